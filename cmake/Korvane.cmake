@@ -16,6 +16,10 @@ endif()
 # Fused multiply-add changes results between processors; the battle maths must not see it anywhere.
 add_compile_options(-ffp-contract=off)
 set(KORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports impossible overlaps inside std::string once it inlines deeply (-O3).
+    list(APPEND KORVANE_WARNINGS -Wno-restrict)
+endif()
 
 if(KORVANE_DIAGNOSTIC)
     add_compile_definitions(KORVANE_DIAGNOSTIC=1)
