@@ -161,16 +161,15 @@ std::optional<std::string> Picture(const Number& a_number, std::string_view a_pi
     std::string wholeDigits = text.substr(0, wholeEnd);
     if (wholeDigits == "0")
         wholeDigits.clear();
-    while (static_cast<int>(wholeDigits.size()) < minWhole)
-        wholeDigits.insert(wholeDigits.begin(), '0');
-    std::string out = wholeDigits + text.substr(wholeEnd);
+    const std::size_t zeros =
+        static_cast<std::size_t>(minWhole) > wholeDigits.size() ? minWhole - wholeDigits.size() : 0;
+    std::string body = std::string(zeros, '0') + wholeDigits + text.substr(wholeEnd);
     if (grouped)
-        out = Grouped(out);
-    if (out.empty())
-        out = "0";
-    if (negative && out.find_first_not_of("0.,") != std::string::npos)
-        out.insert(out.begin(), '-');
-    return out;
+        body = Grouped(body);
+    if (body.empty())
+        body.assign(1, '0');
+    const bool showSign = negative && body.find_first_not_of("0.,") != std::string::npos;
+    return std::string(showSign ? "-" : "") + body;
 }
 
 std::optional<std::string> FormatNumber(const Number& a_number, std::string_view a_format) {
