@@ -13,6 +13,10 @@ if(KORVANE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVANE_CCACHE})
 endif()
 
+# -O2: as fast here as -O3, and g++ 12 raises false bounds warnings in the standard library at -O3.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Fused multiply-add changes results between processors; the battle maths must not see it anywhere.
 add_compile_options(-ffp-contract=off)
 set(KORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
