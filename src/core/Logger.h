@@ -39,7 +39,9 @@ enum class ELogColor {
 /// The host's logging facade: every subsystem reports its failures here with a `{n}` format,
 /// optionally under a named module. The shipped build prints nothing, so a log call never has a
 /// visible effect; the diagnostic build (`KORVANE_DIAGNOSTIC`) prints each line to standard error
-/// as "[【module】][error] text". A call never fails, whatever its format and arguments.
+/// as "[【module】][error] text". There a disabled module's plain lines are left out (`Log` and
+/// `LogToFile` go under "Temp"), while warnings and errors always show. A call never fails,
+/// whatever its format and arguments.
 ///
 /// Messages that a user must see go to the error log (`base/ErrorLog.h`) instead.
 class Logger final {
