@@ -72,6 +72,8 @@ struct FieldInfo {
     std::function<FieldValue(const void*)> get;
     /// Throws `FieldError` when the value does not fit the field.
     std::function<void(void*, const FieldValue&)> set;
+    /// A property without a setter: cloning and loading leave it alone.
+    bool readOnly = false;
 };
 
 /// One type's description, shared by template loading, cloning, script access and copying by
