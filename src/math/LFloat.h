@@ -66,11 +66,16 @@ struct LFloat {
     constexpr explicit operator float() const noexcept { return ToFloat(); }
     constexpr explicit operator double() const noexcept { return ToDouble(); }
 
-    /// The shortest text that reads back as the single-precision value, e.g. "1.5" or "-0.001".
+    /// The single-precision value in the general format, seven significant digits: "1.5", "-0.001",
+    /// "1E+07". The same text on every machine, whatever its locale.
     [[nodiscard]] std::string ToString() const {
         char text[32];
-        const auto end = std::to_chars(text, text + sizeof text, ToFloat()).ptr;
-        return std::string(text, end);
+        const auto end = std::to_chars(text, text + sizeof text, ToFloat(), std::chars_format::general, 7).ptr;
+        std::string result(text, end);
+        for (char& c : result) {
+            c = c == 'e' ? 'E' : c;
+        }
+        return result;
     }
 
     [[nodiscard]] constexpr bool Equals(LFloat a_other) const noexcept { return _val == a_other._val; }

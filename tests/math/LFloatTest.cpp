@@ -96,8 +96,10 @@ TEST(LFloat, EqualityOrderAndHashReadTheRawValueAlone) {
     EXPECT_TRUE((b + b)._raw);
 }
 
-TEST(LFloat, TextIsTheShortestSinglePrecisionForm) {
-    EXPECT_EQ(Raw(1500).ToString(), "1.5000001");
+TEST(LFloat, TextHasSevenSignificantDigits) {
+    EXPECT_EQ(Raw(1500).ToString(), "1.5");
+    EXPECT_EQ(Raw(3000).ToString(), "3");
+    EXPECT_EQ(Raw(2147483647).ToString(), "2147484");
     EXPECT_EQ(Raw(250).ToString(), "0.25");
     EXPECT_EQ(Raw(-1).ToString(), "-0.001");
     EXPECT_EQ(Raw(0).ToString(), "0");
