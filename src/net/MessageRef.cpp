@@ -14,6 +14,8 @@ namespace {
 
 gpb::ArenaOptions ArenaOptionsFor(size_t a_sizeHint) {
     gpb::ArenaOptions options;
+    // The arena keeps its cleanup list at the end of a block, which must therefore be 8-byte aligned.
+    a_sizeHint = (a_sizeHint + 7) & ~size_t{7};
     if (a_sizeHint > options.start_block_size)
         options.start_block_size = a_sizeHint;
     if (options.start_block_size > options.max_block_size)
