@@ -5,6 +5,7 @@
 #include "net/ProtoBufSerializer.h"
 #include "net/ProtoError.h"
 
+#include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -216,6 +217,12 @@ TEST(Wire, DeserializeReadsOnlyTheLengthAskedAndChecksIt) {
     EXPECT_EQ(std::get<int32_t>(
                   GetProperty(ProtoBufSerializer::Deserialize(stream, type, static_cast<int>(second.size())), "Code")),
               6);
+    stream.SetPosition(stream.Length() + 10);
+    EXPECT_EQ(ProtoBufSerializer::Deserialize(stream, type, 0)->ByteSizeLong(), 0u);
+    // A damaged message consumes nothing.
+    MemoryStream damaged(std::string("\x08", 1));
+    EXPECT_THROW(ProtoBufSerializer::Deserialize(damaged, type, 1), ProtoError);
+    EXPECT_EQ(damaged.Position(), 0u);
 }
 
 }  // namespace
