@@ -84,6 +84,18 @@ TEST_F(FrameMessages, ASendRequestIsResetAndCommandsHaveNoPool) {
     ProtoFactory::Recycle(nullptr);
 }
 
+TEST_F(FrameMessages, APooledInstanceDoesNotGrowWithoutEndAsItIsReused) {
+    // Each reuse leaves the cleared command's room in the arena; the pool must let such an instance go.
+    size_t largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        MessageRef request = ProtoFactory::Get<pb::SendFrameDataReq>();
+        SetProperty(request, "frameCmdData", Command(i, std::string(200, 'p')));
+        largest = std::max(largest, request.ArenaSpaceUsed());
+        ProtoFactory::Recycle(request);
+    }
+    EXPECT_LT(largest, 128u * 1024);
+}
+
 TEST_F(FrameMessages, DeepCopyIsRefusedByEveryPool) {
     EXPECT_THROW(ProtoFactory::DeepCopy(ProtoFactory::Get<pb::FrameData>()), ProtoError);
     EXPECT_FALSE(ProtoFactory::DeepCopy(Command(1)));
