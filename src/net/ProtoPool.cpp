@@ -72,8 +72,6 @@ void ProtoPoolBase::RecycleChildren(const MessageRef&) {}
 
 void ProtoPoolBase::ClearNetData(const MessageRef&) {}
 
-// ---------------------------------------------------------------------------------------------------------------------
-
 FrameDataPool::FrameDataPool() : ProtoPoolBase(*pb::FrameData::descriptor()) {}
 
 void FrameDataPool::RecycleChildren(const MessageRef& a_data) {

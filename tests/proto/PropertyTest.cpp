@@ -50,6 +50,9 @@ TEST(Property, RefusesValuesThatDoNotFitAndNamesTheProperty) {
     }
     EXPECT_THAT(ErrorOf([] { GetProperty(New("CommonRsp"), "Nothing"); }),
                 HasSubstr("CommonRsp has no property Nothing"));
+    const ProtoProperty& loginCmd = *MessageType::Find("LoginReq")->FindProperty("Cmd");
+    EXPECT_THROW(SetProperty(New("CommonRsp"), loginCmd, 1), ProtoError);  // a property of another type
+    EXPECT_THROW(GetProperty(MessageRef{}, loginCmd), ProtoError);
 }
 
 TEST(Property, WidensNumbersTheWayScriptsPassThem) {
