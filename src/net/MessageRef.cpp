@@ -14,6 +14,8 @@ namespace {
 
 gpb::ArenaOptions ArenaOptionsFor(size_t a_sizeHint) {
     gpb::ArenaOptions options;
+    // The arena keeps its cleanup list at the end of a block, which must therefore be 8-byte aligned.
+    a_sizeHint = (a_sizeHint + 7) & ~size_t{7};
     if (a_sizeHint > options.start_block_size)
         options.start_block_size = a_sizeHint;
     if (options.start_block_size > options.max_block_size)
@@ -47,8 +49,6 @@ public:
         return m_holds.contains(a_record);
     }
 
-    gpb::Message* m_root = nullptr;
-
 private:
     gpb::Arena m_arena;
     // Pools may clear a message on another thread than the one that let go of a handle.
@@ -80,9 +80,8 @@ MessageRef MessageRef::Create(const gpb::Descriptor& a_type, size_t a_sizeHint) 
     if (prototype == nullptr)
         return {};
     auto block = std::make_shared<MessageBlock>(a_sizeHint);
-    block->m_root = prototype->New(&block->GetArena());
     MessageRef ref;
-    ref.m_message = block->m_root;
+    ref.m_message = prototype->New(&block->GetArena());
     ref.m_block = block.get();
     ref.m_owner = std::move(block);
     return ref;
@@ -100,10 +99,6 @@ MessageRef MessageRef::Child(gpb::Message& a_record) const {
 
 const gpb::Descriptor* MessageRef::Type() const {
     return m_message != nullptr ? m_message->GetDescriptor() : nullptr;
-}
-
-bool MessageRef::IsRoot() const {
-    return m_block != nullptr && m_block->m_root == m_message;
 }
 
 bool MessageRef::IsHeld(const gpb::Message& a_record) const {
@@ -132,16 +127,6 @@ void ClearRecords(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field
         else
             reflection.ClearField(&message, &a_field);
     }
-}
-
-void ClearMessage(const MessageRef& a_message) {
-    const gpb::Descriptor& type = *a_message.Type();
-    for (int i = 0; i < type.field_count(); ++i) {
-        const gpb::FieldDescriptor& field = *type.field(i);
-        if (field.cpp_type() == gpb::FieldDescriptor::CPPTYPE_MESSAGE)
-            ClearRecords(a_message, field);
-    }
-    a_message->Clear();
 }
 
 }  // namespace korvane

@@ -48,8 +48,6 @@ public:
         return m_message != nullptr && Type() == T::descriptor() ? static_cast<T*>(m_message) : nullptr;
     }
 
-    /// True for the root of its arena, false for a record inside another message.
-    bool IsRoot() const;
     /// True while a handle holds `a_record`, a record in this message's tree.
     bool IsHeld(const google::protobuf::Message& a_record) const;
     /// Bytes the tree's arena has taken so far, records taken out of it included.
@@ -68,8 +66,5 @@ private:
 /// Empties a record field or a list of records of `a_owner`. Records held by a handle are taken out
 /// whole and left to their holders; the others are cleared for reuse.
 void ClearRecords(const MessageRef& a_owner, const google::protobuf::FieldDescriptor& a_field);
-
-/// Resets every field of the message to its default, leaving held records to their holders.
-void ClearMessage(const MessageRef& a_message);
 
 }  // namespace korvane

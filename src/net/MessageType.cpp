@@ -125,8 +125,6 @@ void SetRecord(const MessageRef& a_message, const gpb::FieldDescriptor& a_field,
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------------------------------
-
 MessageType::MessageType(const gpb::Descriptor& a_descriptor) : m_descriptor(&a_descriptor) {
     for (int i = 0; i < a_descriptor.field_count(); ++i) {
         const gpb::FieldDescriptor& field = *a_descriptor.field(i);
@@ -181,37 +179,49 @@ const ProtoProperty* MessageType::FindProperty(std::string_view a_name) const {
     return nullptr;
 }
 
-// ---------------------------------------------------------------------------------------------------------------------
-
 namespace {
 
-const ProtoProperty& PropertyOf(const MessageRef& a_message, std::string_view a_name, const MessageType*& a_type) {
+const ProtoProperty& PropertyOf(const MessageRef& a_message, std::string_view a_name) {
     if (!a_message)
-        throw ProtoError("no message to read property " + std::string(a_name) + " of");
-    a_type = &MessageType::Of(*a_message.Type());
-    const ProtoProperty* property = a_type->FindProperty(a_name);
+        throw ProtoError("no message to use property " + std::string(a_name) + " of");
+    const MessageType& type = MessageType::Of(*a_message.Type());
+    const ProtoProperty* property = type.FindProperty(a_name);
     if (property == nullptr)
-        throw ProtoError(a_type->Name() + " has no property " + std::string(a_name));
+        throw ProtoError(type.Name() + " has no property " + std::string(a_name));
     return *property;
+}
+
+/// The type's accessor, when the property's field is one that it serves.
+const FieldAccessor* AccessorFor(const MessageRef& a_message, const ProtoProperty& a_property) {
+    if (!a_message)
+        throw ProtoError("no message to use property " + a_property.name + " of");
+    if (a_message.Type() != a_property.field->containing_type())
+        throw ProtoError(a_message.Type()->name() + " has no property " + a_property.name + " of " +
+                         a_property.field->containing_type()->name());
+    return a_property.field->is_repeated() ? nullptr : MessageType::Of(*a_message.Type()).Accessor();
 }
 
 }  // namespace
 
 ProtoValue GetProperty(const MessageRef& a_message, std::string_view a_name) {
-    const MessageType* type = nullptr;
-    const ProtoProperty& property = PropertyOf(a_message, a_name, type);
-    if (type->Accessor() != nullptr && !property.field->is_repeated())
-        return type->Accessor()->GetValue(a_message, property.field->number());
-    return GetFieldValue(a_message, *property.field);
+    return GetProperty(a_message, PropertyOf(a_message, a_name));
 }
 
 void SetProperty(const MessageRef& a_message, std::string_view a_name, const ProtoValue& a_value) {
-    const MessageType* type = nullptr;
-    const ProtoProperty& property = PropertyOf(a_message, a_name, type);
-    if (type->Accessor() != nullptr && !property.field->is_repeated())
-        type->Accessor()->SetValue(a_message, a_value, property.field->number());
+    SetProperty(a_message, PropertyOf(a_message, a_name), a_value);
+}
+
+ProtoValue GetProperty(const MessageRef& a_message, const ProtoProperty& a_property) {
+    if (const FieldAccessor* accessor = AccessorFor(a_message, a_property))
+        return accessor->GetValue(a_message, a_property.field->number());
+    return GetFieldValue(a_message, *a_property.field);
+}
+
+void SetProperty(const MessageRef& a_message, const ProtoProperty& a_property, const ProtoValue& a_value) {
+    if (const FieldAccessor* accessor = AccessorFor(a_message, a_property))
+        accessor->SetValue(a_message, a_value, a_property.field->number());
     else
-        SetFieldValue(a_message, *property.field, a_value);
+        SetFieldValue(a_message, *a_property.field, a_value);
 }
 
 ProtoValue GetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_field) {
@@ -287,8 +297,6 @@ void SetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_fi
             throw ProtoError(Where(a_field) + " has a kind the message set does not use");
     }
 }
-
-// ---------------------------------------------------------------------------------------------------------------------
 
 ProtoList::ProtoList(MessageRef a_owner, const gpb::FieldDescriptor& a_field)
     : m_owner(std::move(a_owner)), m_field(&a_field) {}

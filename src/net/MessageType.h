@@ -63,6 +63,9 @@ private:
 /// Reads and writes a message's fields by property name; throws `ProtoError` for an unknown name.
 ProtoValue GetProperty(const MessageRef& a_message, std::string_view a_name);
 void SetProperty(const MessageRef& a_message, std::string_view a_name, const ProtoValue& a_value);
+/// The same with a property found once beforehand; it must be one of the message's type.
+ProtoValue GetProperty(const MessageRef& a_message, const ProtoProperty& a_property);
+void SetProperty(const MessageRef& a_message, const ProtoProperty& a_property, const ProtoValue& a_value);
 
 /// The same by field, through reflection alone. `a_field` belongs to the message's type.
 ProtoValue GetFieldValue(const MessageRef& a_message, const google::protobuf::FieldDescriptor& a_field);

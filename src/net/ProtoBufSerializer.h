@@ -66,7 +66,8 @@ public:
 
     /// Writes the message at the stream's position.
     static void Serialize(MemoryStream& a_dest, const MessageRef& a_instance);
-    /// Reads a message of the type from the next `a_length` bytes of the stream, which must be there.
+    /// Reads a message of the type from the next `a_length` bytes of the stream, which must be there,
+    /// and moves past them. A read that fails leaves the position where it was.
     static MessageRef Deserialize(MemoryStream& a_source, const MessageType& a_type, int a_length);
     /// Reads a message of the type from the bytes.
     static MessageRef Parse(const google::protobuf::Descriptor& a_type, std::string_view a_bytes);
