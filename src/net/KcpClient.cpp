@@ -1,8 +1,8 @@
 #include "net/KcpClient.h"
 
+#include "core/Logger.h"
 #include "net/FrameCodec.h"
 #include "net/Kcp.h"
-#include "net/NetLog.h"
 #include "net/NetService.h"
 
 #include <asio/ip/udp.hpp>
@@ -87,10 +87,9 @@ struct KcpClient::UdpConnection : std::enable_shared_from_this<UdpConnection> {
         asio::post(socket.get_executor(), [self = shared_from_this(), datagram] {
             self->socket.async_send(asio::buffer(*datagram),
                                     [self, datagram](const asio::error_code& a_error, std::size_t) {
-                                        if (a_error && a_error != asio::error::operation_aborted) {
-                                            NetLogError("发送消息失败 {0}", a_error.message());
+                                        // Reported on the main thread as a disconnection.
+                                        if (a_error && a_error != asio::error::operation_aborted)
                                             self->shared->Raise(self->generation, Shared::Disconnected);
-                                        }
                                     });
         });
     }
@@ -146,7 +145,7 @@ void KcpClient::SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) {
     if (!m_udp || !m_udp->connected)
         return;
     if (!PackFrame(a_nCmd, a_pbdata, m_sendBytes) || m_sendBytes.GetDataCount() > m_udp->kcp.MaxMessageSize()) {
-        NetLogError("发送消息{0}失败，消息体{1}字节超出KCP消息长度", a_nCmd, a_pbdata.size());
+        Logger::Error("发送消息{0}失败，消息体{1}字节超出KCP消息长度", a_nCmd, a_pbdata.size());
         return;
     }
     std::lock_guard lock(m_udp->kcpMutex);

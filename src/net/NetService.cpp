@@ -1,6 +1,6 @@
 #include "net/NetService.h"
 
-#include "net/NetLog.h"
+#include "core/Logger.h"
 
 #include <exception>
 
@@ -15,7 +15,7 @@ NetService::NetService(int a_nThreads) : m_work(asio::make_work_guard(m_context)
                     return;
                 } catch (const std::exception& a_error) {
                     // A completion must never take the worker down with it.
-                    NetLogError("socket worker: {0}", a_error.what());
+                    Logger::Error("socket worker: {0}", a_error.what());
                 }
             }
         });

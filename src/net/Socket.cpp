@@ -1,7 +1,7 @@
 #include "net/Socket.h"
 
+#include "core/Logger.h"
 #include "net/FrameCodec.h"
-#include "net/NetLog.h"
 #include "net/NetService.h"
 
 #include <asio/connect.hpp>
@@ -119,13 +119,13 @@ void Socket::Connect(const std::string& a_addr, bool a_bDomainName, int a_port, 
 
 void Socket::Reconnect() {
     if (!m_bValid) {
-        NetLogError("socket {0} 无效", m_serverType);
+        Logger::Error("socket {0} 无效", m_serverType);
         return;
     }
     ClearSocket();
     m_fReconnectTime = 0.01f;
     m_nReconnectCount = 3;
-    NetLog("net", "命令重连3次");
+    Logger::LogEx("net", "命令重连3次");
 }
 
 void Socket::Close() {
@@ -179,7 +179,7 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
         const Endpoint endpoint = Resolve(a_addr, a_bDomainName);
         if (!endpoint.ok) {
             m_bValid = false;
-            NetLogError("连接socket失败，无法解析地址{0}", a_addr);
+            Logger::Error("连接socket失败，无法解析地址{0}", a_addr);
             return;
         }
         if (a_port <= 0 || a_port > 65535)
@@ -187,7 +187,7 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
         if (!StartConnection(endpoint.address, a_port, a_bReconnect))
             return;
     } catch (const std::exception& a_error) {
-        NetLogError("{0}{1}", a_bReconnect ? "socket重新连接异常" : "socket连接异常", a_error.what());
+        Logger::Error("{0}{1}", a_bReconnect ? "socket重新连接异常" : "socket连接异常", a_error.what());
         // An attempt of a reconnection round that cannot even start is retried like a failed one.
         if (a_bReconnect) {
             ClearSocket();
@@ -226,16 +226,16 @@ void Socket::ClearSocket() {
 
 void Socket::SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) {
     if (!m_connection) {
-        NetLogError("发送消息{0}失败，websocket无连接", a_nCmd);
+        Logger::Error("发送消息{0}失败，websocket无连接", a_nCmd);
         return;
     }
     if (!PackFrame(a_nCmd, a_pbdata, m_sendBytes)) {
-        NetLogError("发送消息{0}失败，消息体{1}字节超出帧长度", a_nCmd, a_pbdata.size());
+        Logger::Error("发送消息{0}失败，消息体{1}字节超出帧长度", a_nCmd, a_pbdata.size());
         return;
     }
-    NetLog("common", "SendMsg------------------>{0}", a_nCmd);
+    Logger::LogEx("common", "SendMsg------------------>{0}", a_nCmd);
     if (const asio::error_code error = m_connection->Send(m_sendBytes.GetData()))
-        NetLogError("发送消息{0}失败，{1}", a_nCmd, error.message());
+        Logger::Error("发送消息{0}失败，{1}", a_nCmd, error.message());
 }
 
 void Socket::DeliverFrames() {
@@ -262,17 +262,17 @@ void Socket::Tick(float a_fElapsed) {
         return;
     // A callback may replace its own callback, so each is called through a copy.
     if (TestFlag(Shared::ConnectSuccess)) {
-        NetLog("net", "socket{0}:连接成功", m_serverType);
+        Logger::LogEx("net", "socket{0}:连接成功", m_serverType);
         if (auto callback = m_onConnectSuccess) {
-            NetLog("net", "socket{0}:执行连接成功回调", m_serverType);
+            Logger::LogEx("net", "socket{0}:执行连接成功回调", m_serverType);
             callback();
         }
         ClearFlag(Shared::ConnectSuccess);
     }
     if (TestFlag(Shared::ConnectFail)) {
-        NetLog("net", "socket{0}:连接失败", m_serverType);
+        Logger::LogEx("net", "socket{0}:连接失败", m_serverType);
         if (auto callback = m_onConnectFail) {
-            NetLog("net", "socket{0}:执行连接失败回调", m_serverType);
+            Logger::LogEx("net", "socket{0}:执行连接失败回调", m_serverType);
             callback();
         }
         ClearFlag(Shared::ConnectFail);
@@ -285,29 +285,29 @@ void Socket::Tick(float a_fElapsed) {
         return;
     }
     if (disconnected) {
-        NetLog("net", "socket{0}:断线", m_serverType);
+        Logger::LogEx("net", "socket{0}:断线", m_serverType);
         if (auto callback = m_onDisconnect) {
-            NetLog("net", "socket{0}:执行断线回调", m_serverType);
+            Logger::LogEx("net", "socket{0}:执行断线回调", m_serverType);
             callback();
         }
         ClearFlag(Shared::Disconnected);
     }
     if (TestFlag(Shared::ReconnectSuccess)) {
-        NetLog("net", "Socket{0}:重连成功", m_serverType);
+        Logger::LogEx("net", "Socket{0}:重连成功", m_serverType);
         m_fReconnectTime = 0;
         m_nReconnectCount = 0;
         if (auto callback = m_onReconnect) {
-            NetLog("net", "socket{0}:执行重连成功回调", m_serverType);
+            Logger::LogEx("net", "socket{0}:执行重连成功回调", m_serverType);
             callback(true);
         }
         ClearFlag(Shared::ReconnectSuccess);
     }
     if (TestFlag(Shared::ReconnectFail)) {
-        NetLog("net", "socket{0}:重连失败", m_serverType);
+        Logger::LogEx("net", "socket{0}:重连失败", m_serverType);
         if (m_nReconnectCount <= 0) {
-            NetLog("net", "socket{0}:重连全部失败", m_serverType);
+            Logger::LogEx("net", "socket{0}:重连全部失败", m_serverType);
             if (auto callback = m_onReconnect) {
-                NetLog("net", "socket{0}:执行重连失败回调", m_serverType);
+                Logger::LogEx("net", "socket{0}:执行重连失败回调", m_serverType);
                 callback(false);
             }
         } else {
@@ -320,7 +320,7 @@ void Socket::Tick(float a_fElapsed) {
         m_fReconnectTime -= a_fElapsed;
         if (m_fReconnectTime <= 0) {
             --m_nReconnectCount;
-            NetLog("net", "socket{0}:执行重连", m_serverType);
+            Logger::LogEx("net", "socket{0}:执行重连", m_serverType);
             InitSocket(m_strAddr, m_bDomain, m_nPort, true);
         }
     }
