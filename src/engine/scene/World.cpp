@@ -33,6 +33,10 @@ void Guarded(const char* a_step, const Component& a_component, F&& a_call) {
 // physics steps.
 constexpr double kLongestRealFrame = 1.0 / 3.0;
 
+// Sums of frame times drift below the decimal they stand for (ten frames of 0.01 make 0.0999...),
+// so timed waits allow for that much.
+constexpr double kTimeSlack = 1e-7;
+
 }  // namespace
 
 World* World::ms_current = nullptr;
@@ -415,7 +419,7 @@ void World::RunInvokes() {
             invoke.cancelled = true;
             continue;
         }
-        if (invoke.due > now)
+        if (invoke.due > now + kTimeSlack)
             continue;
         const std::string method = invoke.method;
         if (invoke.rate > 0)
@@ -473,9 +477,9 @@ bool World::IsWaitOver(Routine& a_routine) const {
         case Wait::EKind::Frames:
             return m_time.GetFrameCount() - a_routine.m_waitFrame >= wait.frames;
         case Wait::EKind::Seconds:
-            return m_time.GetPreciseTime() - a_routine.m_waitStart >= wait.seconds;
+            return m_time.GetPreciseTime() - a_routine.m_waitStart + kTimeSlack >= wait.seconds;
         case Wait::EKind::RealSeconds:
-            return m_time.GetPreciseUnscaledTime() - a_routine.m_waitStart >= wait.seconds;
+            return m_time.GetPreciseUnscaledTime() - a_routine.m_waitStart + kTimeSlack >= wait.seconds;
         case Wait::EKind::Operation:
             return !wait.operation || wait.operation->IsDone();
         case Wait::EKind::Routine: {
