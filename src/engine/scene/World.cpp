@@ -150,8 +150,20 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> a_object) {
 
 void World::Register(Component& a_component) {
     a_component.m_sequence = m_nextSequence++;
-    if (a_component.TakesSteps())
-        m_stepOrder[a_component.GetExecutionOrder()].push_back(&a_component);
+    if (!a_component.TakesSteps())
+        return;
+    a_component.m_stepOrder = a_component.GetExecutionOrder();
+    auto& list = m_stepOrder[a_component.m_stepOrder];
+    a_component.m_stepSlot = list.size();
+    list.push_back(&a_component);
+}
+
+void World::Unregister(Component& a_component) {
+    if (a_component.m_stepSlot == SIZE_MAX)
+        return;
+    m_stepOrder[a_component.m_stepOrder][a_component.m_stepSlot] = nullptr;
+    a_component.m_stepSlot = SIZE_MAX;
+    m_sweepSteps = true;
 }
 
 void World::QueueStart(Component& a_component) {
@@ -309,12 +321,8 @@ void World::FreeGameObject(GameObject& a_object) {
     std::vector<GameObject*> subtree = a_object.GetDescendants();
     subtree.insert(subtree.begin(), &a_object);
     for (GameObject* object : subtree)
-        for (Component* component : object->GetComponents()) {
-            for (auto& entry : m_stepOrder[component->GetExecutionOrder()])
-                if (entry == component)
-                    entry = nullptr;
-            m_sweepSteps = true;
-        }
+        for (Component* component : object->GetComponents())
+            Unregister(*component);
     // Children first, so that no freed object is still pointed at by a living parent.
     for (auto object = subtree.rbegin(); object != subtree.rend(); ++object)
         m_objects.erase((*object)->GetId().index);
@@ -331,10 +339,7 @@ void World::RemoveComponent(Component& a_component) {
     if (!handle)
         return;
     StopRoutinesOf(a_component);
-    for (auto& entry : m_stepOrder[a_component.GetExecutionOrder()])
-        if (entry == &a_component)
-            entry = nullptr;
-    m_sweepSteps = true;
+    Unregister(a_component);
     if (!object)
         return;
     auto& components = object->m_components;
@@ -357,8 +362,11 @@ void World::FlushDestruction() {
     }
     m_pendingDestroy.clear();
     if (m_sweepSteps) {
-        for (auto& [order, list] : m_stepOrder)
+        for (auto& [order, list] : m_stepOrder) {
             list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (std::size_t slot = 0; slot < list.size(); ++slot)
+                list[slot]->m_stepSlot = slot;
+        }
         m_sweepSteps = false;
     }
 }

@@ -100,6 +100,7 @@ private:
 
     GameObject* Adopt(std::unique_ptr<GameObject> a_object);
     void Register(Component& a_component);
+    void Unregister(Component& a_component);
     void QueueStart(Component& a_component);
     void RefreshActive(GameObject& a_object);
     void Awaken(Component& a_component);
