@@ -25,8 +25,11 @@ const T& RecordOf(const ProtoValue& a_value, const google::protobuf::Descriptor*
     const auto* record = std::get_if<MessageRef>(&a_value);
     const T* typed = record != nullptr ? record->As<T>() : nullptr;
     if (typed == nullptr)
-        throw ProtoError(WhereOf(a_owner, a_fieldNumber)() + " takes a " + T::descriptor()->name() + ", not " +
-                         (record != nullptr && *record ? "a " + record->Type()->name() : KindName(a_value)));
+        throw ProtoError(WhereOf(a_owner, a_fieldNumber)() + " takes a record of type " + T::descriptor()->name() +
+                         ", not " +
+                         (record == nullptr ? KindName(a_value)
+                          : !*record        ? "nothing"
+                                            : record->Type()->name()));
     return *typed;
 }
 
@@ -150,7 +153,8 @@ void SendFrameDataReqDecorator::SetValue(const MessageRef& a_target, const Proto
     if (a_fieldNumber == 1) {
         request->set_roomid(ToText(a_value, WhereOf(pb::SendFrameDataReq::descriptor(), 1)));
     } else if (a_fieldNumber == 2) {
-        if (std::holds_alternative<std::monostate>(a_value)) {
+        const auto* handle = std::get_if<MessageRef>(&a_value);
+        if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle)) {
             ClearRecords(a_target, *pb::SendFrameDataReq::descriptor()->field(1));
             return;
         }

@@ -97,23 +97,24 @@ auto WhereOf(const gpb::FieldDescriptor& a_field) {
     return [&a_field] { return Where(a_field); };
 }
 
-/// The record to copy into a field, checked; a copy of its own when it lies in the same tree as the
-/// target, which it may contain or be inside of.
+/// The record to store in a field, checked, as a copy of its own: it may lie in the target's own tree,
+/// even contain the target.
 const gpb::Message& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value,
                              std::unique_ptr<gpb::Message>& a_scratch) {
     const auto* record = std::get_if<MessageRef>(&a_value);
-    if (record == nullptr || !*record)
-        WrongValue(WhereOf(a_field), "a record", a_value);
-    if (record->Type() != a_field.message_type())
-        throw ProtoError(Where(a_field) + " takes a " + a_field.message_type()->name() + ", not a " +
-                         record->Type()->name());
+    if (record == nullptr || !*record || record->Type() != a_field.message_type())
+        throw ProtoError(Where(a_field) + " takes a record of type " + a_field.message_type()->name() + ", not " +
+                         (record == nullptr ? KindName(a_value)
+                          : !*record        ? "nothing"
+                                            : record->Type()->name()));
     a_scratch.reset((*record)->New());
     a_scratch->CopyFrom(**record);
     return *a_scratch;
 }
 
 void SetRecord(const MessageRef& a_message, const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
-    if (std::holds_alternative<std::monostate>(a_value)) {
+    const auto* handle = std::get_if<MessageRef>(&a_value);
+    if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle)) {
         ClearRecords(a_message, a_field);
         return;
     }

@@ -76,6 +76,9 @@ TEST_F(FrameMessages, ASendRequestIsResetAndCommandsHaveNoPool) {
     ProtoFactory::Recycle(request);
     EXPECT_EQ(std::get<std::string>(GetProperty(request, "roomId")), "");
     EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(request, "frameCmdData")));
+    SetProperty(request, "frameCmdData", Command(5));
+    SetProperty(request, "frameCmdData", MessageRef{});  // an empty handle is nil as well
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(request, "frameCmdData")));
 
     EXPECT_FALSE(ProtoFactory::Get<pb::FrameCmdData>());
     MessageRef cmd = Command(4);

@@ -39,7 +39,7 @@ TEST(Property, RefusesValuesThatDoNotFitAndNamesTheProperty) {
         {"PlayerInfo", "Nickname", std::string("\xc3\x28"), "PlayerInfo.Nickname takes UTF-8 text"},
         {"PlayerInfo", "decorationInfoes", 3, "PlayerInfo.decorationInfoes takes a list, not an integer"},
         {"CommonRsp", "extraMessage", New("UpdateData"),
-         "CommonRsp.extraMessage takes a ExtraMessage, not a UpdateData"},
+         "CommonRsp.extraMessage takes a record of type ExtraMessage, not UpdateData"},
         {"CommonRsp", "code", 1, "CommonRsp has no property code"},
         {"FrameCmdData", "Param1", std::string("x"), "FrameCmdData.Param1 takes an integer, not a text"},
     };
