@@ -5,6 +5,7 @@
 
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace korvane {
 
@@ -49,7 +50,29 @@ public:
         return m_holds.contains(a_record);
     }
 
+    /// Keeps a tree whose root now stands in this one alive as long as this one.
+    void Adopt(std::shared_ptr<MessageBlock> a_tree) {
+        std::lock_guard lock(m_mutex);
+        for (const auto& adopted : m_adopted) {
+            if (adopted == a_tree)
+                return;
+        }
+        m_adopted.push_back(std::move(a_tree));
+    }
+
+    size_t SpaceUsed() {
+        size_t used = static_cast<size_t>(m_arena.SpaceUsed());
+        std::lock_guard lock(m_mutex);
+        for (const auto& adopted : m_adopted)
+            used += adopted->SpaceUsed();
+        return used;
+    }
+
+    gpb::Message* m_root = nullptr;
+
 private:
+    // Declared first, so that this tree's own arena is gone before the trees that it points into.
+    std::vector<std::shared_ptr<MessageBlock>> m_adopted;
     gpb::Arena m_arena;
     // Pools may clear a message on another thread than the one that let go of a handle.
     std::mutex m_mutex;
@@ -80,8 +103,9 @@ MessageRef MessageRef::Create(const gpb::Descriptor& a_type, size_t a_sizeHint) 
     if (prototype == nullptr)
         return {};
     auto block = std::make_shared<MessageBlock>(a_sizeHint);
+    block->m_root = prototype->New(&block->GetArena());
     MessageRef ref;
-    ref.m_message = prototype->New(&block->GetArena());
+    ref.m_message = block->m_root;
     ref.m_block = block.get();
     ref.m_owner = std::move(block);
     return ref;
@@ -101,31 +125,76 @@ const gpb::Descriptor* MessageRef::Type() const {
     return m_message != nullptr ? m_message->GetDescriptor() : nullptr;
 }
 
+bool MessageRef::IsRoot() const {
+    return m_block != nullptr && m_block->m_root == m_message;
+}
+
 bool MessageRef::IsHeld(const gpb::Message& a_record) const {
     return m_block != nullptr && m_block->IsHeld(&a_record);
 }
 
 size_t MessageRef::ArenaSpaceUsed() const {
-    return m_block != nullptr ? static_cast<size_t>(m_block->GetArena().SpaceUsed()) : 0;
+    return m_block != nullptr ? m_block->SpaceUsed() : 0;
 }
+
+namespace {
+
+/// A record that the owner must not clear and reuse: one that a handle holds, or one of another tree
+/// stored in it.
+bool MustKeep(const MessageRef& a_owner, const gpb::Message& a_record) {
+    return a_record.GetArena() != a_owner->GetArena() || a_owner.IsHeld(a_record);
+}
+
+}  // namespace
 
 void ClearRecords(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field) {
     gpb::Message& message = *a_owner;
     const gpb::Reflection& reflection = *message.GetReflection();
     if (a_field.is_repeated()) {
-        // From the back: a held record swaps places with the last one, already looked at, and leaves.
+        // From the back: a kept record swaps places with the last one, already looked at, and leaves.
         for (int i = reflection.FieldSize(message, &a_field); i-- > 0;) {
-            if (a_owner.IsHeld(reflection.GetRepeatedMessage(message, &a_field, i))) {
+            if (MustKeep(a_owner, reflection.GetRepeatedMessage(message, &a_field, i))) {
                 reflection.SwapElements(&message, &a_field, i, reflection.FieldSize(message, &a_field) - 1);
                 reflection.UnsafeArenaReleaseLast(&message, &a_field);
             }
         }
         reflection.ClearField(&message, &a_field);
     } else if (reflection.HasField(message, &a_field)) {
-        if (a_owner.IsHeld(reflection.GetMessage(message, &a_field)))
+        if (MustKeep(a_owner, reflection.GetMessage(message, &a_field)))
             reflection.UnsafeArenaReleaseMessage(&message, &a_field);
         else
             reflection.ClearField(&message, &a_field);
+    }
+}
+
+void StoreRecord(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field, const MessageRef& a_record,
+                 int a_index) {
+    gpb::Message& message = *a_owner;
+    const gpb::Reflection& reflection = *message.GetReflection();
+    gpb::Message* stored = nullptr;
+    if (a_record.IsRoot() && a_record.m_block != a_owner.m_block) {
+        a_owner.m_block->Adopt(std::static_pointer_cast<MessageBlock>(a_record.m_owner));
+        stored = a_record.Get();
+    } else {
+        // Copied before anything changes: the record may lie inside the very field it is stored in.
+        stored = a_record->New(message.GetArena());
+        stored->CopyFrom(*a_record);
+    }
+    if (!a_field.is_repeated()) {
+        ClearRecords(a_owner, a_field);
+        reflection.UnsafeArenaSetAllocatedMessage(&message, stored, &a_field);
+        return;
+    }
+    reflection.UnsafeArenaAddAllocatedMessage(&message, &a_field, stored);
+    if (a_index < 0)
+        return;
+    const int last = reflection.FieldSize(message, &a_field) - 1;
+    reflection.SwapElements(&message, &a_field, a_index, last);
+    if (MustKeep(a_owner, reflection.GetRepeatedMessage(message, &a_field, last))) {
+        reflection.UnsafeArenaReleaseLast(&message, &a_field);
+    } else {
+        // Left in the list's spare slots, to be cleared and reused by the next element added.
+        reflection.RemoveLast(&message, &a_field);
     }
 }
 

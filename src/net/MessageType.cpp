@@ -97,31 +97,23 @@ auto WhereOf(const gpb::FieldDescriptor& a_field) {
     return [&a_field] { return Where(a_field); };
 }
 
-/// The record to store in a field, checked, as a copy of its own: it may lie in the target's own tree,
-/// even contain the target.
-const gpb::Message& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value,
-                             std::unique_ptr<gpb::Message>& a_scratch) {
+/// The value as a record to store in the field, checked.
+const MessageRef& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
     const auto* record = std::get_if<MessageRef>(&a_value);
     if (record == nullptr || !*record || record->Type() != a_field.message_type())
         throw ProtoError(Where(a_field) + " takes a record of type " + a_field.message_type()->name() + ", not " +
                          (record == nullptr ? KindName(a_value)
                           : !*record        ? "nothing"
                                             : record->Type()->name()));
-    a_scratch.reset((*record)->New());
-    a_scratch->CopyFrom(**record);
-    return *a_scratch;
+    return *record;
 }
 
 void SetRecord(const MessageRef& a_message, const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
     const auto* handle = std::get_if<MessageRef>(&a_value);
-    if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle)) {
+    if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle))
         ClearRecords(a_message, a_field);
-        return;
-    }
-    std::unique_ptr<gpb::Message> scratch;
-    const gpb::Message& record = ToRecord(a_field, a_value, scratch);
-    ClearRecords(a_message, a_field);
-    a_message->GetReflection()->MutableMessage(a_message.Get(), &a_field)->CopyFrom(record);
+    else
+        StoreRecord(a_message, a_field, ToRecord(a_field, a_value));
 }
 
 }  // namespace
@@ -349,23 +341,9 @@ void ProtoList::Set(int a_index, const ProtoValue& a_value) {
         case Cpp::CPPTYPE_STRING:
             reflection.SetRepeatedString(message, m_field, a_index, ToText(a_value, WhereOf(*m_field)));
             break;
-        case Cpp::CPPTYPE_MESSAGE: {
-            std::unique_ptr<gpb::Message> scratch;
-            const gpb::Message& record = ToRecord(*m_field, a_value, scratch);
-            gpb::Message& slot = *reflection.MutableRepeatedMessage(message, m_field, a_index);
-            if (m_owner.IsHeld(slot)) {
-                // The holder keeps the old record; a new one takes its place in the list.
-                gpb::Message* fresh = slot.New(message->GetArena());
-                fresh->CopyFrom(record);
-                reflection.UnsafeArenaAddAllocatedMessage(message, m_field, fresh);
-                const int last = reflection.FieldSize(*message, m_field) - 1;
-                reflection.SwapElements(message, m_field, a_index, last);
-                reflection.UnsafeArenaReleaseLast(message, m_field);
-            } else {
-                slot.CopyFrom(record);
-            }
+        case Cpp::CPPTYPE_MESSAGE:
+            StoreRecord(m_owner, *m_field, ToRecord(*m_field, a_value), a_index);
             break;
-        }
         default:
             throw ProtoError(Where(*m_field) + " has a kind the message set does not use");
     }
@@ -390,12 +368,9 @@ void ProtoList::Add(const ProtoValue& a_value) {
         case Cpp::CPPTYPE_STRING:
             reflection.AddString(message, m_field, ToText(a_value, WhereOf(*m_field)));
             break;
-        case Cpp::CPPTYPE_MESSAGE: {
-            std::unique_ptr<gpb::Message> scratch;
-            const gpb::Message& record = ToRecord(*m_field, a_value, scratch);
-            reflection.AddMessage(message, m_field)->CopyFrom(record);
+        case Cpp::CPPTYPE_MESSAGE:
+            StoreRecord(m_owner, *m_field, ToRecord(*m_field, a_value));
             break;
-        }
         default:
             throw ProtoError(Where(*m_field) + " has a kind the message set does not use");
     }
@@ -409,7 +384,17 @@ void ProtoList::Clear() {
 }
 
 void ProtoList::Assign(std::span<const ProtoValue> a_values) {
-    // Converted first, so that a bad element leaves the list as it was.
+    // Every value is checked before the list changes, so that a bad one leaves it as it was.
+    if (m_field->cpp_type() == Cpp::CPPTYPE_MESSAGE) {
+        std::vector<MessageRef> records;
+        records.reserve(a_values.size());
+        for (const ProtoValue& value : a_values)
+            records.push_back(ToRecord(*m_field, value));
+        Clear();
+        for (const MessageRef& record : records)
+            StoreRecord(m_owner, *m_field, record);
+        return;
+    }
     MessageRef scratch = MessageRef::Create(*m_owner.Type());
     ProtoList staged(scratch, *m_field);
     for (const ProtoValue& value : a_values)

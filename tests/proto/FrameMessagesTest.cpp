@@ -173,6 +173,20 @@ TEST_F(FrameMessages, AFrameAccessorAppendsCommandsAndChecksTheirType) {
     EXPECT_EQ(std::get<int64_t>(MessageType::Find("FrameCmdData")->Accessor()->GetValue(Command(1), 3)), 0);
 }
 
+TEST_F(FrameMessages, ACommandFilledAfterItWasStoredIsSent) {
+    MessageRef request = ProtoFactory::Get<pb::SendFrameDataReq>();
+    MessageRef cmd = MessageRef::Create(TypeOf("FrameCmdData"));
+    SetProperty(request, "frameCmdData", cmd);
+    SetProperty(cmd, "Param2", 17);
+    MessageRef frame = ProtoFactory::Get<pb::FrameData>();
+    std::get<ProtoList>(GetProperty(frame, "frameCmdDatas")).Add(cmd);
+    SetProperty(cmd, "Seat", 3);
+    MemoryStream stream;
+    ProtoBufSerializer::Serialize(stream, request);
+    EXPECT_EQ(stream.ToArray(), ProtocEncode("SendFrameDataReq", "frameCmdData { seat: 3 param2: 17 }"));
+    EXPECT_EQ(frame.As<pb::FrameData>()->framecmddata(0).seat(), 3);
+}
+
 TEST_F(FrameMessages, NetPacketWithoutBodyGivesAPooledBroadcast) {
     MessageRef pooled = ProtoFactory::Get<pb::BroadcastFrameDataRsp>();
     ProtoFactory::Recycle(pooled);

@@ -52,6 +52,30 @@ TEST(Lifetime, HoldingAGrandchildKeepsTheRecordsAboveIt) {
     EXPECT_EQ(std::get<int32_t>(GetProperty(colour, "Colour")), 9);
 }
 
+TEST(Lifetime, AStoredRecordLivesAsLongAsEitherHolder) {
+    MessageRef item = MessageType::Find("ItemInfo")->New();
+    SetProperty(item, "Count", 6);
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    std::get<ProtoList>(GetProperty(update, "itemLists")).Add(item);
+    item = nullptr;
+    MessageRef stored = Record(std::get<ProtoList>(GetProperty(update, "itemLists")).Get(0));
+    update = nullptr;
+    EXPECT_EQ(std::get<int32_t>(GetProperty(stored, "Count")), 6);
+}
+
+TEST(Lifetime, AClearedListNeverReusesARecordStoredInIt) {
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    ProtoList items = std::get<ProtoList>(GetProperty(update, "itemLists"));
+    MessageRef mine = MessageType::Find("ItemInfo")->New();
+    SetProperty(mine, "itemId", 1);
+    items.Add(mine);
+    items.Clear();
+    items.Add(MessageType::Find("ItemInfo")->New());
+    SetProperty(Record(items.Get(0)), "itemId", 2);
+    items.Set(0, MessageType::Find("ItemInfo")->New());
+    EXPECT_EQ(std::get<int32_t>(GetProperty(mine, "itemId")), 1);
+}
+
 TEST(Lifetime, RecordsNobodyHoldsAreReusedSoRefillingDoesNotGrow) {
     MessageRef reply = MessageType::Find("LoginDataGetRsp")->New();
     ProtoList items = std::get<ProtoList>(GetProperty(reply, "itemLists"));

@@ -66,16 +66,21 @@ TEST(Property, WidensNumbersTheWayScriptsPassThem) {
     EXPECT_EQ(std::get<double>(GetProperty(order, "tarnelPrice")), 3.0);
 }
 
-TEST(Property, ARecordIsCopiedInAndNothingMakesItAbsent) {
+TEST(Property, AStandaloneRecordIsStoredItselfAndOneFromAnotherMessageIsCopied) {
     MessageRef rsp = New("CommonRsp");
     MessageRef extra = New("ExtraMessage");
     SetProperty(rsp, "extraMessage", extra);
+    // Filled after it was stored: the message sees it, as scripts expect of an object they hold.
     std::get<ProtoList>(GetProperty(extra, "redDotLists")).Add(New("RedDotInfo"));
-    MessageRef stored = std::get<MessageRef>(GetProperty(rsp, "extraMessage"));
-    EXPECT_EQ(std::get<ProtoList>(GetProperty(stored, "redDotLists")).Size(), 0);
-    // Writing through the handle read back changes the message itself.
-    std::get<ProtoList>(GetProperty(stored, "redDotLists")).Add(New("RedDotInfo"));
-    EXPECT_EQ(rsp->ByteSizeLong(), 4u);
+    EXPECT_EQ(rsp->ByteSizeLong(), 4u);  // 12 02 | 0a 00
+    EXPECT_EQ(std::get<MessageRef>(GetProperty(rsp, "extraMessage")), extra);
+
+    MessageRef other = New("CommonRsp");
+    SetProperty(other, "extraMessage", GetProperty(rsp, "extraMessage"));
+    std::get<ProtoList>(GetProperty(extra, "redDotLists")).Clear();
+    EXPECT_EQ(rsp->ByteSizeLong(), 2u);
+    EXPECT_EQ(other->ByteSizeLong(), 4u);
+
     SetProperty(rsp, "extraMessage", std::monostate{});
     EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(rsp, "extraMessage")));
 }
