@@ -1,5 +1,7 @@
 #include "net/MessageRef.h"
 
+#include "net/ProtoError.h"
+
 #include <google/protobuf/arena.h>
 #include <google/protobuf/message.h>
 
@@ -148,6 +150,9 @@ bool MustKeep(const MessageRef& a_owner, const gpb::Message& a_record) {
 }  // namespace
 
 void ClearRecords(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field) {
+    if (!a_owner || a_owner.Type() != a_field.containing_type() ||
+        a_field.cpp_type() != gpb::FieldDescriptor::CPPTYPE_MESSAGE)
+        throw ProtoError("no record field " + a_field.full_name() + " to clear");
     gpb::Message& message = *a_owner;
     const gpb::Reflection& reflection = *message.GetReflection();
     if (a_field.is_repeated()) {

@@ -97,6 +97,14 @@ auto WhereOf(const gpb::FieldDescriptor& a_field) {
     return [&a_field] { return Where(a_field); };
 }
 
+/// Throws unless the message is there and has the field.
+void CheckField(const MessageRef& a_message, const gpb::FieldDescriptor& a_field) {
+    if (!a_message)
+        throw ProtoError("no message to use " + Where(a_field) + " of");
+    if (a_message.Type() != a_field.containing_type())
+        throw ProtoError(a_message.Type()->name() + " has no field " + Where(a_field));
+}
+
 /// The value as a record to store in the field, checked.
 const MessageRef& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
     const auto* record = std::get_if<MessageRef>(&a_value);
@@ -218,6 +226,7 @@ void SetProperty(const MessageRef& a_message, const ProtoProperty& a_property, c
 }
 
 ProtoValue GetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_field) {
+    CheckField(a_message, a_field);
     const gpb::Message& message = *a_message;
     const gpb::Reflection& reflection = *message.GetReflection();
     if (a_field.is_repeated()) {
@@ -247,6 +256,7 @@ ProtoValue GetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor
 }
 
 void SetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
+    CheckField(a_message, a_field);
     gpb::Message* message = a_message.Get();
     const gpb::Reflection& reflection = *message->GetReflection();
     if (a_field.is_repeated()) {
@@ -292,13 +302,20 @@ void SetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_fi
 }
 
 ProtoList::ProtoList(MessageRef a_owner, const gpb::FieldDescriptor& a_field)
-    : m_owner(std::move(a_owner)), m_field(&a_field) {}
+    : m_owner(std::move(a_owner)), m_field(&a_field) {
+    if (m_owner)
+        CheckField(m_owner, a_field);
+    if (!a_field.is_repeated())
+        throw ProtoError(Where(a_field) + " is not a list");
+}
 
 int ProtoList::Size() const {
+    CheckField(m_owner, *m_field);
     return m_owner->GetReflection()->FieldSize(*m_owner, m_field);
 }
 
 ProtoValue ProtoList::Get(int a_index) const {
+    CheckField(m_owner, *m_field);
     if (a_index < 0 || a_index >= Size())
         throw ProtoError(Where(*m_field) + " has no element " + std::to_string(a_index));
     const gpb::Reflection& reflection = *m_owner->GetReflection();
@@ -321,6 +338,7 @@ ProtoValue ProtoList::Get(int a_index) const {
 }
 
 void ProtoList::Set(int a_index, const ProtoValue& a_value) {
+    CheckField(m_owner, *m_field);
     if (a_index < 0 || a_index >= Size())
         throw ProtoError(Where(*m_field) + " has no element " + std::to_string(a_index));
     gpb::Message* message = m_owner.Get();
@@ -350,6 +368,7 @@ void ProtoList::Set(int a_index, const ProtoValue& a_value) {
 }
 
 void ProtoList::Add(const ProtoValue& a_value) {
+    CheckField(m_owner, *m_field);
     gpb::Message* message = m_owner.Get();
     const gpb::Reflection& reflection = *message->GetReflection();
     switch (m_field->cpp_type()) {
@@ -377,6 +396,7 @@ void ProtoList::Add(const ProtoValue& a_value) {
 }
 
 void ProtoList::Clear() {
+    CheckField(m_owner, *m_field);
     if (m_field->cpp_type() == Cpp::CPPTYPE_MESSAGE)
         ClearRecords(m_owner, *m_field);
     else
@@ -384,6 +404,7 @@ void ProtoList::Clear() {
 }
 
 void ProtoList::Assign(std::span<const ProtoValue> a_values) {
+    CheckField(m_owner, *m_field);
     // Every value is checked before the list changes, so that a bad one leaves it as it was.
     if (m_field->cpp_type() == Cpp::CPPTYPE_MESSAGE) {
         std::vector<MessageRef> records;

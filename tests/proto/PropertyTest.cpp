@@ -116,6 +116,10 @@ TEST(Property, ListsAddReadAndClearAndRefuseIndicesOutside) {
     EXPECT_EQ(urls.Size(), 2);
     urls.Clear();
     EXPECT_EQ(urls.Size(), 0);
+    // A list of no message, or of a message without that field, is an error, not a crash.
+    EXPECT_THROW(ProtoList(nullptr, urls.Field()).Size(), ProtoError);
+    EXPECT_THROW(ProtoList(New("CommonRsp"), urls.Field()), ProtoError);
+    EXPECT_THROW(GetFieldValue(New("CommonRsp"), urls.Field()), ProtoError);
 }
 
 TEST(Property, APackedArrayReadsAbsentUntilItHoldsAnElement) {
