@@ -5,8 +5,11 @@
 #include <google/protobuf/arena.h>
 #include <google/protobuf/message.h>
 
+#include <algorithm>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace korvane {
@@ -59,7 +62,20 @@ public:
             if (adopted == a_tree)
                 return;
         }
+        // A message that is given new records again and again would keep every one it ever had. Pruned
+        // before the new tree joins, which is not linked in yet.
+        if (m_adopted.size() + 1 >= m_pruneAt) {
+            PruneAdopted();
+            m_pruneAt = std::max<size_t>(kFirstPrune, 2 * (m_adopted.size() + 1));
+        }
         m_adopted.push_back(std::move(a_tree));
+    }
+
+    /// True once trees of others stand in this one: their records must never be cleared and reused as
+    /// this tree's own, and a record of this tree may now hold one of them somewhere below.
+    bool HasAdopted() {
+        std::lock_guard lock(m_mutex);
+        return !m_adopted.empty();
     }
 
     size_t SpaceUsed() {
@@ -73,6 +89,45 @@ public:
     gpb::Message* m_root = nullptr;
 
 private:
+    static constexpr size_t kFirstPrune = 64;
+
+    /// Lets go of the adopted trees that this tree no longer reaches and that no handle into this tree
+    /// points inside of. Called with the lock taken.
+    void PruneAdopted() {
+        std::unordered_set<const gpb::Message*> reached;
+        CollectRecords(*m_root, reached);
+        std::erase_if(m_adopted, [&](const std::shared_ptr<MessageBlock>& a_tree) {
+            if (reached.contains(a_tree->m_root))
+                return false;
+            std::unordered_set<const gpb::Message*> inside;
+            CollectRecords(*a_tree->m_root, inside);
+            for (const auto& [record, count] : m_holds) {
+                if (inside.contains(record))
+                    return false;
+            }
+            return true;
+        });
+    }
+
+    static void CollectRecords(const gpb::Message& a_message, std::unordered_set<const gpb::Message*>& a_out) {
+        if (!a_out.insert(&a_message).second)
+            return;
+        const gpb::Reflection& reflection = *a_message.GetReflection();
+        std::vector<const gpb::FieldDescriptor*> fields;
+        reflection.ListFields(a_message, &fields);
+        for (const gpb::FieldDescriptor* field : fields) {
+            if (field->cpp_type() != gpb::FieldDescriptor::CPPTYPE_MESSAGE)
+                continue;
+            if (!field->is_repeated()) {
+                CollectRecords(reflection.GetMessage(a_message, field), a_out);
+                continue;
+            }
+            for (int i = 0; i < reflection.FieldSize(a_message, field); ++i)
+                CollectRecords(reflection.GetRepeatedMessage(a_message, field, i), a_out);
+        }
+    }
+
+    size_t m_pruneAt = kFirstPrune;
     // Declared first, so that this tree's own arena is gone before the trees that it points into.
     std::vector<std::shared_ptr<MessageBlock>> m_adopted;
     gpb::Arena m_arena;
@@ -131,23 +186,14 @@ bool MessageRef::IsRoot() const {
     return m_block != nullptr && m_block->m_root == m_message;
 }
 
-bool MessageRef::IsHeld(const gpb::Message& a_record) const {
-    return m_block != nullptr && m_block->IsHeld(&a_record);
+bool MessageRef::MustKeep(const gpb::Message& a_record) const {
+    return m_block != nullptr &&
+           (a_record.GetArena() != m_message->GetArena() || m_block->IsHeld(&a_record) || m_block->HasAdopted());
 }
 
 size_t MessageRef::ArenaSpaceUsed() const {
     return m_block != nullptr ? m_block->SpaceUsed() : 0;
 }
-
-namespace {
-
-/// A record that the owner must not clear and reuse: one that a handle holds, or one of another tree
-/// stored in it.
-bool MustKeep(const MessageRef& a_owner, const gpb::Message& a_record) {
-    return a_record.GetArena() != a_owner->GetArena() || a_owner.IsHeld(a_record);
-}
-
-}  // namespace
 
 void ClearRecords(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field) {
     if (!a_owner || a_owner.Type() != a_field.containing_type() ||
@@ -158,14 +204,14 @@ void ClearRecords(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field
     if (a_field.is_repeated()) {
         // From the back: a kept record swaps places with the last one, already looked at, and leaves.
         for (int i = reflection.FieldSize(message, &a_field); i-- > 0;) {
-            if (MustKeep(a_owner, reflection.GetRepeatedMessage(message, &a_field, i))) {
+            if (a_owner.MustKeep(reflection.GetRepeatedMessage(message, &a_field, i))) {
                 reflection.SwapElements(&message, &a_field, i, reflection.FieldSize(message, &a_field) - 1);
                 reflection.UnsafeArenaReleaseLast(&message, &a_field);
             }
         }
         reflection.ClearField(&message, &a_field);
     } else if (reflection.HasField(message, &a_field)) {
-        if (MustKeep(a_owner, reflection.GetMessage(message, &a_field)))
+        if (a_owner.MustKeep(reflection.GetMessage(message, &a_field)))
             reflection.UnsafeArenaReleaseMessage(&message, &a_field);
         else
             reflection.ClearField(&message, &a_field);
@@ -176,31 +222,48 @@ void StoreRecord(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field,
                  int a_index) {
     gpb::Message& message = *a_owner;
     const gpb::Reflection& reflection = *message.GetReflection();
-    gpb::Message* stored = nullptr;
     if (a_record.IsRoot() && a_record.m_block != a_owner.m_block) {
         a_owner.m_block->Adopt(std::static_pointer_cast<MessageBlock>(a_record.m_owner));
-        stored = a_record.Get();
-    } else {
-        // Copied before anything changes: the record may lie inside the very field it is stored in.
-        stored = a_record->New(message.GetArena());
-        stored->CopyFrom(*a_record);
+        if (!a_field.is_repeated()) {
+            ClearRecords(a_owner, a_field);
+            reflection.UnsafeArenaSetAllocatedMessage(&message, a_record.Get(), &a_field);
+            return;
+        }
+        reflection.UnsafeArenaAddAllocatedMessage(&message, &a_field, a_record.Get());
+        if (a_index >= 0) {
+            const int last = reflection.FieldSize(message, &a_field) - 1;
+            reflection.SwapElements(&message, &a_field, a_index, last);
+            reflection.UnsafeArenaReleaseLast(&message, &a_field);  // the adopted tree keeps others
+        }
+        return;
+    }
+    // A copy. A new element can be filled straight from the source, which no slot of the list can be;
+    // anything that replaces goes through a copy of its own, as the source may lie inside what it replaces.
+    if (a_field.is_repeated() && a_index < 0) {
+        reflection.AddMessage(&message, &a_field)->CopyFrom(*a_record);
+        return;
+    }
+    std::unique_ptr<gpb::Message> scratch;
+    const gpb::Message* source = a_record.Get();
+    if (a_record.m_block == a_owner.m_block) {
+        scratch.reset(a_record->New());
+        scratch->CopyFrom(*a_record);
+        source = scratch.get();
     }
     if (!a_field.is_repeated()) {
         ClearRecords(a_owner, a_field);
-        reflection.UnsafeArenaSetAllocatedMessage(&message, stored, &a_field);
+        reflection.MutableMessage(&message, &a_field)->CopyFrom(*source);
         return;
     }
-    reflection.UnsafeArenaAddAllocatedMessage(&message, &a_field, stored);
-    if (a_index < 0)
+    gpb::Message& slot = *reflection.MutableRepeatedMessage(&message, &a_field, a_index);
+    if (!a_owner.MustKeep(slot)) {
+        slot.CopyFrom(*source);
         return;
+    }
+    reflection.AddMessage(&message, &a_field)->CopyFrom(*source);
     const int last = reflection.FieldSize(message, &a_field) - 1;
     reflection.SwapElements(&message, &a_field, a_index, last);
-    if (MustKeep(a_owner, reflection.GetRepeatedMessage(message, &a_field, last))) {
-        reflection.UnsafeArenaReleaseLast(&message, &a_field);
-    } else {
-        // Left in the list's spare slots, to be cleared and reused by the next element added.
-        reflection.RemoveLast(&message, &a_field);
-    }
+    reflection.UnsafeArenaReleaseLast(&message, &a_field);  // left whole to its holder
 }
 
 }  // namespace korvane

@@ -55,8 +55,10 @@ public:
 
     /// True for the root of its own tree, false for a record inside another message.
     bool IsRoot() const;
-    /// True while a handle holds `a_record`, a record in this message's tree.
-    bool IsHeld(const google::protobuf::Message& a_record) const;
+    /// True when `a_record`, a record in this message's tree, must not be cleared and reused by its
+    /// parent: a handle holds it, it stands in from another tree, or other trees stand anywhere in this
+    /// one, possibly below it.
+    bool MustKeep(const google::protobuf::Message& a_record) const;
     /// Bytes the tree's arenas have taken so far, records taken out of it and stored trees included.
     size_t ArenaSpaceUsed() const;
 

@@ -79,18 +79,39 @@ TEST(Lifetime, AClearedListNeverReusesARecordStoredInIt) {
 TEST(Lifetime, RecordsNobodyHoldsAreReusedSoRefillingDoesNotGrow) {
     MessageRef reply = MessageType::Find("LoginDataGetRsp")->New();
     ProtoList items = std::get<ProtoList>(GetProperty(reply, "itemLists"));
-    MessageRef item = MessageType::Find("ItemInfo")->New();
+    // A record from inside another message, so that each one added is a copy.
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    std::get<ProtoList>(GetProperty(update, "itemLists")).Add(MessageType::Find("ItemInfo")->New());
+    MessageRef item = Record(std::get<ProtoList>(GetProperty(update, "itemLists")).Get(0));
     SetProperty(item, "Count", 1);
     auto refill = [&] {
         items.Clear();
         for (int i = 0; i < 20; ++i)
             items.Add(item);
+        items.Set(3, item);
     };
     refill();
     const size_t settled = reply.ArenaSpaceUsed();
     for (int round = 0; round < 1000; ++round)
         refill();
     EXPECT_EQ(reply.ArenaSpaceUsed(), settled);
+    EXPECT_EQ(std::get<int32_t>(GetProperty(Record(items.Get(3)), "Count")), 1);
+}
+
+TEST(Lifetime, AMessageGivenNewRecordsAgainAndAgainLetsTheOldOnesGo) {
+    MessageRef request = MessageType::Find("SendFrameDataReq")->New();
+    MessageRef kept;
+    size_t largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        MessageRef cmd = MessageType::Find("FrameCmdData")->New();
+        SetProperty(cmd, "playerId", std::string(100, 'p'));
+        SetProperty(request, "frameCmdData", cmd);
+        if (i == 10)
+            kept = Record(GetProperty(request, "frameCmdData"));  // a handle into a replaced record
+        largest = std::max(largest, request.ArenaSpaceUsed());
+    }
+    EXPECT_LT(largest, 256u * 1024);
+    EXPECT_EQ(std::get<std::string>(GetProperty(kept, "playerId")), std::string(100, 'p'));
 }
 
 }  // namespace
