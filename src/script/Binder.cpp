@@ -16,13 +16,6 @@ std::string TypeAt(lua_State* a_L, int a_index) {
     return luaL_typename(a_L, a_index);
 }
 
-std::string RoleOf(int a_index, const Where& a_where) {
-    if (a_where.role)
-        return a_where.role;
-    const int number = a_index - a_where.first + 1;
-    return number == 0 ? "self" : "argument " + std::to_string(number);
-}
-
 std::string KeyText(lua_State* a_L, int a_index) {
     if (lua_type(a_L, a_index) == LUA_TSTRING)
         return lua_tostring(a_L, a_index);
@@ -293,6 +286,13 @@ int DispatchOnce(lua_State* a_L, const Member& a_member, bool a_fallback) {
 }
 
 }  // namespace
+
+std::string RoleOf(int a_index, const Where& a_where) {
+    if (a_where.role)
+        return a_where.role;
+    const int number = a_index - a_where.first + 1;
+    return number == 0 ? "self" : "argument " + std::to_string(number);
+}
 
 int Dispatch(lua_State* a_L, const Member& a_member) {
     return DispatchOnce(a_L, a_member, true);

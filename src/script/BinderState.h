@@ -152,9 +152,9 @@ struct ClassInfo {
     std::unordered_map<std::string, Property*> ownPropertyByKey;
     std::vector<MemberInfo> listed;
 
-    std::size_t Depth() const { return chain.size() - 1; }
+    /// A base sits in this chain as many places from the end as it has classes in its own.
     bool IsA(const ClassInfo* a_other) const {
-        return a_other->Depth() < chain.size() && chain[a_other->Depth()] == a_other;
+        return a_other->chain.size() <= chain.size() && chain[chain.size() - a_other->chain.size()] == a_other;
     }
 };
 

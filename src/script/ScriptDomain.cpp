@@ -102,8 +102,7 @@ int MessageHandler(lua_State* a_L) {
             return 1;
         }
     }
-    const std::string message = MessageOf(a_L, 1);
-    luaL_traceback(a_L, a_L, message.c_str(), 1);
+    luaL_traceback(a_L, a_L, nullptr, 1);
     core.traceback = lua_tostring(a_L, -1);
     lua_settop(a_L, 1);
     return 1;
@@ -169,7 +168,8 @@ ScriptValue::ScriptValue(lua_State* a_L, int a_index) {
     if (lua_isnoneornil(a_L, a_index))
         return;
     lua_pushvalue(a_L, a_index);
-    m_ref = std::make_shared<const Ref>(Ref{script::RegistryOf(a_L).core, luaL_ref(a_L, LUA_REGISTRYINDEX)});
+    const int ref = luaL_ref(a_L, LUA_REGISTRYINDEX);
+    m_ref = std::make_shared<const Ref>(script::RegistryOf(a_L).core, ref);
 }
 
 ScriptValue::Ref::~Ref() {

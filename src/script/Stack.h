@@ -48,6 +48,8 @@ struct Where {
     const char* role = nullptr;
 };
 
+/// "argument 2", "self", or the role.
+std::string RoleOf(int a_index, const Where& a_where);
 [[noreturn]] void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected);
 [[noreturn]] void RaiseRange(lua_State* a_L, int a_index, const Where& a_where, const char* a_type);
 [[noreturn]] void RaiseDestroyed(lua_State* a_L, const Where& a_where, const ClassInfo& a_class);
@@ -534,8 +536,11 @@ void PushReference(lua_State* a_L, T* a_object, int a_ownerIndex) {
     } else if constexpr (SharedFromThis<U>) {
         if (RequireClass<U>(a_L).isValue)
             PushCopy(a_L, *a_object);
-        else
-            PushShared(a_L, std::static_pointer_cast<U>(std::const_pointer_cast<U>(a_object->shared_from_this())));
+        else {
+            auto shared = a_object->shared_from_this();
+            using E = std::remove_const_t<typename decltype(shared)::element_type>;
+            PushShared(a_L, std::static_pointer_cast<U>(std::const_pointer_cast<E>(shared)));
+        }
     } else {
         PushInside(a_L, a_object, a_ownerIndex);
     }
@@ -570,7 +575,10 @@ template <class P>
 struct Arg {
     using D = std::remove_cvref_t<P>;
 
-    static constexpr bool kObject = !kHasStack<D> && !IsVector<D>::value;
+    // A list taken by non-const reference is written to, so it must be a host list, not a copy.
+    static constexpr bool kWrittenList = !kHasStack<D> && IsVector<D>::value && std::is_lvalue_reference_v<P> &&
+                                         !std::is_const_v<std::remove_reference_t<P>>;
+    static constexpr bool kObject = (!kHasStack<D> && !IsVector<D>::value) || kWrittenList;
     using Stored = std::conditional_t<kObject, D*, D>;
 
     static int Score(lua_State* a_L, int a_index) {
@@ -682,9 +690,11 @@ V ReadVector(lua_State* a_L, int a_index, const Where& a_where) {
     const lua_Unsigned length = lua_rawlen(a_L, a_index);
     result.reserve(length);
     const int table = lua_absindex(a_L, a_index);
+    const std::string role = RoleOf(table, a_where) + " item";
+    const Where item{a_where.member, 0, role.c_str()};
     for (lua_Unsigned i = 1; i <= length; ++i) {
         lua_rawgeti(a_L, table, static_cast<lua_Integer>(i));
-        auto stored = Arg<const T&>::Get(a_L, -1, a_where);
+        auto stored = Arg<const T&>::Get(a_L, -1, item);
         result.push_back(Arg<const T&>::Pass(stored));
         lua_pop(a_L, 1);
     }
