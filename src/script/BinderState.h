@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -26,9 +27,10 @@ class ScriptRegistry;
 struct MemberInfo {
     std::string name;
     EMemberKind kind;
-    /// Builds the signature text, e.g. "(float, int, function(int)) -> int"; built on demand because a
-    /// parameter's class may be bound after the member that takes it.
-    std::string (*describe)(const ScriptRegistry&) = nullptr;
+    /// Builds the signature text: "(float, int, function(int)) -> int" for a function, the type for a
+    /// property or field ("int", "int, read-only"). Built on demand because a parameter's class may
+    /// be bound after the member that takes it.
+    std::function<std::string(const ScriptRegistry&)> describe;
 
     std::string Signature(const ScriptRegistry& a_registry) const { return describe ? describe(a_registry) : ""; }
 };

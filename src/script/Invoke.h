@@ -62,6 +62,27 @@ struct Lambda<R (L::*)(A...) const noexcept> : Callable<R (*)(A...)> {};
 template <class R, class L, class... A>
 struct Lambda<R (L::*)(A...) noexcept> : Callable<R (*)(A...)> {};
 
+template <class... A>
+struct LastOf;
+template <class A>
+struct LastOf<Types<A>> {
+    using Type = A;
+};
+template <class A, class... B>
+struct LastOf<Types<A, B...>> : LastOf<Types<B...>> {};
+/// The value parameter of a setter.
+template <class S>
+using LastParam = typename LastOf<typename Callable<S>::Params>::Type;
+
+inline std::string AccessText(std::string a_type, bool a_readable, bool a_writable) {
+    if (!a_writable)
+        return a_type + ", read-only";
+    if (!a_readable)
+        return a_type + ", write-only";
+    return a_type;
+}
+std::string BasicName(const std::type_info& a_type);
+
 // --- Errors -----------------------------------------------------------------------------------
 
 /// Raises `a_error` into Lua as the value the script threw, keeping its traceback.

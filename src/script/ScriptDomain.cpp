@@ -1,5 +1,6 @@
 #include "script/ScriptDomain.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "script/ScriptModule.h"
@@ -87,6 +88,24 @@ void AddReader(ScriptRegistry& a_registry) {
 }
 
 }  // namespace
+
+std::string BasicName(const std::type_info& a_type) {
+    if (a_type == typeid(bool))
+        return "bool";
+    if (a_type == typeid(int))
+        return "int";
+    if (a_type == typeid(unsigned))
+        return "uint";
+    if (a_type == typeid(long long))
+        return "long";
+    if (a_type == typeid(float))
+        return "float";
+    if (a_type == typeid(double))
+        return "double";
+    if (a_type == typeid(std::string))
+        return "string";
+    return "object";
+}
 
 int MessageHandler(lua_State* a_L) {
     Core& core = *RegistryOf(a_L).core;
@@ -202,6 +221,16 @@ ScriptDomain::ScriptDomain() : m_registry(std::make_unique<ScriptRegistry>()) {
     m_registry->core->L = L;
     lua_atpanic(L, &script::Panic);
     luaL_openlibs(L);
+    // Scripts load text only, like the host: Lua's bytecode loader is not safe against damaged
+    // input, and a script may load what a server sent.
+    const char* const textOnly =
+        "local load, loadfile = load, loadfile "
+        "_G.load = function(chunk, name, _, env) return load(chunk, name, 't', env) end "
+        "_G.loadfile = function(file, _, env) return loadfile(file, 't', env) end "
+        "_G.dofile = function(file) local f = assert(loadfile(file, 't')) return f() end";
+    if (luaL_loadbufferx(L, textOnly, std::strlen(textOnly), "=korvane", "t") != LUA_OK ||
+        lua_pcall(L, 0, 0, 0) != LUA_OK)
+        throw std::runtime_error("cannot set up the script domain");
 
     lua_newtable(L);
     lua_createtable(L, 0, 1);

@@ -50,15 +50,16 @@ end)
 case("a callback made in a coroutine outlives it", function()
   local s = Service()
   local total = 0
+  local onMain
   local co = coroutine.create(function()
-    s:On(function(v) total = total + v end)
+    s:On(function(v) total = total + v; onMain = select(2, coroutine.running()) end)
     coroutine.yield()
   end)
   coroutine.resume(co)
   co = nil
   collectgarbage()
   s:Fire(5)
-  assert(total == 5)
+  assert(total == 5 and onMain, "called on the main state")
   -- And one whose coroutine died of an error.
   local broken = coroutine.create(function()
     s:On(function(v) total = total + 10 * v end)
