@@ -194,8 +194,8 @@ TEST_F(Domain, BindingsDescribeThemselves) {
         lines.push_back(member.name +
                         (member.kind == EMemberKind::Field || member.kind == EMemberKind::StaticField ? " " : "") +
                         member.Signature(registry));
-    const std::vector<std::string> expected{"Fixed(bool, int)",      "Fixed(int)",          "_val int",
-                                            "half Fixed, read-only", "Sin(Fixed) -> Fixed", "ToFloat() -> float"};
+    const std::vector<std::string> expected{"Fixed(bool, int) -> Fixed", "Fixed(int) -> Fixed", "_val int",
+                                            "half Fixed, read-only",     "Sin(Fixed) -> Fixed", "ToFloat() -> float"};
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);
 
     const script::ClassInfo* service = registry.Find<fixture::Service>();
