@@ -196,9 +196,14 @@ struct MemberInvoker {
 
 template <class R, class... P>
 std::string Describe(const ScriptRegistry& a_registry) {
-    std::string text = "(" + NameList<P...>(a_registry) + ")";
-    if constexpr (!std::is_void_v<R>)
-        text += " -> " + NameOf<R>(a_registry);
+    // Appended piece by piece: gcc 12 warns falsely on `"(" + text` at -O3.
+    std::string text = "(";
+    text += NameList<P...>(a_registry);
+    text += ")";
+    if constexpr (!std::is_void_v<R>) {
+        text += " -> ";
+        text += NameOf<R>(a_registry);
+    }
     return text;
 }
 

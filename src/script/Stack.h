@@ -111,7 +111,13 @@ struct TypeName {
 template <class... A>
 std::string NameList(const ScriptRegistry& a_registry) {
     std::string text;
-    ((text += (text.empty() ? "" : ", ") + NameOf<A>(a_registry)), ...);
+    (
+        [&] {
+            if (!text.empty())
+                text += ", ";
+            text += NameOf<A>(a_registry);
+        }(),
+        ...);
     return text;
 }
 
@@ -350,20 +356,34 @@ struct TypeName<std::optional<T>> {
 };
 template <class T, class A>
 struct TypeName<std::vector<T, A>> {
-    static std::string Get(const ScriptRegistry& a_registry) { return "List<" + NameOf<T>(a_registry) + ">"; }
+    static std::string Get(const ScriptRegistry& a_registry) {
+        std::string text = "List<";
+        text += NameOf<T>(a_registry);
+        text += ">";
+        return text;
+    }
 };
 template <class... T>
 struct TypeName<std::tuple<T...>> {
-    static std::string Get(const ScriptRegistry& a_registry) { return "(" + NameList<T...>(a_registry) + ")"; }
+    static std::string Get(const ScriptRegistry& a_registry) {
+        std::string text = "(";
+        text += NameList<T...>(a_registry);
+        text += ")";
+        return text;
+    }
 };
 template <class A, class B>
 struct TypeName<std::pair<A, B>> : TypeName<std::tuple<A, B>> {};
 template <class R, class... A>
 struct TypeName<Callback<R(A...)>> {
     static std::string Get(const ScriptRegistry& a_registry) {
-        std::string text = "function(" + NameList<A...>(a_registry) + ")";
-        if constexpr (!std::is_void_v<R>)
-            text += " -> " + NameOf<R>(a_registry);
+        std::string text = "function(";
+        text += NameList<A...>(a_registry);
+        text += ")";
+        if constexpr (!std::is_void_v<R>) {
+            text += " -> ";
+            text += NameOf<R>(a_registry);
+        }
         return text;
     }
 };
