@@ -75,9 +75,10 @@ inline constexpr std::size_t kValueOffset = sizeof(Proxy);
 /// The proxy at `a_index`, or null when the value there is anything else, another library's
 /// userdata included.
 inline Proxy* AsProxy(lua_State* a_L, int a_index) {
-    if (lua_type(a_L, a_index) != LUA_TUSERDATA || lua_rawlen(a_L, a_index) < sizeof(Proxy))
-        return nullptr;
+    // Only a full or light userdata has an address, and a light one has no length.
     auto* proxy = static_cast<Proxy*>(lua_touserdata(a_L, a_index));
+    if (!proxy || lua_rawlen(a_L, a_index) < sizeof(Proxy))
+        return nullptr;
     return proxy->magic == Proxy::kMagic ? proxy : nullptr;
 }
 
@@ -101,6 +102,8 @@ struct Overload {
     int self = 0;
     int minArgs = 0;
     int maxArgs = 0;
+    /// For a method, the class that bound it, so the check of `self` needs no lookup.
+    const ClassInfo* selfClass = nullptr;
 };
 
 struct Member {

@@ -230,10 +230,14 @@ private:
         Qualify(a_property, a_name);
         a_property.get.overloads.clear();
         a_property.set.overloads.clear();
-        if constexpr (!std::is_null_pointer_v<G>)
+        if constexpr (!std::is_null_pointer_v<G>) {
             a_property.get.overloads.push_back(script::MakeOverload<T>(std::move(a_get), 1, a_instance));
-        if constexpr (!std::is_null_pointer_v<S>)
+            a_property.get.overloads.back().selfClass = &m_class;
+        }
+        if constexpr (!std::is_null_pointer_v<S>) {
             a_property.set.overloads.push_back(script::MakeOverload<T>(std::move(a_set), 1, a_instance));
+            a_property.set.overloads.back().selfClass = &m_class;
+        }
         m_class.listed.push_back(MemberInfo{
             a_name, a_kind, [](const ScriptRegistry& a_registry) {
                 if constexpr (!std::is_null_pointer_v<G>)
@@ -254,6 +258,7 @@ private:
     }
 
     void Add(script::Member& a_member, script::Overload a_overload, EMemberKind a_kind, const std::string& a_name) {
+        a_overload.selfClass = &m_class;
         m_class.listed.push_back(MemberInfo{a_name, a_kind, a_overload.describe});
         a_member.overloads.push_back(std::move(a_overload));
     }

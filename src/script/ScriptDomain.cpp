@@ -77,7 +77,7 @@ void PushStd(lua_State* a_L, const std::any& a_value) {
     else if (type == typeid(ScriptValue))
         std::any_cast<const ScriptValue&>(a_value).Push(a_L);
     else
-        luaL_error(a_L, "an object of C++ type %s cannot cross into the script", type.name());
+        throw std::logic_error(std::string("an object of C++ type ") + type.name() + " cannot cross into the script");
 }
 
 template <class T>
