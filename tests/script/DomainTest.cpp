@@ -125,9 +125,10 @@ TEST_F(Domain, ObjectsAreReleasedWhenTheScriptDropsThem) {
 TEST_F(Domain, AReferenceWithNothingToKeepItAliveIsAnErrorNotADanglingProxy) {
     static fixture::Address shared{"Quay", 3};
     domain.Class<fixture::Address>("Pb.Address").Static("Shared", []() -> fixture::Address& { return shared; });
-    EXPECT_EQ(ErrorOf(domain, "return Pb.Address.Shared()")
-                  .rfind("case.lua:1: Pb.Address.Shared: returns a reference to Pb.Address that nothing keeps alive", 0),
-              0u);
+    EXPECT_EQ(
+        ErrorOf(domain, "return Pb.Address.Shared()")
+            .rfind("case.lua:1: Pb.Address.Shared: returns a reference to Pb.Address that nothing keeps alive", 0),
+        0u);
 }
 
 TEST_F(Domain, AScriptCallbackHandedBackIsTheSameFunction) {

@@ -263,7 +263,8 @@ inline void Bind(ScriptDomain& a_domain) {
         .Field("held", &Service::held)
         .StaticField("counter", &Service::counter)
         .StaticField("limit", &Service::limit)
-        .StaticProperty("twiceCounter", [] { return Service::counter * 2; });
+        .StaticProperty("twiceCounter", [] { return Service::counter * 2; })
+        .Property("sink", nullptr, [](Service& a_service, int a_value) { a_service.held = a_value * 10; });
 }
 
 }  // namespace korvane::fixture

@@ -76,6 +76,13 @@ case("static fields and static properties", function()
   expect_error("Service.counter: value: int expected, got string", function() Service.counter = "x" end)
 end)
 
+case("a property may have a setter alone", function()
+  local s = Service()
+  s.sink = 4
+  assert(s.held == 40)
+  expect_error("Service.sink: is write-only", function() return s.sink end)
+end)
+
 case("a C++ exception is a Lua error naming the member, with the script's line", function()
   local message = expect_error("Service.Fail: broken", function() Service.Fail("broken") end)
   assert(message:find("conversions.lua:%d+:"), message)

@@ -86,8 +86,21 @@ case("a record inside a record stays valid after its owner is gone", function()
   collectgarbage()
   collectgarbage()
   assert(home.number == 7 and past[1].street == "Main")
-  past[1].number = 9
-  assert(past[1].number == 9)
+end)
+
+case("a record read from a list is a copy that outlives the list's clearing", function()
+  local p = Pb.Person()
+  local a = Pb.Address()
+  a.number = 1
+  p.past:Add(a)
+  local first = p.past[1]
+  first.number = 2
+  assert(p.past[1].number == 1, "an element read is a copy")
+  p.past[1] = first
+  assert(p.past[1].number == 2, "an element assigned is stored")
+  p.past:Clear()
+  for i = 1, 50 do p.past:Add(a) end
+  assert(first.number == 2)
 end)
 
 case("a shared record field is nil until set, and then the same object", function()
