@@ -35,7 +35,7 @@ protected:
     // The serializer registers the pools and accessors when it is made; each test starts from that.
     void SetUp() override {
         ProtoBufSerializer::Release();
-        ProtoBufSerializer::Get();
+        ProtoBufSerializer::GetInstance();
     }
     void TearDown() override { ProtoBufSerializer::Release(); }
 };
