@@ -399,7 +399,7 @@ void CopyFieldsByName(const Object& a_from, Object& a_to) {
         return;
     for (const FieldInfo& field : from->GetFields()) {
         const FieldInfo* target = to->FindField(field.name);
-        if (!target || target->readOnly || target->shape.kind != field.shape.kind)
+        if (!target || target->readOnly)
             continue;
         try {
             to->SetField(a_to, *target, from->GetField(a_from, field));
