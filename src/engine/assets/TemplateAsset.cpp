@@ -100,12 +100,14 @@ std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, c
     // Every reference must name an id of this same file.
     std::function<void(const Node&)> check = [&](const Node& a_node) {
         for (const ComponentSpec& component : a_node.components)
-            for (const auto& [name, value] : component.fields.items())
-                VisitRefs(value, [&](const std::string& a_id) {
+            for (const auto& item : component.fields.items()) {
+                const std::string& name = item.key();
+                VisitRefs(item.value(), [&](const std::string& a_id) {
                     if (!ids.contains(a_id))
                         throw AssetError(a_path + ": " + component.where + ".fields." + name +
                                          ": no object or component has id " + a_id);
                 });
+            }
         for (const Node& child : a_node.children)
             check(child);
     };
