@@ -51,11 +51,35 @@ public:
     int hits = 0;
 };
 
+class SkinTable : public DataAsset {
+public:
+    static constexpr const char* kTypeName = "TestSkinTable";
+    static void Describe(Type<SkinTable>& a_type) {
+        a_type.Field("skins", &SkinTable::skins).Field("tint", &SkinTable::tint).Field("mood", &SkinTable::mood);
+    }
+    std::vector<Stats> skins;
+    Color tint;
+    EMood mood = EMood::Calm;
+};
+
+/// Shares three field names with `Link`, one of them of a kind that cannot take its value.
+class LinkCopy : public Component {
+public:
+    static constexpr const char* kTypeName = "TestLinkCopy";
+    static void Describe(Type<LinkCopy>& a_type) {
+        a_type.Field("speed", &LinkCopy::speed).Field("mood", &LinkCopy::mood).Field("small", &LinkCopy::small);
+    }
+    double speed = 0;
+    EMood mood = EMood::Calm;
+    std::string small;
+};
+
 class Assets : public ::testing::Test {
 protected:
     Assets() : m_root(std::filesystem::temp_directory_path() / ("korvane-assets-" + std::to_string(::getpid()))) {
         TypeRegistry::Get().RegisterEnum<EMood>("TestMood", {{"Calm", 0}, {"Angry", 5}});
         TypeOf<Link>();
+        TypeOf<SkinTable>();
         std::filesystem::create_directories(m_root);
         loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         scenes = std::make_unique<SceneManager>(world, *loader);
@@ -210,6 +234,63 @@ TEST_F(Assets, SingleLoadsReplaceScenesButNotPersistentObjects) {
     EXPECT_NE(GameObject::Find("a2/a3"), nullptr);
     EXPECT_THROW(scenes->LoadScene("Nope"), AssetError);
     EXPECT_THROW(scenes->LoadScene(7), AssetError);
+}
+
+TEST_F(Assets, DataAssetsFillTheirDescribedFieldsAndNameTheBadOne) {
+    Write("Data/Skins.asset", R"({"type": "TestSkinTable", "fields": {
+        "skins": [{"hp": 3, "tags": ["x"]}, {"hp": 4}], "tint": [1, 0.5, 0], "mood": 5}})");
+    const auto request = loader->Load<DataAsset>("Skins");
+    ASSERT_EQ(request->GetError(), "");
+    const auto* table = request->GetAsset<SkinTable>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->skins.size(), 2u);
+    EXPECT_EQ(table->skins[1].hp, 4);
+    EXPECT_EQ(table->skins[0].tags, std::vector<std::string>{"x"});
+    EXPECT_EQ(table->tint, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(table->mood, EMood::Angry);
+
+    Write("Data/Broken.asset", R"({"type": "TestSkinTable", "fields": {"skins": [{"hp": "many"}]}})");
+    EXPECT_NE(loader->Load<DataAsset>("Broken")->GetError().find("Data/Broken.asset: fields.skins: item 0: hp"),
+              std::string::npos);
+    Write("Data/Wrong.asset", R"({"type": "TestLink"})");
+    EXPECT_NE(loader->Load<DataAsset>("Wrong")->GetError().find("type: TestLink is not a data asset type"),
+              std::string::npos);
+}
+
+TEST_F(Assets, CloningKeepsReferencesOutsideTheCopyAndCopyingByNameSkipsMismatches) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* original = GameObject::Create("original");
+    auto* link = original->AddComponent<Link>();
+    link->target = outside->GetTransform();
+    link->speed = 4;
+    link->mood = EMood::Angry;
+    link->small = 9;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* copy = Instantiate(*original, parent->GetTransform());
+    EXPECT_EQ(copy->GetTransform()->GetParent(), parent->GetTransform());
+    EXPECT_EQ(copy->GetComponent<Link>()->target.Get(), outside->GetTransform());
+
+    auto* other = copy->AddComponent<LinkCopy>();
+    CopyFieldsByName(*link, *other);
+    EXPECT_EQ(other->speed, 4);
+    EXPECT_EQ(other->mood, EMood::Angry);
+    EXPECT_EQ(other->small, "");
+}
+
+TEST_F(Assets, UnloadingASceneDestroysItsObjectsAndNoOthers) {
+    Write("A.scene", R"({"objects": [{"name": "a1", "children": [{"name": "a2"}]}]})");
+    Write("B.scene", R"({"objects": [{"name": "b1"}]})");
+    Scene* a = scenes->LoadScene("A");
+    scenes->LoadScene("B", ELoadSceneMode::Additive);
+    const Handle<GameObject> a2(GameObject::Find("a2"));
+    ASSERT_TRUE(a2);
+    const Handle<Scene> sceneHandle(a);
+    scenes->UnloadScene(*a);
+    EXPECT_FALSE(sceneHandle);
+    world.RunFrame(0.001);
+    EXPECT_FALSE(a2);
+    EXPECT_NE(GameObject::Find("b1"), nullptr);
+    EXPECT_EQ(scenes->GetActiveScene(), scenes->GetSceneByName("B"));
 }
 
 TEST_F(Assets, MessagesReachActiveReceiversAndInvokesFollowScaledTime) {

@@ -100,12 +100,14 @@ std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, c
     // Every reference must name an id of this same file.
     std::function<void(const Node&)> check = [&](const Node& a_node) {
         for (const ComponentSpec& component : a_node.components)
-            for (const auto& [name, value] : component.fields.items())
-                VisitRefs(value, [&](const std::string& a_id) {
+            for (const auto& item : component.fields.items()) {
+                const std::string& name = item.key();
+                VisitRefs(item.value(), [&](const std::string& a_id) {
                     if (!ids.contains(a_id))
                         throw AssetError(a_path + ": " + component.where + ".fields." + name +
                                          ": no object or component has id " + a_id);
                 });
+            }
         for (const Node& child : a_node.children)
             check(child);
     };
@@ -399,7 +401,7 @@ void CopyFieldsByName(const Object& a_from, Object& a_to) {
         return;
     for (const FieldInfo& field : from->GetFields()) {
         const FieldInfo* target = to->FindField(field.name);
-        if (!target || target->readOnly || target->shape.kind != field.shape.kind)
+        if (!target || target->readOnly)
             continue;
         try {
             to->SetField(a_to, *target, from->GetField(a_from, field));

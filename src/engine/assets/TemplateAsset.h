@@ -77,7 +77,8 @@ private:
 GameObject* Instantiate(const GameObject& a_original, Transform* a_parent = nullptr);
 GameObject* Instantiate(const TemplateAsset& a_template, Transform* a_parent = nullptr);
 
-/// Copies every described field that both objects' types name alike and can take.
+/// Copies every described field of `a_from` into the field of the same name of `a_to`, where that
+/// field is writable and takes the value (a float into a double, say; not a number into a string).
 void CopyFieldsByName(const Object& a_from, Object& a_to);
 
 }  // namespace korvane

@@ -88,8 +88,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int a_buildInde
     const std::string name = NameAt(a_buildIndex);
     if (name.empty()) {
         auto operation = std::make_shared<SceneLoadOperation>();
-        operation->m_name = "#" + std::to_string(a_buildIndex);
-        operation->m_error = "no scene has build index " + std::to_string(a_buildIndex);
+        operation->m_name = std::to_string(a_buildIndex);
+        operation->m_error = "no scene has this build index";
         operation->m_mode = a_mode;
         operation->m_completion = std::move(a_done);
         m_pending.push_back(operation);

@@ -148,6 +148,7 @@ private:
     std::vector<PendingInvoke> m_invokes;
     std::map<EFramePhase, std::vector<Callback<void()>>> m_hooks;
     bool m_sweepSteps = false;
+    int m_runningHooks = 0;
     bool m_destroyingAll = false;
 };
 
