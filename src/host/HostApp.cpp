@@ -137,6 +137,7 @@ void RequestHostStop() {
 int RunHost(const LaunchOptions& a_options) {
     g_stopRequested = false;
     RegisterHostTypes();
+    EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
     if (!a_options.streaming.empty()) {
         std::fprintf(stderr, "korvane: --streaming: this build starts only from a project\n");
         return 2;
