@@ -33,7 +33,6 @@ struct AssetLoaderState {
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<Pending> pending;
     std::vector<std::string> loading;
-    bool attached = false;
 };
 
 namespace {
@@ -111,9 +110,8 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
 }
 
 AssetLoader::~AssetLoader() {
-    if (m_state->attached)
-        if (World* world = World::TryCurrent())
-            world->RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
+    if (m_attachedWorld && World::TryCurrent() == m_attachedWorld)
+        m_attachedWorld->RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
 }
 
 void AssetLoader::SetSearchPaths(std::vector<std::string> a_paths) {
@@ -218,7 +216,8 @@ void AssetLoader::Update() {
             continue;
         const auto entry = m_state->entries.find(request->m_key);
         if (entry != m_state->entries.end() && !entry->second.done)
-            Load(entry->second.path, entry->second.kind);
+            // A passing claim: the waiting request keeps the asset once this one is dropped.
+            (void)Load(entry->second.path, entry->second.kind);
         if (!item.done)
             continue;
         try {
@@ -230,10 +229,11 @@ void AssetLoader::Update() {
 }
 
 void AssetLoader::AttachToWorld() {
-    if (m_state->attached)
+    World& world = World::Current();
+    if (m_attachedWorld == &world)
         return;
-    World::Current().AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
-    m_state->attached = true;
+    world.AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
+    m_attachedWorld = &world;
 }
 
 const IFileSource& AssetLoader::GetSource() const {

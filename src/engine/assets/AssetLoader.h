@@ -16,6 +16,7 @@ namespace korvane {
 
 class AssetLoader;
 struct AssetLoaderState;
+class World;
 
 /// One holder's claim on a loaded asset. The asset stays loaded while any request for it is
 /// unreleased; dropping the last reference to a request releases it too.
@@ -76,16 +77,18 @@ public:
     void RegisterKind(std::string a_kind, std::vector<std::string> a_extensions, Factory a_factory);
 
     /// Loads now; the request carries the error text when it fails.
-    std::shared_ptr<AssetRequest> Load(const std::string& a_path, const std::string& a_kind);
+    [[nodiscard]] std::shared_ptr<AssetRequest> Load(const std::string& a_path, const std::string& a_kind);
     template <class T>
-    std::shared_ptr<AssetRequest> Load(const std::string& a_path) {
+    [[nodiscard]] std::shared_ptr<AssetRequest> Load(const std::string& a_path) {
         return Load(a_path, T::kAssetKind);
     }
-    /// Loads on the next `Update`, then calls `a_done` unless the request was released first.
-    std::shared_ptr<AssetRequest> LoadAsync(const std::string& a_path, const std::string& a_kind,
-                                            Completion a_done = nullptr);
-    /// Finishes the pending asynchronous loads. The world's request phase calls it when the loader
-    /// is attached with `AttachTo`.
+    /// Loads on the next `Update`, then calls `a_done` unless the request was released first. The
+    /// completion is tied to the request: whoever waits holds it, and dropping it (with its holder)
+    /// cancels the call.
+    [[nodiscard]] std::shared_ptr<AssetRequest> LoadAsync(const std::string& a_path, const std::string& a_kind,
+                                                          Completion a_done = nullptr);
+    /// Finishes the pending asynchronous loads. The world's request phase calls it once the loader
+    /// is attached with `AttachToWorld`.
     void Update();
     /// Runs `Update` in every frame of the current world from now on.
     void AttachToWorld();
@@ -98,6 +101,7 @@ public:
 
 private:
     std::shared_ptr<AssetLoaderState> m_state;
+    World* m_attachedWorld = nullptr;
 };
 
 }  // namespace korvane

@@ -21,7 +21,8 @@ SceneManager::SceneManager(World& a_world, AssetLoader& a_loader) : m_world(a_wo
 }
 
 SceneManager::~SceneManager() {
-    m_world.RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &SceneManager::Update));
+    if (World::TryCurrent() == &m_world)
+        m_world.RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &SceneManager::Update));
 }
 
 std::string SceneManager::NameAt(int a_buildIndex) const {

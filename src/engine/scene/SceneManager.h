@@ -47,7 +47,8 @@ private:
 /// frames. Scene files come through the asset loader. Main thread only.
 class SceneManager {
 public:
-    /// Runs its asynchronous loads in the world's request phase, after the loader's own.
+    /// Runs its asynchronous loads in the world's request phase, after the loader's own. It lives
+    /// no longer than the world and the loader.
     SceneManager(World& a_world, AssetLoader& a_loader);
     ~SceneManager();
 
