@@ -363,6 +363,25 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     EXPECT_FALSE(second);
     EXPECT_TRUE(otherDone);
     EXPECT_TRUE(counter);
+    Write("late.txt", "late");
+    std::string loaded;
+    int polls = 0;
+    auto loader = [&]() -> RoutineTask {
+        const std::shared_ptr<AssetRequest> request = this->loader->LoadAsync("late", TextAsset::kAssetKind);
+        co_yield Wait::For(request);
+        loaded = request->GetAsset<TextAsset>()->GetText();
+        co_yield Wait::Until([&] { return ++polls == 3; });
+        loaded += "!";
+    };
+    owner->StartRoutine(loader());
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late!");
+
     object->SetActive(false);
     world.RunFrame(0.02);
     EXPECT_FALSE(counter);
