@@ -55,7 +55,10 @@ public:
     const Time& GetTime() const { return m_time; }
 
     /// With a step, every frame advances the clocks by it; without one, by the real time that passed.
-    void SetFixedFrameTime(std::optional<double> a_seconds) { m_fixedFrameTime = a_seconds; }
+    void SetFixedFrameTime(std::optional<double> a_seconds) {
+        m_fixedFrameTime = a_seconds;
+        m_time.FollowRealTime(!a_seconds);
+    }
     void RunFrame();
     void RunFrame(double a_unscaledDelta);
     /// Calls `OnApplicationPause` on every active component.
