@@ -40,7 +40,7 @@ public:
     std::vector<GameObject*> InstantiateRoots() const;
 
 private:
-    struct ComponentSpec {
+    struct ComponentEntry {
         const TypeInfo* type = nullptr;
         std::string id;
         std::optional<bool> enabled;
@@ -58,7 +58,7 @@ private:
         std::optional<Quaternion> rotation;
         std::optional<Vector3> scale;
         std::shared_ptr<AssetRequest> nested;
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<Node> children;
     };
     struct Build;
