@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/TemplateAsset.h"
@@ -109,7 +110,17 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
     });
 }
 
+AssetLoader* AssetLoader::ms_current = nullptr;
+
+AssetLoader& AssetLoader::Current() {
+    if (!ms_current)
+        throw std::logic_error("no asset loader is attached to the world");
+    return *ms_current;
+}
+
 AssetLoader::~AssetLoader() {
+    if (ms_current == this)
+        ms_current = nullptr;
     if (m_attachedWorld && World::TryCurrent() == m_attachedWorld)
         m_attachedWorld->RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
 }
@@ -230,6 +241,7 @@ void AssetLoader::Update() {
 
 void AssetLoader::AttachToWorld() {
     World& world = World::Current();
+    ms_current = this;
     if (m_attachedWorld == &world)
         return;
     world.AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));

@@ -69,6 +69,11 @@ public:
     explicit AssetLoader(std::unique_ptr<IFileSource> a_source);
     ~AssetLoader();
 
+    /// The loader attached to the running world, for the parts of the host that load by path.
+    /// `Current` throws `std::logic_error` when there is none.
+    static AssetLoader* TryCurrent() { return ms_current; }
+    static AssetLoader& Current();
+
     /// Folders tried in order for a relative path; "" is the root itself. The default is the root,
     /// then `Template`, `Data` and `Text`.
     void SetSearchPaths(std::vector<std::string> a_paths);
@@ -90,7 +95,7 @@ public:
     /// Finishes the pending asynchronous loads. The world's request phase calls it once the loader
     /// is attached with `AttachToWorld`.
     void Update();
-    /// Runs `Update` in every frame of the current world from now on.
+    /// Runs `Update` in every frame of the current world from now on, and makes this the current loader.
     void AttachToWorld();
 
     /// The file a path and kind resolve to, or empty when there is none.
@@ -102,6 +107,8 @@ public:
 private:
     std::shared_ptr<AssetLoaderState> m_state;
     World* m_attachedWorld = nullptr;
+
+    static AssetLoader* ms_current;
 };
 
 }  // namespace korvane

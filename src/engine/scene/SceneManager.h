@@ -52,6 +52,10 @@ public:
     SceneManager(World& a_world, AssetLoader& a_loader);
     ~SceneManager();
 
+    /// The scene manager made last, while it lives; `Current` throws `std::logic_error` without one.
+    static SceneManager* TryCurrent() { return ms_current; }
+    static SceneManager& Current();
+
     /// The scene list; a scene's build index is its place in it.
     void SetSceneList(std::vector<std::string> a_names) { m_sceneList = std::move(a_names); }
     const std::vector<std::string>& GetSceneList() const { return m_sceneList; }
@@ -83,6 +87,8 @@ private:
     AssetLoader& m_loader;
     std::vector<std::string> m_sceneList;
     std::vector<std::shared_ptr<SceneLoadOperation>> m_pending;
+
+    static SceneManager* ms_current;
 };
 
 }  // namespace korvane

@@ -23,8 +23,9 @@ void Time::FollowRealTime(bool a_real) {
     if (!a_real)
         m_realStart.reset();
     else if (!m_realStart)
-        m_realStart = std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                              std::chrono::duration<double>(m_unscaledTime));
+        m_realStart =
+            std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(m_unscaledTime));
 }
 
 bool Time::NextFixedStep() {

@@ -71,7 +71,7 @@ public:
     /// Destroys a scene object (with everything below it) or a component at the end of the frame.
     /// A transform is destroyed only with its object.
     void Destroy(Object* a_object);
-    /// The same, at once. Not for use from inside the object's own steps.
+    /// The same, at once: the destruction steps run now, even from inside the object's own steps.
     void DestroyImmediate(Object* a_object);
 
     Scene* GetActiveScene() const { return m_activeScene; }
