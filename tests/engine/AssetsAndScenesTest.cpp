@@ -184,6 +184,36 @@ TEST_F(Assets, RequestsAreCountedAndTheAssetUnloadsAtTheLastRelease) {
     EXPECT_NE(loader->Load<TextAsset>("/etc/hostname")->GetError(), "");
 }
 
+/// Stands for an asset kind that another part of the engine adds.
+class Picture : public Asset {
+public:
+    explicit Picture(std::size_t a_size) : size(a_size) {}
+    std::size_t size;
+};
+
+TEST_F(Assets, SearchFoldersAreTriedInOrderAndLaterKindsLoadByTheirExtensions) {
+    Write("Text/greeting.txt", "text folder");
+    Write("Data/greeting.txt", "data folder");
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "data folder");
+    loader->SetSearchPaths({"Text", "Data"});
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "text folder");
+    EXPECT_EQ(loader->Resolve("greeting", TextAsset::kAssetKind), "Text/greeting.txt");
+
+    Write("Text/icon.pic", "12345");
+    Write("Text/broken.pic", "");
+    loader->RegisterKind("Picture", {".pic"}, [](const std::string&, std::string a_bytes, AssetLoader&) {
+        if (a_bytes.empty())
+            throw AssetError("empty picture");
+        return std::unique_ptr<Asset>(std::make_unique<Picture>(a_bytes.size()));
+    });
+    const auto icon = loader->Load("icon", "Picture");
+    ASSERT_NE(icon->GetAsset<Picture>(), nullptr);
+    EXPECT_EQ(icon->GetAsset<Picture>()->size, 5u);
+    EXPECT_EQ(icon->GetAsset()->GetPath(), "Text/icon.pic");
+    EXPECT_EQ(loader->Load("broken", "Picture")->GetError(), "empty picture");
+    EXPECT_NE(loader->Load("icon", "Sound")->GetError(), "");
+}
+
 TEST_F(Assets, AsyncRequestsCompleteInALaterFrameUnlessReleased) {
     Write("a.txt", "a");
     int completions = 0;
