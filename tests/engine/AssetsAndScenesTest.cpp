@@ -365,6 +365,7 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     auto* owner = object->AddComponent<Link>();
     int ticks = 0;
     const Handle<Routine> counter = owner->StartRoutine(Count(ticks, world, 0.1));
+    Handle<Routine> counter2;
     EXPECT_EQ(ticks, 1);  // the first step runs at once
 
     std::vector<std::string> order;
@@ -412,9 +413,35 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     world.RunFrame(0.02);
     EXPECT_EQ(loaded, "late!");
 
+    int a = 0, b = 0, c = 0;
+    Handle<Routine> selfStopping;
+    auto stopsItself = [&]() -> RoutineTask {
+        for (;;) {
+            if (++c == 2)
+                owner->StopRoutine(selfStopping);
+            co_yield Wait::NextFrame();
+        }
+    };
+    const Handle<Routine> first = owner->StartRoutine(Count(a, world, 0));
+    owner->StartRoutine(Count(b, world, 0));
+    selfStopping = owner->StartRoutine(stopsItself());
+    owner->StopRoutine(first);
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 2);
+    EXPECT_FALSE(selfStopping);
+    EXPECT_TRUE(counter);
+    owner->StopAllRoutines();
+    world.RunFrame(0.02);
+    EXPECT_EQ(b, 3);
+    EXPECT_FALSE(counter);
+
+    counter2 = owner->StartRoutine(Count(ticks, world, 0.1));
     object->SetActive(false);
     world.RunFrame(0.02);
-    EXPECT_FALSE(counter);
+    EXPECT_FALSE(counter2);
     object->SetActive(true);
     EXPECT_FALSE(owner->StartRoutine(Count(ticks, world, 0.1)) == nullptr);
     Destroy(object);
