@@ -150,6 +150,16 @@ TEST_F(Assets, BadTemplatesFailNamingTheFileAndTheField) {
         {R"({"root": {"template": "Loop"}})", "template cycle"},
     };
     Write("Loop.template", R"({"root": {"children": [{"template": "Bad"}]}})");
+    std::string deep = R"({"root": )";
+    for (int level = 0; level < 5000; ++level)
+        deep += R"({"children": [)";
+    deep += "{}";
+    for (int level = 0; level < 5000; ++level)
+        deep += "]}";
+    deep += "}";
+    Write("Deep.template", deep);
+    EXPECT_NE(loader->Load("Deep", AssetLoader::kTemplateKind)->GetError().find("nested deeper than 200 levels"),
+              std::string::npos);
     for (const Case& c : cases) {
         Write("Bad.template", c.text);
         const auto request = loader->Load("Bad", AssetLoader::kTemplateKind);

@@ -12,6 +12,8 @@
 namespace korvane {
 namespace {
 
+constexpr int kDeepestTree = 200;
+
 std::optional<Vector3> ReadVector(const nlohmann::json& a_node, const char* a_key, const std::string& a_where) {
     if (!a_node.contains(a_key))
         return std::nullopt;
@@ -117,12 +119,15 @@ std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, c
 }
 
 TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const std::string& a_where,
-                                             AssetLoader& a_loader, std::map<std::string, int>& a_ids) {
+                                             AssetLoader& a_loader, std::map<std::string, int>& a_ids, int a_depth) {
     auto fail = [&](const std::string& a_field, const std::string& a_text) -> AssetError {
         return AssetError(m_file + ": " + a_where + (a_field.empty() ? "" : "." + a_field) + ": " + a_text);
     };
     if (!a_json.is_object())
         throw fail("", "expected an object");
+    // Deeper trees are refused rather than walked: a damaged file must not exhaust the stack.
+    if (a_depth > kDeepestTree)
+        throw fail("", "objects nested deeper than " + std::to_string(kDeepestTree) + " levels");
     static const char* const kKeys[] = {"name",     "active", "layer",      "tag",      "id",      "position",
                                         "rotation", "scale",  "components", "children", "template"};
     for (const auto& [key, value] : a_json.items())
@@ -225,7 +230,7 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
             throw fail("children", "expected a list");
         for (std::size_t i = 0; i < children.size(); ++i)
             node.children.push_back(
-                ParseNode(children[i], a_where + ".children[" + std::to_string(i) + "]", a_loader, a_ids));
+                ParseNode(children[i], a_where + ".children[" + std::to_string(i) + "]", a_loader, a_ids, a_depth + 1));
     }
     return node;
 }
