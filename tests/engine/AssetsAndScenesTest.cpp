@@ -150,6 +150,16 @@ TEST_F(Assets, BadTemplatesFailNamingTheFileAndTheField) {
         {R"({"root": {"template": "Loop"}})", "template cycle"},
     };
     Write("Loop.template", R"({"root": {"children": [{"template": "Bad"}]}})");
+    std::string deep = R"({"root": )";
+    for (int level = 0; level < 5000; ++level)
+        deep += R"({"children": [)";
+    deep += "{}";
+    for (int level = 0; level < 5000; ++level)
+        deep += "]}";
+    deep += "}";
+    Write("Deep.template", deep);
+    EXPECT_NE(loader->Load("Deep", AssetLoader::kTemplateKind)->GetError().find("nested deeper than 200 levels"),
+              std::string::npos);
     for (const Case& c : cases) {
         Write("Bad.template", c.text);
         const auto request = loader->Load("Bad", AssetLoader::kTemplateKind);
@@ -182,6 +192,36 @@ TEST_F(Assets, RequestsAreCountedAndTheAssetUnloadsAtTheLastRelease) {
     EXPECT_TRUE(second->GetAsset());
     EXPECT_NE(loader->Load<TextAsset>("../outside")->GetError(), "");
     EXPECT_NE(loader->Load<TextAsset>("/etc/hostname")->GetError(), "");
+}
+
+/// Stands for an asset kind that another part of the engine adds.
+class Picture : public Asset {
+public:
+    explicit Picture(std::size_t a_size) : size(a_size) {}
+    std::size_t size;
+};
+
+TEST_F(Assets, SearchFoldersAreTriedInOrderAndLaterKindsLoadByTheirExtensions) {
+    Write("Text/greeting.txt", "text folder");
+    Write("Data/greeting.txt", "data folder");
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "data folder");
+    loader->SetSearchPaths({"Text", "Data"});
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "text folder");
+    EXPECT_EQ(loader->Resolve("greeting", TextAsset::kAssetKind), "Text/greeting.txt");
+
+    Write("Text/icon.pic", "12345");
+    Write("Text/broken.pic", "");
+    loader->RegisterKind("Picture", {".pic"}, [](const std::string&, std::string a_bytes, AssetLoader&) {
+        if (a_bytes.empty())
+            throw AssetError("empty picture");
+        return std::unique_ptr<Asset>(std::make_unique<Picture>(a_bytes.size()));
+    });
+    const auto icon = loader->Load("icon", "Picture");
+    ASSERT_NE(icon->GetAsset<Picture>(), nullptr);
+    EXPECT_EQ(icon->GetAsset<Picture>()->size, 5u);
+    EXPECT_EQ(icon->GetAsset()->GetPath(), "Text/icon.pic");
+    EXPECT_EQ(loader->Load("broken", "Picture")->GetError(), "empty picture");
+    EXPECT_NE(loader->Load("icon", "Sound")->GetError(), "");
 }
 
 TEST_F(Assets, AsyncRequestsCompleteInALaterFrameUnlessReleased) {
@@ -335,6 +375,7 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     auto* owner = object->AddComponent<Link>();
     int ticks = 0;
     const Handle<Routine> counter = owner->StartRoutine(Count(ticks, world, 0.1));
+    Handle<Routine> counter2;
     EXPECT_EQ(ticks, 1);  // the first step runs at once
 
     std::vector<std::string> order;
@@ -363,9 +404,54 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     EXPECT_FALSE(second);
     EXPECT_TRUE(otherDone);
     EXPECT_TRUE(counter);
+    Write("late.txt", "late");
+    std::string loaded;
+    int polls = 0;
+    auto loader = [&]() -> RoutineTask {
+        const std::shared_ptr<AssetRequest> request = this->loader->LoadAsync("late", TextAsset::kAssetKind);
+        co_yield Wait::For(request);
+        loaded = request->GetAsset<TextAsset>()->GetText();
+        co_yield Wait::Until([&] { return ++polls == 3; });
+        loaded += "!";
+    };
+    owner->StartRoutine(loader());
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late!");
+
+    int a = 0, b = 0, c = 0;
+    Handle<Routine> selfStopping;
+    auto stopsItself = [&]() -> RoutineTask {
+        for (;;) {
+            if (++c == 2)
+                owner->StopRoutine(selfStopping);
+            co_yield Wait::NextFrame();
+        }
+    };
+    const Handle<Routine> first = owner->StartRoutine(Count(a, world, 0));
+    owner->StartRoutine(Count(b, world, 0));
+    selfStopping = owner->StartRoutine(stopsItself());
+    owner->StopRoutine(first);
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 2);
+    EXPECT_FALSE(selfStopping);
+    EXPECT_TRUE(counter);
+    owner->StopAllRoutines();
+    world.RunFrame(0.02);
+    EXPECT_EQ(b, 3);
+    EXPECT_FALSE(counter);
+
+    counter2 = owner->StartRoutine(Count(ticks, world, 0.1));
     object->SetActive(false);
     world.RunFrame(0.02);
-    EXPECT_FALSE(counter);
+    EXPECT_FALSE(counter2);
     object->SetActive(true);
     EXPECT_FALSE(owner->StartRoutine(Count(ticks, world, 0.1)) == nullptr);
     Destroy(object);

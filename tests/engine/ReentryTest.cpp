@@ -147,6 +147,7 @@ TEST_F(Reentry, PauseReachesActiveComponentsAndFixedFrameTimeStepsTheClocks) {
     EXPECT_FLOAT_EQ(world.GetTime().GetUnscaledTime(), 0.5f);
     EXPECT_FLOAT_EQ(world.GetTime().GetTime(), 0.5f);
     EXPECT_FLOAT_EQ(world.GetTime().GetFixedTime(), 0.5f);
+    EXPECT_FLOAT_EQ(world.GetTime().GetRealtimeSinceStartup(), 0.5f);
 }
 
 }  // namespace

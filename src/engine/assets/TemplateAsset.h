@@ -40,7 +40,7 @@ public:
     std::vector<GameObject*> InstantiateRoots() const;
 
 private:
-    struct ComponentSpec {
+    struct ComponentEntry {
         const TypeInfo* type = nullptr;
         std::string id;
         std::optional<bool> enabled;
@@ -58,13 +58,13 @@ private:
         std::optional<Quaternion> rotation;
         std::optional<Vector3> scale;
         std::shared_ptr<AssetRequest> nested;
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<Node> children;
     };
     struct Build;
 
     Node ParseNode(const nlohmann::json& a_json, const std::string& a_where, AssetLoader& a_loader,
-                   std::map<std::string, int>& a_ids);
+                   std::map<std::string, int>& a_ids, int a_depth = 0);
     std::vector<GameObject*> BuildForest(Transform* a_parent, std::vector<bool>& a_active) const;
     GameObject* BuildNode(const Node& a_node, Transform* a_parent, bool a_top, bool& a_active, Build& a_build) const;
 
