@@ -131,6 +131,33 @@ int IndexInstance(lua_State* a_L) {
     }
 }
 
+/// The members table's own `__index`, reached only for a name it does not hold.
+int IndexMissing(lua_State* a_L) {
+    RaiseUnknown(a_L, *static_cast<const ClassInfo*>(lua_touserdata(a_L, lua_upvalueindex(1))), 2);
+}
+
+void PushIndexFunction(lua_State* a_L, ClassInfo& a_class) {
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
+    lua_pushlightuserdata(a_L, &a_class);
+    lua_pushcclosure(a_L, &IndexInstance, 2);
+}
+
+/// Once a class has instance properties, lookups on its objects need the function, which gets the object.
+void UseIndexFunction(lua_State* a_L, ClassInfo& a_class) {
+    if (a_class.hasProperties)
+        return;
+    a_class.hasProperties = true;
+    if (!a_class.isList) {
+        lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.metatable);
+        lua_pushliteral(a_L, "__index");
+        PushIndexFunction(a_L, a_class);
+        lua_rawset(a_L, -3);
+        lua_pop(a_L, 1);
+    }
+    for (ClassInfo* derived : a_class.derived)
+        UseIndexFunction(a_L, *derived);
+}
+
 int NewIndexInstance(lua_State* a_L) {
     lua_pushvalue(a_L, 2);
     switch (lua_rawget(a_L, lua_upvalueindex(1))) {
@@ -407,6 +434,8 @@ Property& OwnProperty(lua_State* a_L, ClassInfo& a_class, bool a_static, const s
     a_class.ownEntries[key] = &property.get;
     lua_pushlightuserdata(a_L, &property);
     SetEntry(a_L, a_class, table, a_name);
+    if (!a_static)
+        UseIndexFunction(a_L, a_class);
     return property;
 }
 
@@ -416,7 +445,8 @@ void AlsoInClassTable(lua_State* a_L, ClassInfo& a_class, const std::string& a_n
         return;
     a_class.ownEntries[key] = a_class.ownEntries[EntryKey(ETable::Members, a_name)];
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
-    lua_getfield(a_L, -1, a_name.c_str());
+    lua_pushlstring(a_L, a_name.data(), a_name.size());
+    lua_rawget(a_L, -2);
     lua_remove(a_L, -2);
     SetEntry(a_L, a_class, ETable::Table, a_name);
 }
@@ -476,12 +506,22 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
     if (a_base) {
         for (ETable table : {ETable::Members, ETable::Table, ETable::Statics, ETable::Metatable})
             Inherit(a_L, *a_base, info, table);
+        info.hasProperties = a_base->hasProperties;
     }
 
-    lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.metatable);
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
+    lua_createtable(a_L, 0, 1);
     lua_pushlightuserdata(a_L, &info);
-    lua_pushcclosure(a_L, &IndexInstance, 2);
+    lua_pushcclosure(a_L, &IndexMissing, 1);
+    lua_setfield(a_L, -2, "__index");
+    lua_setmetatable(a_L, -2);
+    lua_pop(a_L, 1);
+
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.metatable);
+    if (info.hasProperties)
+        PushIndexFunction(a_L, info);
+    else
+        lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
     lua_setfield(a_L, -2, "__index");
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
     lua_pushlightuserdata(a_L, &info);
@@ -521,6 +561,7 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
 }
 
 void MakeList(lua_State* a_L, ClassInfo& a_class, const ListOps& a_ops) {
+    a_class.isList = true;
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.metatable);
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
     lua_pushlightuserdata(a_L, &a_class);

@@ -155,6 +155,11 @@ struct ClassInfo {
     /// "table:name" of every entry this class binds itself; a base's entry of that name is hidden.
     std::unordered_map<std::string, Member*> ownEntries;
     std::unordered_map<std::string, Property*> ownPropertyByKey;
+    /// Whether it (or a base) has instance properties: until it does, its methods are found through
+    /// the members table itself, without a call.
+    bool hasProperties = false;
+    /// A list, whose lookups also take integer keys.
+    bool isList = false;
     std::vector<MemberInfo> listed;
 
     /// A base sits in this chain as many places from the end as it has classes in its own.

@@ -131,6 +131,24 @@ TEST_F(Domain, AReferenceWithNothingToKeepItAliveIsAnErrorNotADanglingProxy) {
         0u);
 }
 
+TEST_F(Domain, AClassGainingItsFirstPropertyLateStillFindsEverything) {
+    struct Clock {
+        int now = 5;
+        int Now() const { return now; }
+    };
+    struct Alarm : Clock {
+        int Ring() const { return now * 2; }
+    };
+    domain.Class<Clock>("Clock").Constructor<>().Method("Now", &Clock::Now);
+    domain.Class<Alarm, Clock>("Alarm").Constructor<>().Method("Ring", &Alarm::Ring);
+    const char* const check = "local a = Alarm() assert(a:Now() == 5 and a:Ring() == 10) return a.later";
+    EXPECT_EQ(ErrorOf(domain, check), "case.lua:1: 'later' is not a member of Alarm");
+    domain.Class<Clock>("Clock").Field("later", &Clock::now);
+    EXPECT_EQ(ErrorOf(domain, "local a = Alarm() assert(a:Ring() == 10 and a.later == 5 and Clock().later == 5)"),
+              "no error");
+    EXPECT_EQ(ErrorOf(domain, "return Alarm().other"), "case.lua:1: 'other' is not a member of Alarm");
+}
+
 TEST_F(Domain, AScriptCallbackHandedBackIsTheSameFunction) {
     struct Holder {
         Callback<void(int)> callback;
