@@ -22,6 +22,12 @@ struct Body {
     void SetSpeed(int a_speed) { speed = a_speed; }
 };
 
+/// The same method on a class without properties, which the binder serves through a table.
+struct Tally {
+    int total = 0;
+    int Add(int a_amount) { return total += a_amount; }
+};
+
 struct Fixed {
     int raw = 0;
     friend Fixed operator+(Fixed a_left, Fixed a_right) { return Fixed{a_left.raw + a_right.raw}; }
@@ -61,6 +67,7 @@ struct Bound {
             .Constructor<>()
             .Method("Add", &Body::Add)
             .Property("speed", &Body::GetSpeed, &Body::SetSpeed);
+        domain.Class<Tally>("Tally").Constructor<>().Method("Add", &Tally::Add);
         domain.Value<Fixed>("Fixed").Constructor<>().Field("raw", &Fixed::raw).Arithmetic();
     }
     lua_State* L() { return domain.State(); }
@@ -70,6 +77,11 @@ struct Bound {
 void BoundCall(benchmark::State& a_state) {
     Bound bound;
     bound.Subject("return Body()");
+    RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
+}
+void BoundCallThroughTable(benchmark::State& a_state) {
+    Bound bound;
+    bound.Subject("return Tally()");
     RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
 }
 void BoundProperty(benchmark::State& a_state) {
@@ -185,7 +197,7 @@ void HandCall(benchmark::State& a_state) {
     hand.Subject("return Body()");
     RunLoop(a_state, hand.L, LoopRef(hand.L, kCall), hand.subject);
 }
-// Not a goal: a class with methods alone may find them through a table, with no `__index` call.
+// A class with methods alone may find them through a table, with no `__index` call.
 void HandCallTable(benchmark::State& a_state) {
     Hand hand(true);
     hand.Subject("return Body()");
@@ -204,7 +216,8 @@ void HandOperator(benchmark::State& a_state) {
 
 BENCHMARK(BoundCall)->Name("Script/Call");
 BENCHMARK(HandCall)->Name("Script/Call/baseline");
-BENCHMARK(HandCallTable)->Name("Script/CallThroughTable/handmade");
+BENCHMARK(BoundCallThroughTable)->Name("Script/CallThroughTable");
+BENCHMARK(HandCallTable)->Name("Script/CallThroughTable/baseline");
 BENCHMARK(BoundProperty)->Name("Script/Property");
 BENCHMARK(HandProperty)->Name("Script/Property/baseline");
 BENCHMARK(BoundOperator)->Name("Script/Operator");
