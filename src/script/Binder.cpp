@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -110,7 +111,7 @@ int SetProperty(lua_State* a_L, const Property& a_property) {
 
 [[noreturn]] void RaiseUnknown(lua_State* a_L, const ClassInfo& a_class, int a_key) {
     luaL_error(a_L, "'%s' is not a member of %s", KeyText(a_L, a_key).c_str(), a_class.name.c_str());
-    throw;  // not reached: luaL_error does not return
+    std::abort();  // not reached: luaL_error does not return
 }
 
 const ClassInfo& ClassUpvalue(lua_State* a_L) {
@@ -185,6 +186,13 @@ int IndexStatic(lua_State* a_L) {
     const auto& property = *static_cast<const Property*>(lua_touserdata(a_L, 3));
     lua_settop(a_L, 0);
     return GetProperty(a_L, property);
+}
+
+/// The class table's `__call` until a constructor is bound.
+int NoConstructor(lua_State* a_L) {
+    luaL_error(a_L, "%s has no constructor",
+               static_cast<const ClassInfo*>(lua_touserdata(a_L, lua_upvalueindex(1)))->name.c_str());
+    return 0;
 }
 
 int NewIndexStatic(lua_State* a_L) {
@@ -350,7 +358,7 @@ void Raise(lua_State* a_L, const Member* a_member, const std::string& a_message)
     if (a_member && !a_member->name.empty())
         luaL_error(a_L, "%s: %s", a_member->name.c_str(), a_message.c_str());
     luaL_error(a_L, "%s", a_message.c_str());
-    throw;  // not reached
+    std::abort();  // not reached: luaL_error does not return
 }
 
 void RaiseAgain(lua_State* a_L, const ScriptError& a_error) {
@@ -365,7 +373,7 @@ void RaiseAgain(lua_State* a_L, const ScriptError& a_error) {
         lua_pushstring(a_L, a_error.what());
     }
     lua_error(a_L);
-    throw;  // not reached
+    std::abort();  // not reached: lua_error does not return
 }
 
 void* NewProxy(lua_State* a_L, const ClassInfo& a_class, std::size_t a_size) {
@@ -540,6 +548,9 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
     lua_pop(a_L, 1);
 
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.tableMeta);
+    lua_pushlightuserdata(a_L, &info);
+    lua_pushcclosure(a_L, &NoConstructor, 1);
+    lua_setfield(a_L, -2, "__call");
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.statics);
     lua_pushlightuserdata(a_L, &info);
     lua_pushcclosure(a_L, &IndexStatic, 2);

@@ -44,6 +44,8 @@ struct Core {
     /// The traceback the message handler took for the error now unwinding, and that error's value
     /// when a C++ frame raised it again, so the outer handler keeps the innermost traceback.
     std::string traceback;
+    /// The error's text, taken by the handler where a `__tostring` of the error object may safely run.
+    std::string message;
     int reraised = LUA_NOREF;
 };
 

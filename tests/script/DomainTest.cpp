@@ -78,6 +78,18 @@ TEST_F(Domain, ErrorRaisedAgainThroughTheHostKeepsItsFirstTraceback) {
     }
 }
 
+TEST_F(Domain, AnErrorObjectWhoseTextFailsIsStillReported) {
+    domain.Run("function Raise(how) error(setmetatable({}, {__tostring = how})) end", "obj.lua");
+    const auto raise = domain.Function<void(Callback<std::string()>)>("Raise");
+    try {
+        raise([] { return std::string("custom text"); });
+        FAIL() << "no error";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), "custom text");
+    }
+    EXPECT_THROW(raise([]() -> std::string { throw std::runtime_error("no text"); }), ScriptError);
+}
+
 TEST_F(Domain, ForeignExceptionsBecomeLuaErrorsThatNameTheMember) {
     domain.Class<Node>("Node").Method("Throw", [](Node&) -> int { throw 42; });
     Node node;
