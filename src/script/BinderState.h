@@ -138,8 +138,10 @@ struct ClassInfo {
 
     /// This class, then its bound bases nearest first: a type check is one comparison.
     std::vector<const ClassInfo*> chain;
-    /// Turns a pointer to this class into one to its bound base.
+    /// Turns a pointer to this class into one to its bound base, and back (a checked cast, null
+    /// when the base object is not of this class; only for polymorphic classes).
     void* (*toBase)(void*) = nullptr;
+    void* (*fromBase)(void*) = nullptr;
     std::vector<ClassInfo*> derived;
 
     /// Registry references: the proxies' metatable, their members (name to closure or property),

@@ -105,12 +105,15 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
     ScriptRegistry& registry = RegistryOf(a_L);
     ClassInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr;
+    void* (*fromBase)(void*) = nullptr;
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>, "Base is not a base of T");
         base = const_cast<ClassInfo*>(registry.Find<Base>());
         if (!base)
             throw std::logic_error(a_name + ": its base class is not bound yet");
         toBase = [](void* a_object) -> void* { return static_cast<Base*>(static_cast<T*>(a_object)); };
+        if constexpr (std::is_polymorphic_v<Base>)
+            fromBase = [](void* a_object) -> void* { return dynamic_cast<T*>(static_cast<Base*>(a_object)); };
     }
     void (*destroy)(Proxy*) = nullptr;
     if constexpr (!std::is_trivially_destructible_v<T>)
@@ -119,6 +122,7 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
     // which spares the collector's slower path for every proxy made.
     const bool collect = a_isValue ? destroy != nullptr : !kIsEngineObject<T>;
     ClassInfo& info = CreateClass(a_L, TypeId<T>(), typeid(T), a_name, base, toBase, a_isValue, destroy, collect, true);
+    info.fromBase = fromBase;
 
     RegisterAny(
         registry, typeid(T),

@@ -100,12 +100,21 @@ public:
     std::vector<int> path;
 };
 
+/// Not bound: the script sees it as the nearest bound class it derives from.
+class Puppy : public Dog {
+public:
+    using Dog::Dog;
+    std::string Speak() const override { return "yip"; }
+};
+
 class Zoo {
 public:
     std::shared_ptr<Animal> Make(const std::string& a_kind, const std::string& a_name) {
         std::shared_ptr<Animal> animal;
         if (a_kind == "dog")
             animal = std::make_shared<Dog>(a_name);
+        else if (a_kind == "puppy")
+            animal = std::make_shared<Puppy>(a_name);
         else
             animal = std::make_shared<Animal>(a_name);
         m_animals.push_back(animal);

@@ -15,6 +15,8 @@ case("an object made as its base is seen as its most-derived bound class", funct
   assert(rex:Speak() == "woof")
   assert(rex:Fetch(3) == 6, "a Dog method on an Animal-typed result")
   assert(zoo:Make("cat", "tom"):Speak() == "...")
+  local puppy = zoo:Make("puppy", "bit")
+  assert(puppy:Fetch(2) == 4 and puppy:Speak() == "yip", "an unbound class shows as its nearest bound base")
   expect_error("'Fetch' is not a member of Animal", function() return zoo:Make("cat", "x"):Fetch(1) end)
 end)
 
