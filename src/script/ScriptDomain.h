@@ -43,6 +43,7 @@ public:
     template <class T, class Base = void>
     ClassBinder<T> Value(const std::string& a_name) {
         static_assert(std::is_copy_constructible_v<T>, "a value type is copied");
+        static_assert(alignof(T) <= alignof(void*), "a value lives in a userdata, aligned for a pointer");
         return Bind<T, Base>(a_name, true);
     }
     /// An enumeration, as a global table of integers.
