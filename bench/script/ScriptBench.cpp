@@ -122,15 +122,15 @@ int HandAdd(lua_State* a_L) {
     lua_pushinteger(a_L, body.Add(CheckInt(a_L, 2)));
     return 1;
 }
+/// Methods from the table in upvalue 1, then the property.
 int HandIndex(lua_State* a_L) {
     Body& body = CheckBody(a_L, 1);
+    lua_pushvalue(a_L, 2);
+    if (lua_rawget(a_L, lua_upvalueindex(1)) != LUA_TNIL)
+        return 1;
     const char* key = luaL_checkstring(a_L, 2);
     if (std::strcmp(key, "speed") == 0) {
         lua_pushinteger(a_L, body.GetSpeed());
-        return 1;
-    }
-    if (std::strcmp(key, "Add") == 0) {
-        lua_pushcfunction(a_L, &HandAdd);
         return 1;
     }
     return luaL_error(a_L, "no member %s", key);
@@ -175,7 +175,10 @@ struct Hand {
             lua_setfield(L, -2, "Add");
             lua_setfield(L, -2, "__index");
         } else {
-            lua_pushcfunction(L, &HandIndex);
+            lua_newtable(L);
+            lua_pushcfunction(L, &HandAdd);
+            lua_setfield(L, -2, "Add");
+            lua_pushcclosure(L, &HandIndex, 1);
             lua_setfield(L, -2, "__index");
             lua_pushcfunction(L, &HandNewIndex);
             lua_setfield(L, -2, "__newindex");

@@ -23,6 +23,12 @@ std::string ErrorOf(ScriptDomain& a_domain, std::string_view a_source, const std
 class Domain : public testing::Test {
 protected:
     Domain() { fixture::Bind(domain); }
+    // Whatever a test did, errors included, leaves nothing behind on the main stack.
+    void TearDown() override {
+        if (domain.IsOpen()) {
+            EXPECT_EQ(lua_gettop(domain.State()), 0);
+        }
+    }
     ScriptDomain domain;
 };
 
