@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/scene/Object.h"
 #include "script/ScriptDomain.h"
 
 // Each iteration runs one Lua loop of kLoop uses of the member, so the loop's own cost is the same
@@ -24,6 +25,12 @@ struct Body {
 
 /// The same method on a class without properties, which the binder serves through a table.
 struct Tally {
+    int total = 0;
+    int Add(int a_amount) { return total += a_amount; }
+};
+
+/// The same method on an engine object, which the script holds by handle.
+struct Actor : Object {
     int total = 0;
     int Add(int a_amount) { return total += a_amount; }
 };
@@ -68,6 +75,7 @@ struct Bound {
             .Method("Add", &Body::Add)
             .Property("speed", &Body::GetSpeed, &Body::SetSpeed);
         domain.Class<Tally>("Tally").Constructor<>().Method("Add", &Tally::Add);
+        domain.Class<Actor>("Actor").Method("Add", &Actor::Add);
         domain.Value<Fixed>("Fixed").Constructor<>().Field("raw", &Fixed::raw).Arithmetic();
     }
     lua_State* L() { return domain.State(); }
@@ -82,6 +90,13 @@ void BoundCall(benchmark::State& a_state) {
 void BoundCallThroughTable(benchmark::State& a_state) {
     Bound bound;
     bound.Subject("return Tally()");
+    RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
+}
+void BoundCallOnEngineObject(benchmark::State& a_state) {
+    Bound bound;
+    Actor actor;
+    script::PushResult(bound.L(), &actor);
+    bound.subject = luaL_ref(bound.L(), LUA_REGISTRYINDEX);
     RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
 }
 void BoundProperty(benchmark::State& a_state) {
@@ -200,7 +215,8 @@ void HandCall(benchmark::State& a_state) {
     hand.Subject("return Body()");
     RunLoop(a_state, hand.L, LoopRef(hand.L, kCall), hand.subject);
 }
-// A class with methods alone may find them through a table, with no `__index` call.
+// Not a goal, for comparison: a class with methods alone may find them through a table, with no
+// `__index` call, by hand as in the binder.
 void HandCallTable(benchmark::State& a_state) {
     Hand hand(true);
     hand.Subject("return Body()");
@@ -220,7 +236,8 @@ void HandOperator(benchmark::State& a_state) {
 BENCHMARK(BoundCall)->Name("Script/Call");
 BENCHMARK(HandCall)->Name("Script/Call/baseline");
 BENCHMARK(BoundCallThroughTable)->Name("Script/CallThroughTable");
-BENCHMARK(HandCallTable)->Name("Script/CallThroughTable/baseline");
+BENCHMARK(HandCallTable)->Name("Script/CallThroughTable/handmade");
+BENCHMARK(BoundCallOnEngineObject)->Name("Script/CallOnEngineObject");
 BENCHMARK(BoundProperty)->Name("Script/Property");
 BENCHMARK(HandProperty)->Name("Script/Property/baseline");
 BENCHMARK(BoundOperator)->Name("Script/Operator");

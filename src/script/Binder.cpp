@@ -333,7 +333,16 @@ int Dispatch(lua_State* a_L, const Member& a_member) {
 
 int CallMember(lua_State* a_L) {
     const Member& member = *static_cast<const Member*>(lua_touserdata(a_L, lua_upvalueindex(1)));
-    return Guarded(a_L, &member, [&] { return DispatchOnce(a_L, member, true); });
+    return Guarded(a_L, &member, [&] {
+        // Most members have one overload: call it straight away when the count fits.
+        if (member.overloads.size() == 1 && !member.unary) {
+            const Overload& only = member.overloads.front();
+            const int count = lua_gettop(a_L) - only.first + 1;
+            if (count >= only.minArgs && count <= only.maxArgs)
+                return only.invoke(a_L, only, member);
+        }
+        return DispatchOnce(a_L, member, true);
+    });
 }
 
 void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected) {
