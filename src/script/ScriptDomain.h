@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,6 +51,8 @@ public:
     template <class E>
     EnumBinder<E> Enum(const std::string& a_name) {
         static_assert(std::is_enum_v<E>);
+        if (!IsOpen())
+            throw std::logic_error("cannot bind " + a_name + ": the script domain is closed");
         auto& info = m_registry->AddEnum(script::TypeId<E>());
         info.name = a_name;
         return EnumBinder<E>(State(), info, NewGlobalTable(a_name));
@@ -80,6 +83,8 @@ public:
 private:
     template <class T, class Base>
     ClassBinder<T> Bind(const std::string& a_name, bool a_isValue) {
+        if (!IsOpen())
+            throw std::logic_error("cannot bind " + a_name + ": the script domain is closed");
         if (const script::ClassInfo* known = m_registry->Find<T>()) {
             if (known->name != a_name || known->isValue != a_isValue)
                 throw std::logic_error("class " + known->name + " is already bound differently");
