@@ -13,7 +13,7 @@
 namespace korvane {
 
 namespace script {
-/// Registers the class; `a_base` may be null. Defined with the binder's other non-template parts.
+/// Registers the class under its base, when it has one (`Base` is void otherwise); defined below.
 template <class T, class Base>
 ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValue);
 }  // namespace script
@@ -21,6 +21,7 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
 /// One Lua 5.4 state with the standard libraries, the classes bound into it and one proxy per object
 /// they hand out. Everything runs on the thread that made it. Closing it (or destroying it) makes every
 /// callback and value that still refers to it inert: a late call does nothing and returns a default.
+/// How values and objects cross between C++ and Lua is told in script/Stack.h.
 class ScriptDomain {
 public:
     ScriptDomain();
