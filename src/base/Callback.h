@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -31,8 +32,9 @@ public:
 
     /// Any callable; copies of the result compare equal, callbacks made apart do not.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
-    Callback(F&& a_function) : m_target(std::make_shared<Holder<std::decay_t<F>>>(std::forward<F>(a_function))) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
+        Callback(F&& a_function)
+        : m_target(std::make_shared<Holder<std::decay_t<F>>>(std::forward<F>(a_function))) {
         m_key.words[0] = reinterpret_cast<std::uintptr_t>(m_target.get());
     }
 
@@ -46,19 +48,23 @@ public:
 
     /// `a_method` of `a_object`; equal to every other binding of the same method to the same object.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static Callback Bind(T* a_object, M a_method) {
         CallbackKey key;
         key.words[0] = reinterpret_cast<std::uintptr_t>(a_object);
         static_assert(sizeof(M) <= sizeof(std::uintptr_t) * 2, "member pointer too wide for a key");
         std::memcpy(&key.words[1], &a_method, sizeof(M));
-        return WithKey(key, [a_object, a_method](A... a_args) -> R {
-            return (a_object->*a_method)(std::forward<A>(a_args)...);
-        });
+        return WithKey(
+            key, [a_object, a_method](A... a_args) -> R { return (a_object->*a_method)(std::forward<A>(a_args)...); });
     }
 
     explicit operator bool() const { return m_target != nullptr; }
-    R operator()(A... a_args) const { return m_target->Call(std::forward<A>(a_args)...); }
+    /// Throws std::bad_function_call when empty, as std::function does: a script may pass nil.
+    R operator()(A... a_args) const {
+        if (!m_target)
+            throw std::bad_function_call();
+        return m_target->Call(std::forward<A>(a_args)...);
+    }
     const CallbackKey& Key() const { return m_key; }
 
     friend bool operator==(const Callback& a_left, const Callback& a_right) {

@@ -6,8 +6,6 @@
 
 namespace korvane {
 namespace script {
-namespace {
-
 /// What errors call the type of the value at `a_index`: a proxy by its class.
 std::string TypeAt(lua_State* a_L, int a_index) {
     if (const Proxy* proxy = AsProxy(a_L, a_index))
@@ -16,6 +14,8 @@ std::string TypeAt(lua_State* a_L, int a_index) {
         return lua_isinteger(a_L, a_index) ? "integer" : "float";
     return luaL_typename(a_L, a_index);
 }
+
+namespace {
 
 std::string KeyText(lua_State* a_L, int a_index) {
     if (lua_type(a_L, a_index) == LUA_TSTRING)
@@ -370,9 +370,11 @@ void Raise(lua_State* a_L, const Member* a_member, const std::string& a_message)
     std::abort();  // not reached: luaL_error does not return
 }
 
-void RaiseAgain(lua_State* a_L, const ScriptError& a_error) {
+void RaiseAgain(lua_State* a_L, const Member* a_member, const ScriptError& a_error) {
     Core& core = *RegistryOf(a_L).core;
-    if (a_error.Value() && a_error.Value()->BelongsTo(a_L)) {
+    if (!a_error.Value())
+        Raise(a_L, a_member, a_error.what());
+    if (a_error.Value()->BelongsTo(a_L)) {
         a_error.Value()->Push(a_L);
         lua_pushvalue(a_L, -1);
         luaL_unref(a_L, LUA_REGISTRYINDEX, core.reraised);

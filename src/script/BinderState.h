@@ -193,6 +193,8 @@ public:
         std::vector<std::pair<std::string, long long>> values;
     };
 
+    /// Every bound class, lists included. A list class is bound when first used, so iterating while
+    /// scripts run may see the container grow; copy what you need first.
     const std::deque<script::ClassInfo>& Classes() const { return m_classes; }
     const std::deque<EnumInfo>& Enums() const { return m_enums; }
 

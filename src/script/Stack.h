@@ -51,6 +51,8 @@ struct Where {
     const char* role = nullptr;
 };
 
+/// What errors call the type of the value at `a_index`: a proxy by its class.
+std::string TypeAt(lua_State* a_L, int a_index);
 /// "argument 2", "self", or the role.
 std::string RoleOf(int a_index, const Where& a_where);
 [[noreturn]] void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected);

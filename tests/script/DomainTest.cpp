@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -255,6 +256,86 @@ TEST_F(Domain, BindingsDescribeThemselves) {
     ASSERT_EQ(registry.Enums().size(), 1u);
     EXPECT_EQ(registry.Enums().front().name, "EColor");
     EXPECT_EQ(registry.Enums().front().values.size(), 3u);
+}
+
+// Every bound member, called with wrong arguments and on a destroyed object: each call ends in a
+// result or in a Lua error that names the member, never in a crash (run it under the sanitizers).
+TEST_F(Domain, EveryMemberSurvivesWrongArguments) {
+    constexpr const char* kWalker = R"lua(
+local wrong = {false, {}, "x", 1.5, 1 << 40, -1, function() end, Fixed(1), dead}
+local ops = {
+  __add = function(a, b) return a + b end, __sub = function(a, b) return a - b end,
+  __mul = function(a, b) return a * b end, __div = function(a, b) return a / b end,
+  __unm = function(a) return -a end, __lt = function(a, b) return a < b end,
+  __le = function(a, b) return a <= b end, __eq = function(a, b) return a == b end,
+  __tostring = function(a) return tostring(a) end, __len = function(a) return #a end,
+}
+local function check(label, ok, message)
+  if not ok and not tostring(message):find(label, 1, true) then
+    error("an error of " .. label .. " does not name it: " .. tostring(message), 0)
+  end
+end
+function Walk(path, member, kind, subject)
+  local T = _G
+  for part in path:gmatch("[^.]+") do T = rawget(T, part) end
+  local label = path .. "." .. (kind == "Constructor" and "new" or member)
+  for _, a in ipairs(wrong) do
+    for _, b in ipairs(wrong) do
+      if kind == "Method" then
+        check(label, pcall(T[member], subject, a))
+        check(label, pcall(T[member], subject, a, b))
+        check(label, pcall(T[member], a))
+        check(label, pcall(T[member], dead, a))
+      elseif kind == "Static" then
+        check(label, pcall(T[member], a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Constructor" then
+        check(label, pcall(T, a, b))
+        check(label, pcall(T, a))
+      elseif kind == "Property" or kind == "Field" then
+        check(label, pcall(function() subject[member] = a end))
+        check(label, pcall(function() return subject[member] end))
+        if path == "Node" then check(label, pcall(function() return dead[member] end)) end
+      elseif kind == "StaticField" or kind == "StaticProperty" then
+        check(label, pcall(function() T[member] = a end))
+      elseif kind == "Operator" then
+        check(label, pcall(ops[member], subject, a))
+        if member ~= "__unm" and member ~= "__len" and member ~= "__tostring" then
+          check(label, pcall(ops[member], a, subject))
+        end
+      end
+    end
+  end
+end
+)lua";
+    domain.Run(kWalker, "walker.lua");
+    domain.Run(
+        "subjects = { Fixed = Fixed(2), Vec2 = Vec2(), Animal = Animal('a'), Dog = Dog('d'), "
+        "['Pb.Address'] = Pb.Address(), ['Pb.Person'] = Pb.Person(), Zoo = Zoo(), Service = Service() } "
+        "function SetNodes(alive, gone) subjects.Node = alive; dead = gone end "
+        "function Walking(path, member, kind) Walk(path, member, kind, subjects[path]) end",
+        "subjects.lua");
+    Node alive;
+    auto gone = std::make_unique<Node>();
+    domain.Function<void(Node*, Node*)>("SetNodes")(&alive, gone.get());
+    gone.reset();
+    const auto walk = domain.Function<void(std::string, std::string, std::string)>("Walking");
+    const char* const kinds[] = {"Constructor", "Method",      "Static",         "Property",
+                                 "Field",       "StaticField", "StaticProperty", "Operator"};
+    // Listed first: a call may bind a list class, and binding one changes the registry.
+    std::vector<std::array<std::string, 3>> members;
+    for (const script::ClassInfo& info : domain.Registry().Classes())
+        if (info.name.rfind("List<", 0) != 0)
+            for (const MemberInfo& member : info.listed)
+                members.push_back({info.name, member.name, kinds[static_cast<int>(member.kind)]});
+    EXPECT_GT(members.size(), 60u);
+    for (const auto& [path, member, kind] : members) {
+        try {
+            walk(path, member, kind);
+        } catch (const ScriptError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 }  // namespace
