@@ -36,6 +36,13 @@ case("a comparison function sorts a host list", function()
   assert(zoo.animals[1]:Fetch(1) == 2, "comparison arguments and list items are the most-derived class")
 end)
 
+case("nil where the host calls back is an error, not a crash", function()
+  local zoo = Zoo()
+  zoo:Make("dog", "a")
+  zoo:Make("dog", "b")
+  expect_error("Zoo.Sort: bad_function_call", function() zoo:Sort(nil) end)
+end)
+
 case("records held by value are compared as copies", function()
   local list = {}
   for i, street in ipairs({"Oak", "Ash", "Elm"}) do
