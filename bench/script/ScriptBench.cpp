@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/scene/Object.h"
 #include "script/ScriptDomain.h"
 
 // Each iteration runs one Lua loop of kLoop uses of the member, so the loop's own cost is the same
@@ -20,6 +21,18 @@ struct Body {
     int Add(int a_amount) { return total += a_amount; }
     int GetSpeed() const { return speed; }
     void SetSpeed(int a_speed) { speed = a_speed; }
+};
+
+/// The same method on a class without properties, which the binder serves through a table.
+struct Tally {
+    int total = 0;
+    int Add(int a_amount) { return total += a_amount; }
+};
+
+/// The same method on an engine object, which the script holds by handle.
+struct Actor : Object {
+    int total = 0;
+    int Add(int a_amount) { return total += a_amount; }
 };
 
 struct Fixed {
@@ -61,6 +74,8 @@ struct Bound {
             .Constructor<>()
             .Method("Add", &Body::Add)
             .Property("speed", &Body::GetSpeed, &Body::SetSpeed);
+        domain.Class<Tally>("Tally").Constructor<>().Method("Add", &Tally::Add);
+        domain.Class<Actor>("Actor").Method("Add", &Actor::Add);
         domain.Value<Fixed>("Fixed").Constructor<>().Field("raw", &Fixed::raw).Arithmetic();
     }
     lua_State* L() { return domain.State(); }
@@ -70,6 +85,18 @@ struct Bound {
 void BoundCall(benchmark::State& a_state) {
     Bound bound;
     bound.Subject("return Body()");
+    RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
+}
+void BoundCallThroughTable(benchmark::State& a_state) {
+    Bound bound;
+    bound.Subject("return Tally()");
+    RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
+}
+void BoundCallOnEngineObject(benchmark::State& a_state) {
+    Bound bound;
+    Actor actor;
+    script::PushResult(bound.L(), &actor);
+    bound.subject = luaL_ref(bound.L(), LUA_REGISTRYINDEX);
     RunLoop(a_state, bound.L(), LoopRef(bound.L(), kCall), bound.subject);
 }
 void BoundProperty(benchmark::State& a_state) {
@@ -110,15 +137,15 @@ int HandAdd(lua_State* a_L) {
     lua_pushinteger(a_L, body.Add(CheckInt(a_L, 2)));
     return 1;
 }
+/// Methods from the table in upvalue 1, then the property.
 int HandIndex(lua_State* a_L) {
     Body& body = CheckBody(a_L, 1);
+    lua_pushvalue(a_L, 2);
+    if (lua_rawget(a_L, lua_upvalueindex(1)) != LUA_TNIL)
+        return 1;
     const char* key = luaL_checkstring(a_L, 2);
     if (std::strcmp(key, "speed") == 0) {
         lua_pushinteger(a_L, body.GetSpeed());
-        return 1;
-    }
-    if (std::strcmp(key, "Add") == 0) {
-        lua_pushcfunction(a_L, &HandAdd);
         return 1;
     }
     return luaL_error(a_L, "no member %s", key);
@@ -163,7 +190,10 @@ struct Hand {
             lua_setfield(L, -2, "Add");
             lua_setfield(L, -2, "__index");
         } else {
-            lua_pushcfunction(L, &HandIndex);
+            lua_newtable(L);
+            lua_pushcfunction(L, &HandAdd);
+            lua_setfield(L, -2, "Add");
+            lua_pushcclosure(L, &HandIndex, 1);
             lua_setfield(L, -2, "__index");
             lua_pushcfunction(L, &HandNewIndex);
             lua_setfield(L, -2, "__newindex");
@@ -185,7 +215,8 @@ void HandCall(benchmark::State& a_state) {
     hand.Subject("return Body()");
     RunLoop(a_state, hand.L, LoopRef(hand.L, kCall), hand.subject);
 }
-// Not a goal: a class with methods alone may find them through a table, with no `__index` call.
+// Not a goal, for comparison: a class with methods alone may find them through a table, with no
+// `__index` call, by hand as in the binder.
 void HandCallTable(benchmark::State& a_state) {
     Hand hand(true);
     hand.Subject("return Body()");
@@ -204,7 +235,9 @@ void HandOperator(benchmark::State& a_state) {
 
 BENCHMARK(BoundCall)->Name("Script/Call");
 BENCHMARK(HandCall)->Name("Script/Call/baseline");
+BENCHMARK(BoundCallThroughTable)->Name("Script/CallThroughTable");
 BENCHMARK(HandCallTable)->Name("Script/CallThroughTable/handmade");
+BENCHMARK(BoundCallOnEngineObject)->Name("Script/CallOnEngineObject");
 BENCHMARK(BoundProperty)->Name("Script/Property");
 BENCHMARK(HandProperty)->Name("Script/Property/baseline");
 BENCHMARK(BoundOperator)->Name("Script/Operator");

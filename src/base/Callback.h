@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -58,7 +59,12 @@ public:
     }
 
     explicit operator bool() const { return m_target != nullptr; }
-    R operator()(A... a_args) const { return m_target->Call(std::forward<A>(a_args)...); }
+    /// Throws std::bad_function_call when empty, as std::function does: a script may pass nil.
+    R operator()(A... a_args) const {
+        if (!m_target)
+            throw std::bad_function_call();
+        return m_target->Call(std::forward<A>(a_args)...);
+    }
     const CallbackKey& Key() const { return m_key; }
 
     friend bool operator==(const Callback& a_left, const Callback& a_right) {

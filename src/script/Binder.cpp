@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -5,8 +6,6 @@
 
 namespace korvane {
 namespace script {
-namespace {
-
 /// What errors call the type of the value at `a_index`: a proxy by its class.
 std::string TypeAt(lua_State* a_L, int a_index) {
     if (const Proxy* proxy = AsProxy(a_L, a_index))
@@ -15,6 +14,8 @@ std::string TypeAt(lua_State* a_L, int a_index) {
         return lua_isinteger(a_L, a_index) ? "integer" : "float";
     return luaL_typename(a_L, a_index);
 }
+
+namespace {
 
 std::string KeyText(lua_State* a_L, int a_index) {
     if (lua_type(a_L, a_index) == LUA_TSTRING)
@@ -110,7 +111,7 @@ int SetProperty(lua_State* a_L, const Property& a_property) {
 
 [[noreturn]] void RaiseUnknown(lua_State* a_L, const ClassInfo& a_class, int a_key) {
     luaL_error(a_L, "'%s' is not a member of %s", KeyText(a_L, a_key).c_str(), a_class.name.c_str());
-    throw;  // not reached: luaL_error does not return
+    std::abort();  // not reached: luaL_error does not return
 }
 
 const ClassInfo& ClassUpvalue(lua_State* a_L) {
@@ -129,6 +130,33 @@ int IndexInstance(lua_State* a_L) {
         default:
             RaiseUnknown(a_L, ClassUpvalue(a_L), 2);
     }
+}
+
+/// The members table's own `__index`, reached only for a name it does not hold.
+int IndexMissing(lua_State* a_L) {
+    RaiseUnknown(a_L, *static_cast<const ClassInfo*>(lua_touserdata(a_L, lua_upvalueindex(1))), 2);
+}
+
+void PushIndexFunction(lua_State* a_L, ClassInfo& a_class) {
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
+    lua_pushlightuserdata(a_L, &a_class);
+    lua_pushcclosure(a_L, &IndexInstance, 2);
+}
+
+/// Once a class has instance properties, lookups on its objects need the function, which gets the object.
+void UseIndexFunction(lua_State* a_L, ClassInfo& a_class) {
+    if (a_class.hasProperties)
+        return;
+    a_class.hasProperties = true;
+    if (!a_class.isList) {
+        lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.metatable);
+        lua_pushliteral(a_L, "__index");
+        PushIndexFunction(a_L, a_class);
+        lua_rawset(a_L, -3);
+        lua_pop(a_L, 1);
+    }
+    for (ClassInfo* derived : a_class.derived)
+        UseIndexFunction(a_L, *derived);
 }
 
 int NewIndexInstance(lua_State* a_L) {
@@ -158,6 +186,13 @@ int IndexStatic(lua_State* a_L) {
     const auto& property = *static_cast<const Property*>(lua_touserdata(a_L, 3));
     lua_settop(a_L, 0);
     return GetProperty(a_L, property);
+}
+
+/// The class table's `__call` until a constructor is bound.
+int NoConstructor(lua_State* a_L) {
+    luaL_error(a_L, "%s has no constructor",
+               static_cast<const ClassInfo*>(lua_touserdata(a_L, lua_upvalueindex(1)))->name.c_str());
+    return 0;
 }
 
 int NewIndexStatic(lua_State* a_L) {
@@ -298,7 +333,16 @@ int Dispatch(lua_State* a_L, const Member& a_member) {
 
 int CallMember(lua_State* a_L) {
     const Member& member = *static_cast<const Member*>(lua_touserdata(a_L, lua_upvalueindex(1)));
-    return Guarded(a_L, &member, [&] { return DispatchOnce(a_L, member, true); });
+    return Guarded(a_L, &member, [&] {
+        // Most members have one overload: call it straight away when the count fits.
+        if (member.overloads.size() == 1 && !member.unary) {
+            const Overload& only = member.overloads.front();
+            const int count = lua_gettop(a_L) - only.first + 1;
+            if (count >= only.minArgs && count <= only.maxArgs)
+                return only.invoke(a_L, only, member);
+        }
+        return DispatchOnce(a_L, member, true);
+    });
 }
 
 void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected) {
@@ -323,12 +367,14 @@ void Raise(lua_State* a_L, const Member* a_member, const std::string& a_message)
     if (a_member && !a_member->name.empty())
         luaL_error(a_L, "%s: %s", a_member->name.c_str(), a_message.c_str());
     luaL_error(a_L, "%s", a_message.c_str());
-    throw;  // not reached
+    std::abort();  // not reached: luaL_error does not return
 }
 
-void RaiseAgain(lua_State* a_L, const ScriptError& a_error) {
+void RaiseAgain(lua_State* a_L, const Member* a_member, const ScriptError& a_error) {
     Core& core = *RegistryOf(a_L).core;
-    if (a_error.Value() && a_error.Value()->BelongsTo(a_L)) {
+    if (!a_error.Value())
+        Raise(a_L, a_member, a_error.what());
+    if (a_error.Value()->BelongsTo(a_L)) {
         a_error.Value()->Push(a_L);
         lua_pushvalue(a_L, -1);
         luaL_unref(a_L, LUA_REGISTRYINDEX, core.reraised);
@@ -338,7 +384,7 @@ void RaiseAgain(lua_State* a_L, const ScriptError& a_error) {
         lua_pushstring(a_L, a_error.what());
     }
     lua_error(a_L);
-    throw;  // not reached
+    std::abort();  // not reached: lua_error does not return
 }
 
 void* NewProxy(lua_State* a_L, const ClassInfo& a_class, std::size_t a_size) {
@@ -407,6 +453,8 @@ Property& OwnProperty(lua_State* a_L, ClassInfo& a_class, bool a_static, const s
     a_class.ownEntries[key] = &property.get;
     lua_pushlightuserdata(a_L, &property);
     SetEntry(a_L, a_class, table, a_name);
+    if (!a_static)
+        UseIndexFunction(a_L, a_class);
     return property;
 }
 
@@ -416,7 +464,8 @@ void AlsoInClassTable(lua_State* a_L, ClassInfo& a_class, const std::string& a_n
         return;
     a_class.ownEntries[key] = a_class.ownEntries[EntryKey(ETable::Members, a_name)];
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
-    lua_getfield(a_L, -1, a_name.c_str());
+    lua_pushlstring(a_L, a_name.data(), a_name.size());
+    lua_rawget(a_L, -2);
     lua_remove(a_L, -2);
     SetEntry(a_L, a_class, ETable::Table, a_name);
 }
@@ -476,12 +525,22 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
     if (a_base) {
         for (ETable table : {ETable::Members, ETable::Table, ETable::Statics, ETable::Metatable})
             Inherit(a_L, *a_base, info, table);
+        info.hasProperties = a_base->hasProperties;
     }
 
-    lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.metatable);
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
+    lua_createtable(a_L, 0, 1);
     lua_pushlightuserdata(a_L, &info);
-    lua_pushcclosure(a_L, &IndexInstance, 2);
+    lua_pushcclosure(a_L, &IndexMissing, 1);
+    lua_setfield(a_L, -2, "__index");
+    lua_setmetatable(a_L, -2);
+    lua_pop(a_L, 1);
+
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.metatable);
+    if (info.hasProperties)
+        PushIndexFunction(a_L, info);
+    else
+        lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
     lua_setfield(a_L, -2, "__index");
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.members);
     lua_pushlightuserdata(a_L, &info);
@@ -500,6 +559,9 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
     lua_pop(a_L, 1);
 
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.tableMeta);
+    lua_pushlightuserdata(a_L, &info);
+    lua_pushcclosure(a_L, &NoConstructor, 1);
+    lua_setfield(a_L, -2, "__call");
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.statics);
     lua_pushlightuserdata(a_L, &info);
     lua_pushcclosure(a_L, &IndexStatic, 2);
@@ -521,6 +583,7 @@ ClassInfo& CreateClass(lua_State* a_L, std::size_t a_id, const std::type_info& a
 }
 
 void MakeList(lua_State* a_L, ClassInfo& a_class, const ListOps& a_ops) {
+    a_class.isList = true;
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.metatable);
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
     lua_pushlightuserdata(a_L, &a_class);

@@ -44,6 +44,8 @@ struct Core {
     /// The traceback the message handler took for the error now unwinding, and that error's value
     /// when a C++ frame raised it again, so the outer handler keeps the innermost traceback.
     std::string traceback;
+    /// The error's text, taken by the handler where a `__tostring` of the error object may safely run.
+    std::string message;
     int reraised = LUA_NOREF;
 };
 
@@ -136,8 +138,10 @@ struct ClassInfo {
 
     /// This class, then its bound bases nearest first: a type check is one comparison.
     std::vector<const ClassInfo*> chain;
-    /// Turns a pointer to this class into one to its bound base.
+    /// Turns a pointer to this class into one to its bound base, and back (a checked cast, null
+    /// when the base object is not of this class; only for polymorphic classes).
     void* (*toBase)(void*) = nullptr;
+    void* (*fromBase)(void*) = nullptr;
     std::vector<ClassInfo*> derived;
 
     /// Registry references: the proxies' metatable, their members (name to closure or property),
@@ -155,6 +159,11 @@ struct ClassInfo {
     /// "table:name" of every entry this class binds itself; a base's entry of that name is hidden.
     std::unordered_map<std::string, Member*> ownEntries;
     std::unordered_map<std::string, Property*> ownPropertyByKey;
+    /// Whether it (or a base) has instance properties: until it does, its methods are found through
+    /// the members table itself, without a call.
+    bool hasProperties = false;
+    /// A list, whose lookups also take integer keys.
+    bool isList = false;
     std::vector<MemberInfo> listed;
 
     /// A base sits in this chain as many places from the end as it has classes in its own.
@@ -184,6 +193,8 @@ public:
         std::vector<std::pair<std::string, long long>> values;
     };
 
+    /// Every bound class, lists included. A list class is bound when first used, so iterating while
+    /// scripts run may see the container grow; copy what you need first.
     const std::deque<script::ClassInfo>& Classes() const { return m_classes; }
     const std::deque<EnumInfo>& Enums() const { return m_enums; }
 

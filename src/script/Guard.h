@@ -10,8 +10,9 @@
 namespace korvane {
 namespace script {
 
-/// Raises `a_error` into Lua as the value the script threw, keeping its traceback.
-[[noreturn]] void RaiseAgain(lua_State* a_L, const ScriptError& a_error);
+/// Raises `a_error` into Lua as the value the script threw, keeping its traceback; an error the host
+/// found (a callback's result of the wrong type) is raised as the member's own.
+[[noreturn]] void RaiseAgain(lua_State* a_L, const Member* a_member, const ScriptError& a_error);
 
 /// Runs a bound C++ body; a C++ exception becomes a Lua error naming the member. Lua's own errors
 /// pass through untouched: with the C++ build of Lua they unwind as thrown pointers, and Lua's
@@ -32,7 +33,7 @@ int Guarded(lua_State* a_L, const Member* a_member, F&& a_body) {
         failure = "unknown C++ exception";
     }
     if (scriptError)
-        RaiseAgain(a_L, *scriptError);
+        RaiseAgain(a_L, a_member, *scriptError);
     Raise(a_L, a_member, failure);
 }
 

@@ -30,6 +30,7 @@ R CallScript(lua_State* a_L, const ScriptValue& a_function, A&&... a_args) {
         const ScriptValue* function;
         std::tuple<A&&...> args;
         std::conditional_t<std::is_void_v<R>, bool, std::optional<Result>> result{};
+        std::string wrongResult{};
     } frame{&a_function, std::forward_as_tuple(std::forward<A>(a_args)...)};
 
     const lua_CFunction body = [](lua_State* a_L) -> int {
@@ -41,6 +42,16 @@ R CallScript(lua_State* a_L, const ScriptValue& a_function, A&&... a_args) {
                        frame.args);
             lua_call(a_L, sizeof...(A), std::is_void_v<R> ? 0 : 1);
             if constexpr (!std::is_void_v<R>) {
+                // A result of the wrong type is the host's complaint, not the script's error: it goes
+                // back without a Lua value, so the member that made the call names it.
+                if (!Arg<Result>::Score(a_L, -1)) {
+                    const std::string type = NameOf<Result>(RegistryOf(a_L));
+                    if (lua_type(a_L, -1) == LUA_TNUMBER)
+                        frame.wrongResult = std::string(luaL_tolstring(a_L, -1, nullptr)) + " does not fit in " + type;
+                    else
+                        frame.wrongResult = type + " expected, got " + TypeAt(a_L, -1);
+                    return 0;
+                }
                 auto stored = Arg<Result>::Get(a_L, -1, Where{&member, 1, "result"});
                 frame.result.emplace(Arg<Result>::Pass(stored));
             }
@@ -59,8 +70,11 @@ R CallScript(lua_State* a_L, const ScriptValue& a_function, A&&... a_args) {
         throw error;
     }
     lua_settop(a_L, base);
-    if constexpr (!std::is_void_v<R>)
+    if constexpr (!std::is_void_v<R>) {
+        if (!frame.wrongResult.empty())
+            throw ScriptError("callback result: " + frame.wrongResult);
         return std::move(*frame.result);
+    }
 }
 
 /// A script function becomes a Callback; the same function gives equal callbacks.

@@ -96,7 +96,7 @@ std::string BasicName(const std::type_info& a_type) {
         return "int";
     if (a_type == typeid(unsigned))
         return "uint";
-    if (a_type == typeid(long long))
+    if (a_type == typeid(long long) || a_type == typeid(long))
         return "long";
     if (a_type == typeid(float))
         return "float";
@@ -121,6 +121,7 @@ int MessageHandler(lua_State* a_L) {
             return 1;
         }
     }
+    core.message = MessageOf(a_L, 1);
     luaL_traceback(a_L, a_L, nullptr, 1);
     core.traceback = lua_tostring(a_L, -1);
     lua_settop(a_L, 1);
@@ -131,8 +132,14 @@ ScriptError MakeError(lua_State* a_L, int a_index) {
     Core& core = *RegistryOf(a_L).core;
     std::string traceback;
     traceback.swap(core.traceback);
-    return ScriptError(MessageOf(a_L, a_index), std::move(traceback),
-                       std::make_shared<const ScriptValue>(a_L, a_index));
+    std::string message;
+    message.swap(core.message);
+    // Outside the handler no metamethod may run: an error here would have nothing to catch it.
+    if (lua_type(a_L, a_index) == LUA_TSTRING)
+        message = lua_tostring(a_L, a_index);
+    else if (message.empty())
+        message = std::string("(error object is a ") + luaL_typename(a_L, a_index) + " value)";
+    return ScriptError(message, std::move(traceback), std::make_shared<const ScriptValue>(a_L, a_index));
 }
 
 void RememberFunction(lua_State* a_L, int a_index) {
@@ -245,6 +252,7 @@ ScriptDomain::ScriptDomain() : m_registry(std::make_unique<ScriptRegistry>()) {
     script::AddReader<bool>(*m_registry);
     script::AddReader<int>(*m_registry);
     script::AddReader<unsigned>(*m_registry);
+    script::AddReader<long>(*m_registry);
     script::AddReader<long long>(*m_registry);
     script::AddReader<float>(*m_registry);
     script::AddReader<double>(*m_registry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -12,7 +13,7 @@
 namespace korvane {
 
 namespace script {
-/// Registers the class; `a_base` may be null. Defined with the binder's other non-template parts.
+/// Registers the class under its base, when it has one (`Base` is void otherwise); defined below.
 template <class T, class Base>
 ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValue);
 }  // namespace script
@@ -20,6 +21,7 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
 /// One Lua 5.4 state with the standard libraries, the classes bound into it and one proxy per object
 /// they hand out. Everything runs on the thread that made it. Closing it (or destroying it) makes every
 /// callback and value that still refers to it inert: a late call does nothing and returns a default.
+/// How values and objects cross between C++ and Lua is told in script/Stack.h.
 class ScriptDomain {
 public:
     ScriptDomain();
@@ -43,12 +45,15 @@ public:
     template <class T, class Base = void>
     ClassBinder<T> Value(const std::string& a_name) {
         static_assert(std::is_copy_constructible_v<T>, "a value type is copied");
+        static_assert(alignof(T) <= alignof(void*), "a value lives in a userdata, aligned for a pointer");
         return Bind<T, Base>(a_name, true);
     }
     /// An enumeration, as a global table of integers.
     template <class E>
     EnumBinder<E> Enum(const std::string& a_name) {
         static_assert(std::is_enum_v<E>);
+        if (!IsOpen())
+            throw std::logic_error("cannot bind " + a_name + ": the script domain is closed");
         auto& info = m_registry->AddEnum(script::TypeId<E>());
         info.name = a_name;
         return EnumBinder<E>(State(), info, NewGlobalTable(a_name));
@@ -79,6 +84,8 @@ public:
 private:
     template <class T, class Base>
     ClassBinder<T> Bind(const std::string& a_name, bool a_isValue) {
+        if (!IsOpen())
+            throw std::logic_error("cannot bind " + a_name + ": the script domain is closed");
         if (const script::ClassInfo* known = m_registry->Find<T>()) {
             if (known->name != a_name || known->isValue != a_isValue)
                 throw std::logic_error("class " + known->name + " is already bound differently");
@@ -105,12 +112,15 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
     ScriptRegistry& registry = RegistryOf(a_L);
     ClassInfo* base = nullptr;
     void* (*toBase)(void*) = nullptr;
+    void* (*fromBase)(void*) = nullptr;
     if constexpr (!std::is_void_v<Base>) {
         static_assert(std::is_base_of_v<Base, T>, "Base is not a base of T");
         base = const_cast<ClassInfo*>(registry.Find<Base>());
         if (!base)
             throw std::logic_error(a_name + ": its base class is not bound yet");
         toBase = [](void* a_object) -> void* { return static_cast<Base*>(static_cast<T*>(a_object)); };
+        if constexpr (std::is_polymorphic_v<Base>)
+            fromBase = [](void* a_object) -> void* { return dynamic_cast<T*>(static_cast<Base*>(a_object)); };
     }
     void (*destroy)(Proxy*) = nullptr;
     if constexpr (!std::is_trivially_destructible_v<T>)
@@ -119,6 +129,7 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
     // which spares the collector's slower path for every proxy made.
     const bool collect = a_isValue ? destroy != nullptr : !kIsEngineObject<T>;
     ClassInfo& info = CreateClass(a_L, TypeId<T>(), typeid(T), a_name, base, toBase, a_isValue, destroy, collect, true);
+    info.fromBase = fromBase;
 
     RegisterAny(
         registry, typeid(T),

@@ -51,6 +51,8 @@ struct Where {
     const char* role = nullptr;
 };
 
+/// What errors call the type of the value at `a_index`: a proxy by its class.
+std::string TypeAt(lua_State* a_L, int a_index);
 /// "argument 2", "self", or the role.
 std::string RoleOf(int a_index, const Where& a_where);
 [[noreturn]] void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected);
@@ -449,19 +451,33 @@ bool FindCached(lua_State* a_L, const ClassInfo& a_class, lua_Integer a_key);
 void Cache(lua_State* a_L, const ClassInfo& a_class, const void* a_key);
 void Cache(lua_State* a_L, const ClassInfo& a_class, lua_Integer a_key);
 
-/// The class to show `a_object` as: the bound class of its dynamic type when there is one, and a
-/// pointer to that most-derived object.
+/// The class to show `a_object` as: the most-derived bound class of its dynamic type, and a pointer
+/// to the object as that class.
 template <class T>
 std::pair<const ClassInfo*, void*> ResolveDynamic(lua_State* a_L, T* a_object) {
     using U = std::remove_cv_t<T>;
+    const ClassInfo* info = &RequireClass<U>(a_L);
+    void* object = const_cast<void*>(static_cast<const void*>(a_object));
     if constexpr (std::is_polymorphic_v<U>) {
         const std::type_info& dynamic = typeid(*a_object);
-        if (dynamic != typeid(U)) {
-            if (const ClassInfo* info = RegistryOf(a_L).Find(dynamic))
-                return {info, const_cast<void*>(dynamic_cast<const void*>(a_object))};
+        if (dynamic == typeid(U) || info->derived.empty())
+            return {info, object};
+        if (const ClassInfo* exact = RegistryOf(a_L).Find(dynamic))
+            return {exact, const_cast<void*>(dynamic_cast<const void*>(a_object))};
+        // An unbound class: walk down the bound classes it derives from.
+        for (bool deeper = true; deeper;) {
+            deeper = false;
+            for (const ClassInfo* derived : info->derived) {
+                if (void* cast = derived->fromBase ? derived->fromBase(object) : nullptr) {
+                    info = derived;
+                    object = cast;
+                    deeper = true;
+                    break;
+                }
+            }
         }
     }
-    return {&RequireClass<U>(a_L), const_cast<void*>(static_cast<const void*>(a_object))};
+    return {info, object};
 }
 
 inline lua_Integer IdKey(ObjectId a_id) {

@@ -40,5 +40,10 @@ TEST(Callback, KeyedCallbacksAreOneCallback) {
     EXPECT_EQ(left() + right(), 3);
 }
 
+TEST(Callback, CallingAnEmptyOneThrowsInsteadOfCrashing) {
+    EXPECT_THROW(Callback<int()>()(), std::bad_function_call);
+    EXPECT_THROW(Callback<void(int)>(nullptr)(1), std::bad_function_call);
+}
+
 }  // namespace
 }  // namespace korvane

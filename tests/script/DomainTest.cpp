@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ std::string ErrorOf(ScriptDomain& a_domain, std::string_view a_source, const std
 class Domain : public testing::Test {
 protected:
     Domain() { fixture::Bind(domain); }
+    // Whatever a test did, errors included, leaves nothing behind on the main stack.
+    void TearDown() override {
+        if (domain.IsOpen()) {
+            EXPECT_EQ(lua_gettop(domain.State()), 0);
+        }
+    }
     ScriptDomain domain;
 };
 
@@ -78,6 +85,18 @@ TEST_F(Domain, ErrorRaisedAgainThroughTheHostKeepsItsFirstTraceback) {
     }
 }
 
+TEST_F(Domain, AnErrorObjectWhoseTextFailsIsStillReported) {
+    domain.Run("function Raise(how) error(setmetatable({}, {__tostring = how})) end", "obj.lua");
+    const auto raise = domain.Function<void(Callback<std::string()>)>("Raise");
+    try {
+        raise([] { return std::string("custom text"); });
+        FAIL() << "no error";
+    } catch (const ScriptError& error) {
+        EXPECT_STREQ(error.what(), "custom text");
+    }
+    EXPECT_THROW(raise([]() -> std::string { throw std::runtime_error("no text"); }), ScriptError);
+}
+
 TEST_F(Domain, ForeignExceptionsBecomeLuaErrorsThatNameTheMember) {
     domain.Class<Node>("Node").Method("Throw", [](Node&) -> int { throw 42; });
     Node node;
@@ -129,6 +148,24 @@ TEST_F(Domain, AReferenceWithNothingToKeepItAliveIsAnErrorNotADanglingProxy) {
         ErrorOf(domain, "return Pb.Address.Shared()")
             .rfind("case.lua:1: Pb.Address.Shared: returns a reference to Pb.Address that nothing keeps alive", 0),
         0u);
+}
+
+TEST_F(Domain, AClassGainingItsFirstPropertyLateStillFindsEverything) {
+    struct Clock {
+        int now = 5;
+        int Now() const { return now; }
+    };
+    struct Alarm : Clock {
+        int Ring() const { return now * 2; }
+    };
+    domain.Class<Clock>("Clock").Constructor<>().Method("Now", &Clock::Now);
+    domain.Class<Alarm, Clock>("Alarm").Constructor<>().Method("Ring", &Alarm::Ring);
+    const char* const check = "local a = Alarm() assert(a:Now() == 5 and a:Ring() == 10) return a.later";
+    EXPECT_EQ(ErrorOf(domain, check), "case.lua:1: 'later' is not a member of Alarm");
+    domain.Class<Clock>("Clock").Field("later", &Clock::now);
+    EXPECT_EQ(ErrorOf(domain, "local a = Alarm() assert(a:Ring() == 10 and a.later == 5 and Clock().later == 5)"),
+              "no error");
+    EXPECT_EQ(ErrorOf(domain, "return Alarm().other"), "case.lua:1: 'other' is not a member of Alarm");
 }
 
 TEST_F(Domain, AScriptCallbackHandedBackIsTheSameFunction) {
@@ -219,6 +256,86 @@ TEST_F(Domain, BindingsDescribeThemselves) {
     ASSERT_EQ(registry.Enums().size(), 1u);
     EXPECT_EQ(registry.Enums().front().name, "EColor");
     EXPECT_EQ(registry.Enums().front().values.size(), 3u);
+}
+
+// Every bound member, called with wrong arguments and on a destroyed object: each call ends in a
+// result or in a Lua error that names the member, never in a crash (run it under the sanitizers).
+TEST_F(Domain, EveryMemberSurvivesWrongArguments) {
+    constexpr const char* kWalker = R"lua(
+local wrong = {false, {}, "x", 1.5, 1 << 40, -1, function() end, Fixed(1), dead}
+local ops = {
+  __add = function(a, b) return a + b end, __sub = function(a, b) return a - b end,
+  __mul = function(a, b) return a * b end, __div = function(a, b) return a / b end,
+  __unm = function(a) return -a end, __lt = function(a, b) return a < b end,
+  __le = function(a, b) return a <= b end, __eq = function(a, b) return a == b end,
+  __tostring = function(a) return tostring(a) end, __len = function(a) return #a end,
+}
+local function check(label, ok, message)
+  if not ok and not tostring(message):find(label, 1, true) then
+    error("an error of " .. label .. " does not name it: " .. tostring(message), 0)
+  end
+end
+function Walk(path, member, kind, subject)
+  local T = _G
+  for part in path:gmatch("[^.]+") do T = rawget(T, part) end
+  local label = path .. "." .. (kind == "Constructor" and "new" or member)
+  for _, a in ipairs(wrong) do
+    for _, b in ipairs(wrong) do
+      if kind == "Method" then
+        check(label, pcall(T[member], subject, a))
+        check(label, pcall(T[member], subject, a, b))
+        check(label, pcall(T[member], a))
+        check(label, pcall(T[member], dead, a))
+      elseif kind == "Static" then
+        check(label, pcall(T[member], a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Constructor" then
+        check(label, pcall(T, a, b))
+        check(label, pcall(T, a))
+      elseif kind == "Property" or kind == "Field" then
+        check(label, pcall(function() subject[member] = a end))
+        check(label, pcall(function() return subject[member] end))
+        if path == "Node" then check(label, pcall(function() return dead[member] end)) end
+      elseif kind == "StaticField" or kind == "StaticProperty" then
+        check(label, pcall(function() T[member] = a end))
+      elseif kind == "Operator" then
+        check(label, pcall(ops[member], subject, a))
+        if member ~= "__unm" and member ~= "__len" and member ~= "__tostring" then
+          check(label, pcall(ops[member], a, subject))
+        end
+      end
+    end
+  end
+end
+)lua";
+    domain.Run(kWalker, "walker.lua");
+    domain.Run(
+        "subjects = { Fixed = Fixed(2), Vec2 = Vec2(), Animal = Animal('a'), Dog = Dog('d'), "
+        "['Pb.Address'] = Pb.Address(), ['Pb.Person'] = Pb.Person(), Zoo = Zoo(), Service = Service() } "
+        "function SetNodes(alive, gone) subjects.Node = alive; dead = gone end "
+        "function Walking(path, member, kind) Walk(path, member, kind, subjects[path]) end",
+        "subjects.lua");
+    Node alive;
+    auto gone = std::make_unique<Node>();
+    domain.Function<void(Node*, Node*)>("SetNodes")(&alive, gone.get());
+    gone.reset();
+    const auto walk = domain.Function<void(std::string, std::string, std::string)>("Walking");
+    const char* const kinds[] = {"Constructor", "Method",      "Static",         "Property",
+                                 "Field",       "StaticField", "StaticProperty", "Operator"};
+    // Listed first: a call may bind a list class, and binding one changes the registry.
+    std::vector<std::array<std::string, 3>> members;
+    for (const script::ClassInfo& info : domain.Registry().Classes())
+        if (info.name.rfind("List<", 0) != 0)
+            for (const MemberInfo& member : info.listed)
+                members.push_back({info.name, member.name, kinds[static_cast<int>(member.kind)]});
+    EXPECT_GT(members.size(), 60u);
+    for (const auto& [path, member, kind] : members) {
+        try {
+            walk(path, member, kind);
+        } catch (const ScriptError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 }  // namespace

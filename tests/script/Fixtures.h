@@ -100,12 +100,21 @@ public:
     std::vector<int> path;
 };
 
+/// Not bound: the script sees it as the nearest bound class it derives from.
+class Puppy : public Dog {
+public:
+    using Dog::Dog;
+    std::string Speak() const override { return "yip"; }
+};
+
 class Zoo {
 public:
     std::shared_ptr<Animal> Make(const std::string& a_kind, const std::string& a_name) {
         std::shared_ptr<Animal> animal;
         if (a_kind == "dog")
             animal = std::make_shared<Dog>(a_name);
+        else if (a_kind == "puppy")
+            animal = std::make_shared<Puppy>(a_name);
         else
             animal = std::make_shared<Animal>(a_name);
         m_animals.push_back(animal);
@@ -176,6 +185,16 @@ public:
         return total;
     }
     static void Fail(const std::string& a_why) { throw std::runtime_error(a_why); }
+    /// Records held by value, compared by a script function.
+    static std::vector<std::string> SortStreets(std::vector<Address> a_list,
+                                                const Callback<int(const Address&, const Address&)>& a_compare) {
+        std::stable_sort(a_list.begin(), a_list.end(),
+                         [&](const Address& a_left, const Address& a_right) { return a_compare(a_left, a_right) < 0; });
+        std::vector<std::string> streets;
+        for (const Address& address : a_list)
+            streets.push_back(address.street);
+        return streets;
+    }
     static void Call(const Callback<void()>& a_function) { a_function(); }
     static int Apply(const Callback<int(int)>& a_function, int a_value) { return a_function(a_value); }
 
@@ -258,6 +277,7 @@ inline void Bind(ScriptDomain& a_domain) {
         .Static("Reverse", &Service::Reverse)
         .Static("Sum", &Service::Sum)
         .Static("Fail", &Service::Fail)
+        .Static("SortStreets", &Service::SortStreets)
         .Static("Call", &Service::Call)
         .Static("Apply", &Service::Apply)
         .Field("held", &Service::held)

@@ -88,6 +88,20 @@ TEST(ScriptModule, DamagedModulesAreRejectedWithTheRecordAtFault) {
     }
 }
 
+TEST(ScriptModule, AModuleCutAnywhereIsRejectedUnlessCutBetweenFiles) {
+    const std::string joined = JoinModule(kSources);
+    const std::size_t firstEnd = JoinModule({kSources[0]}).size();
+    for (std::size_t cut = 0; cut < joined.size(); ++cut) {
+        const std::string_view part(joined.data(), cut);
+        try {
+            const auto sources = SplitModule(part);
+            EXPECT_TRUE(cut == firstEnd || cut == JoinModule({}).size()) << "accepted a cut at " << cut;
+            EXPECT_EQ(sources.size(), cut == firstEnd ? 1u : 0u);
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
+
 TEST(ScriptModule, AFileOfTheModuleIsLoadedAsTextOnly) {
     ScriptDomain domain;
     domain.Run("function Dump() return string.dump(function() end) end", "d.lua");
