@@ -324,10 +324,6 @@ void DStarLite::SetFinalPath() {
             if (diagonal && !(m_grid->At(s->x, n->y).enabled && m_grid->At(n->x, s->y).enabled)) {
                 continue;
             }
-            // A blocked cell is never a step, except a blocked goal, which a plan still reaches.
-            if (!s->enabled && s->m_index != m_goal) {
-                continue;
-            }
             const double g = m_state[Index(*s)].g;
             if (g < best) {
                 best = g;
