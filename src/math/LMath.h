@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
@@ -115,7 +117,7 @@ constexpr void SinCos(LFloat& a_s, LFloat& a_c, LFloat a_radians) noexcept {
 
 namespace detail {
 /// ⌊√a⌋ for a 64-bit argument without the digit loop: a first root from the top bits, two Newton steps,
-/// and a final correction, which makes the result exact.
+/// and a final correction, which makes the result exact. Integers only.
 [[nodiscard]] constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept;
 }  // namespace detail
 
@@ -288,7 +290,45 @@ namespace detail {
 }
 
 namespace detail {
-constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept { return static_cast<uint32_t>(Sqrt64Digits(a_value)); }
+/// 2^30 / √v for v = (i + 0.5) / 256, i = 64 … 255: first guesses of the reciprocal root, nine bits good.
+constexpr std::array<uint32_t, 192> ReciprocalRootSeeds() {
+    std::array<uint32_t, 192> seeds{};
+    for (uint64_t i = 64; i < 256; ++i) {
+        // √(2^61 / (2i + 1)) × 16 = 2^30 / √((i + 0.5) / 256).
+        seeds[i - 64] = static_cast<uint32_t>(Sqrt64Digits((1ULL << 61) / (2 * i + 1)) * 16);
+    }
+    return seeds;
+}
+inline constexpr std::array<uint32_t, 192> kReciprocalRootSeeds = ReciprocalRootSeeds();
+
+constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept {
+    if (a_value == 0) {
+        return 0;
+    }
+    // Shift by an even count so that the top pair of bits is not 00: m = a × 4^k lies in [2^62, 2^64).
+    const int k = std::countl_zero(a_value) / 2;
+    const uint64_t m = a_value << (2 * k);
+    const uint64_t x = m >> 32;
+    // y ≈ 2^30 / √(x / 2^32), from a table guess and two Newton steps y ← y (3 − u y²) / 2.
+    uint64_t y = kReciprocalRootSeeds[(x >> 24) - 64];
+    for (int step = 0; step < 2; ++step) {
+        const uint64_t yy = (y * y) >> 30;
+        const uint64_t uyy = (x * yy) >> 32;
+        y = (y * ((3ULL << 30) - uyy)) >> 31;
+    }
+    // √m ≈ x × y / 2^30, good to a few units; the root of a is that over 2^k, then made exact.
+    uint64_t root = ((x * y) >> 30) >> k;
+    if (root > 0xFFFFFFFFULL) {
+        root = 0xFFFFFFFFULL;
+    }
+    while (root * root > a_value) {
+        --root;
+    }
+    while (root < 0xFFFFFFFFULL && (root + 1) * (root + 1) <= a_value) {
+        ++root;
+    }
+    return static_cast<uint32_t>(root);
+}
 }  // namespace detail
 
 }  // namespace korvane::QMath::LMath

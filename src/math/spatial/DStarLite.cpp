@@ -1,6 +1,7 @@
 #include "math/spatial/DStarLite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "math/CoreServices.h"
@@ -12,22 +13,76 @@ using DStartLite::Node;
 
 namespace DStartLite {
 
-namespace {
-/// The heap's order: smaller keys first, equal keys in the order they came in.
-bool ServedLater(const KeyQueue::Entry& a, const KeyQueue::Entry& b) {
-    if (b.key < a.key) {
-        return true;
-    }
-    if (a.key < b.key) {
-        return false;
-    }
-    return a.order > b.order;
-}
-}  // namespace
-
-void KeyQueue::Clear() {
-    heap.clear();
+void KeyQueue::Reset(size_t a_cells) {
+    m_buckets.clear();
+    m_freeBuckets.clear();
+    m_sorted.clear();
+    m_queuedOrder.assign(a_cells, 0);
     m_count = 0;
+}
+
+KeyQueue::Bucket& KeyQueue::BucketFor(const Key& a_key) {
+    const uint64_t first = std::bit_cast<uint64_t>(a_key.Key1 + 0.0);
+    const uint64_t second = std::bit_cast<uint64_t>(a_key.Key2 + 0.0);
+    // m_sorted runs from the largest key down; find the first bucket whose key is not larger.
+    const auto at = std::partition_point(m_sorted.begin(), m_sorted.end(), [&](int32_t a_bucket) {
+        const Bucket& bucket = m_buckets[static_cast<size_t>(a_bucket)];
+        return bucket.first > first || (bucket.first == first && bucket.second > second);
+    });
+    if (at != m_sorted.end()) {
+        Bucket& bucket = m_buckets[static_cast<size_t>(*at)];
+        if (bucket.first == first && bucket.second == second) {
+            return bucket;
+        }
+    }
+    int32_t index = 0;
+    if (m_freeBuckets.empty()) {
+        index = static_cast<int32_t>(m_buckets.size());
+        m_buckets.emplace_back();
+    } else {
+        index = m_freeBuckets.back();
+        m_freeBuckets.pop_back();
+    }
+    m_sorted.insert(at, index);
+    Bucket& bucket = m_buckets[static_cast<size_t>(index)];
+    bucket.first = first;
+    bucket.second = second;
+    bucket.key = a_key;
+    bucket.places.clear();
+    bucket.head = 0;
+    return bucket;
+}
+
+void KeyQueue::Insert(int32_t a_cell, const Key& a_key, uint64_t a_order) {
+    uint64_t& queued = m_queuedOrder[static_cast<size_t>(a_cell)];
+    if (queued == 0) {
+        ++m_count;
+    }
+    queued = a_order;
+    BucketFor(a_key).places.push_back({a_order, a_cell});
+}
+
+void KeyQueue::Remove(int32_t a_cell) {
+    uint64_t& queued = m_queuedOrder[static_cast<size_t>(a_cell)];
+    if (queued != 0) {
+        queued = 0;
+        --m_count;
+    }
+}
+
+KeyQueue::Entry KeyQueue::Top() {
+    while (true) {
+        Bucket& bucket = m_buckets[static_cast<size_t>(m_sorted.back())];
+        while (bucket.head < bucket.places.size()) {
+            const Place& place = bucket.places[bucket.head];
+            if (m_queuedOrder[static_cast<size_t>(place.cell)] == place.order) {
+                return {bucket.key, place.cell};
+            }
+            ++bucket.head;
+        }
+        m_freeBuckets.push_back(m_sorted.back());
+        m_sorted.pop_back();
+    }
 }
 
 Grid::Grid(int32_t a_columns, int32_t a_rows) : m_columns(std::max(a_columns, 0)), m_rows(std::max(a_rows, 0)) {
@@ -93,6 +148,7 @@ DStarLite::DStarLite(std::shared_ptr<DStartLite::Grid> a_grid) : m_grid(std::mov
     if (m_grid) {
         id = m_grid->TakeId();
         m_state.assign(m_grid->Count(), CellState{});
+        m_queue.Reset(m_grid->Count());
     } else {
         m_idReturned = true;
     }
@@ -118,7 +174,7 @@ std::vector<const Node*> DStarLite::FinalPath() const {
 
 void DStarLite::Reset() {
     m_state.assign(m_grid->Count(), CellState{});
-    m_queue.Clear();
+    m_queue.Reset(m_grid->Count());
     m_finalPath.clear();
     m_order = 0;
     m_km = 0;
@@ -188,51 +244,15 @@ Key DStarLite::UpdatedKey(int32_t a_cell) const {
     return {m + state.h + m_km, m};
 }
 
-void DStarLite::Insert(int32_t a_cell, const Key& a_key) {
-    CellState& state = m_state[static_cast<size_t>(a_cell)];
-    state.insert = true;
-    state.order = ++m_order;
-    m_queue.heap.push_back({a_key, state.order, a_cell});
-    std::push_heap(m_queue.heap.begin(), m_queue.heap.end(), DStartLite::ServedLater);
-    ++m_queue.m_count;
-}
-
-void DStarLite::Remove(int32_t a_cell) {
-    CellState& state = m_state[static_cast<size_t>(a_cell)];
-    if (!state.insert) {
-        return;
-    }
-    state.insert = false;
-    --m_queue.m_count;
-}
-
-int32_t DStarLite::Top() {
-    auto& heap = m_queue.heap;
-    while (!heap.empty()) {
-        const auto& head = heap.front();
-        const CellState& state = m_state[static_cast<size_t>(head.cell)];
-        if (state.insert && state.order == head.order) {
-            return head.cell;
-        }
-        std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
-        heap.pop_back();
-    }
-    return -1;
-}
-
-void DStarLite::PopTop() {
-    auto& heap = m_queue.heap;
-    m_state[static_cast<size_t>(heap.front().cell)].insert = false;
-    --m_queue.m_count;
-    std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
-    heap.pop_back();
-}
+void DStarLite::Insert(int32_t a_cell, const Key& a_key) { m_queue.Insert(a_cell, a_key, ++m_order); }
 
 void DStarLite::UpdateVertex(int32_t a_cell) {
-    Remove(a_cell);
+    // Out of the queue, and back in behind its equals when it is inconsistent: done as one move.
     const CellState& state = m_state[static_cast<size_t>(a_cell)];
     if (state.g != state.rhs) {
         Insert(a_cell, UpdatedKey(a_cell));
+    } else {
+        m_queue.Remove(a_cell);
     }
 }
 
@@ -254,24 +274,22 @@ void DStarLite::ComputePath() {
     if (FirstCalculte) {
         m_state[static_cast<size_t>(m_goal)].rhs = 0;
         m_km = 0;
-        m_queue.Clear();
+        m_queue.Reset(m_state.size());
         // Keyed before the heuristics exist, so its heuristic part is 0.
         Insert(m_goal, UpdatedKey(m_goal));
         Subscribe();
         CalculateAllH();
         FirstCalculte = false;
     }
-    while (true) {
-        const int32_t u = Top();
-        if (u < 0) {
-            break;
-        }
+    while (!m_queue.Empty()) {
+        const DStartLite::KeyQueue::Entry top = m_queue.Top();
+        const int32_t u = top.cell;
         const CellState& startState = m_state[static_cast<size_t>(m_start)];
-        const Key kOld = m_queue.heap.front().key;
+        const Key kOld = top.key;
         if (!(kOld < UpdatedKey(m_start)) && startState.rhs == startState.g) {
             break;
         }
-        PopTop();
+        m_queue.Remove(u);
         const Key kNew = UpdatedKey(u);
         if (kOld < kNew) {
             Insert(u, kNew);
