@@ -19,7 +19,9 @@ inline constexpr LFloat Rad2Deg{true, static_cast<int32_t>(180000000LL / PI._val
 // 0.017, not 0.01745. Every client in a battle must round alike, so this value is frozen.
 inline constexpr LFloat Deg2Rad{true, PI._val / 180};
 
-[[nodiscard]] constexpr LFloat Pi() noexcept { return PI; }
+[[nodiscard]] constexpr LFloat Pi() noexcept {
+    return PI;
+}
 
 namespace detail {
 [[nodiscard]] constexpr int32_t SinCosIndex(LFloat a_radians) noexcept {
@@ -85,7 +87,9 @@ constexpr void SinCos(LFloat& a_s, LFloat& a_c, LFloat a_radians) noexcept {
     }
     return LFloat::FromRaw(r / 10);
 }
-[[nodiscard]] constexpr LFloat Atan2(LFloat a_y, LFloat a_x) noexcept { return Atan2(a_y._val, a_x._val); }
+[[nodiscard]] constexpr LFloat Atan2(LFloat a_y, LFloat a_x) noexcept {
+    return Atan2(a_y._val, a_x._val);
+}
 
 /// ⌊√a⌋ by the binary digit method, two bits of the argument at a time.
 [[nodiscard]] constexpr uint32_t Sqrt32Digits(uint32_t a_value) noexcept {
@@ -124,7 +128,9 @@ namespace detail {
 [[nodiscard]] constexpr uint32_t Sqrt32(uint32_t a_value) noexcept {
     return static_cast<uint32_t>(detail::FastSqrt64(a_value));
 }
-[[nodiscard]] constexpr uint64_t Sqrt64(uint64_t a_value) noexcept { return detail::FastSqrt64(a_value); }
+[[nodiscard]] constexpr uint64_t Sqrt64(uint64_t a_value) noexcept {
+    return detail::FastSqrt64(a_value);
+}
 
 [[nodiscard]] constexpr int32_t Sqrt(int32_t a_value) noexcept {
     return a_value <= 0 ? 0 : static_cast<int32_t>(detail::FastSqrt64(static_cast<uint64_t>(a_value)));
@@ -152,17 +158,25 @@ namespace detail {
 [[nodiscard]] constexpr LFloat Clamp(LFloat a_value, LFloat a_min, LFloat a_max) noexcept {
     return a_value._val < a_min._val ? a_min : (a_value._val > a_max._val ? a_max : a_value);
 }
-[[nodiscard]] constexpr LFloat Clamp01(LFloat a_value) noexcept { return Clamp(a_value, LFloat::zero, LFloat::one); }
-[[nodiscard]] constexpr bool SameSign(LFloat a, LFloat b) noexcept { return wrap::Wide(a._val, b._val) > 0; }
+[[nodiscard]] constexpr LFloat Clamp01(LFloat a_value) noexcept {
+    return Clamp(a_value, LFloat::zero, LFloat::one);
+}
+[[nodiscard]] constexpr bool SameSign(LFloat a, LFloat b) noexcept {
+    return wrap::Wide(a._val, b._val) > 0;
+}
 
-[[nodiscard]] constexpr int32_t Abs(int32_t a_value) noexcept { return a_value < 0 ? wrap::Neg(a_value) : a_value; }
+[[nodiscard]] constexpr int32_t Abs(int32_t a_value) noexcept {
+    return a_value < 0 ? wrap::Neg(a_value) : a_value;
+}
 [[nodiscard]] constexpr int64_t Abs(int64_t a_value) noexcept {
     return a_value < 0 ? wrap::Sub64(0, a_value) : a_value;
 }
 [[nodiscard]] constexpr LFloat Abs(LFloat a_value) noexcept {
     return a_value._val < 0 ? LFloat::FromRaw(wrap::Neg(a_value._val)) : a_value;
 }
-[[nodiscard]] constexpr int32_t Sign(LFloat a_value) noexcept { return a_value._val < 0 ? -1 : (a_value._val > 0); }
+[[nodiscard]] constexpr int32_t Sign(LFloat a_value) noexcept {
+    return a_value._val < 0 ? -1 : (a_value._val > 0);
+}
 
 /// The nearest whole number; exact halves go toward zero (1.5 gives 1.0, -1.5 gives -1.0).
 [[nodiscard]] constexpr LFloat Round(LFloat a_value) noexcept {
@@ -178,12 +192,24 @@ namespace detail {
     return LFloat::FromRaw(m > 500 ? wrap::Sub(result, 1000) : result);
 }
 
-[[nodiscard]] constexpr int32_t Max(int32_t a, int32_t b) noexcept { return a > b ? a : b; }
-[[nodiscard]] constexpr int32_t Min(int32_t a, int32_t b) noexcept { return a < b ? a : b; }
-[[nodiscard]] constexpr int64_t Max(int64_t a, int64_t b) noexcept { return a > b ? a : b; }
-[[nodiscard]] constexpr int64_t Min(int64_t a, int64_t b) noexcept { return a < b ? a : b; }
-[[nodiscard]] constexpr LFloat Max(LFloat a, LFloat b) noexcept { return LFloat::FromRaw(a._val > b._val ? a._val : b._val); }
-[[nodiscard]] constexpr LFloat Min(LFloat a, LFloat b) noexcept { return LFloat::FromRaw(a._val < b._val ? a._val : b._val); }
+[[nodiscard]] constexpr int32_t Max(int32_t a, int32_t b) noexcept {
+    return a > b ? a : b;
+}
+[[nodiscard]] constexpr int32_t Min(int32_t a, int32_t b) noexcept {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr int64_t Max(int64_t a, int64_t b) noexcept {
+    return a > b ? a : b;
+}
+[[nodiscard]] constexpr int64_t Min(int64_t a, int64_t b) noexcept {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr LFloat Max(LFloat a, LFloat b) noexcept {
+    return LFloat::FromRaw(a._val > b._val ? a._val : b._val);
+}
+[[nodiscard]] constexpr LFloat Min(LFloat a, LFloat b) noexcept {
+    return LFloat::FromRaw(a._val < b._val ? a._val : b._val);
+}
 [[nodiscard]] constexpr int32_t Max(std::span<const int32_t> a_values) noexcept {
     if (a_values.empty()) {
         return 0;
@@ -229,13 +255,19 @@ namespace detail {
 [[nodiscard]] constexpr int32_t FloorToInt(LFloat a_value) noexcept {
     return (a_value._val < 0 ? wrap::Sub(a_value._val, 999) : a_value._val) / 1000;
 }
-[[nodiscard]] constexpr int32_t CeilToInt(LFloat a_value) noexcept { return a_value.Ceil(); }
+[[nodiscard]] constexpr int32_t CeilToInt(LFloat a_value) noexcept {
+    return a_value.Ceil();
+}
 
 [[nodiscard]] constexpr LFloat ToLFloat(float a_value) noexcept {
     return LFloat::FromRaw(wrap::Truncate32(static_cast<double>(a_value * 1000.0f)));
 }
-[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_value) noexcept { return LFloat::FromRaw(wrap::Mul(a_value, 1000)); }
-[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_value) noexcept { return ToLFloat(wrap::Low32(a_value)); }
+[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_value) noexcept {
+    return LFloat::FromRaw(wrap::Mul(a_value, 1000));
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_value) noexcept {
+    return ToLFloat(wrap::Low32(a_value));
+}
 
 /// f is not clamped.
 [[nodiscard]] constexpr LFloat Lerp(LFloat a, LFloat b, LFloat a_f) noexcept {
@@ -248,7 +280,9 @@ namespace detail {
     return Clamp01((a_value - a) / (b - a));
 }
 
-[[nodiscard]] constexpr bool IsPowerOfTwo(int32_t a_x) noexcept { return (a_x & wrap::Sub(a_x, 1)) == 0; }
+[[nodiscard]] constexpr bool IsPowerOfTwo(int32_t a_x) noexcept {
+    return (a_x & wrap::Sub(a_x, 1)) == 0;
+}
 /// 0 gives 0, 1 gives 1, 5 gives 8.
 [[nodiscard]] constexpr int32_t CeilPowerOfTwo(int32_t a_x) noexcept {
     int32_t v = wrap::Sub(a_x, 1);
@@ -265,8 +299,7 @@ namespace detail {
     const int32_t dy = wrap::Sub(a_y1._val, a_y2._val);
     return LFloat::FromRaw(wrap::Add(wrap::Low32(wrap::Wide(dx, dx) / 1000), wrap::Low32(wrap::Wide(dy, dy) / 1000)));
 }
-[[nodiscard]] constexpr int32_t Vector2DistanceSquare(int32_t a_x1, int32_t a_y1, int32_t a_x2,
-                                                      int32_t a_y2) noexcept {
+[[nodiscard]] constexpr int32_t Vector2DistanceSquare(int32_t a_x1, int32_t a_y1, int32_t a_x2, int32_t a_y2) noexcept {
     const int32_t dx = wrap::Sub(a_x1, a_x2);
     const int32_t dy = wrap::Sub(a_y1, a_y2);
     return wrap::Add(wrap::Mul(dx, dx), wrap::Mul(dy, dy));

@@ -11,7 +11,9 @@
 /// angle of a ground direction.
 namespace korvane::QMath::LMathExtension {
 
-[[nodiscard]] constexpr LVector2 ToLVector2(const LVector2Int& a_vec) noexcept { return {a_vec.m_X, a_vec.m_Y}; }
+[[nodiscard]] constexpr LVector2 ToLVector2(const LVector2Int& a_vec) noexcept {
+    return {a_vec.m_X, a_vec.m_Y};
+}
 [[nodiscard]] constexpr LVector3 ToLVector3(const LVector3Int& a_vec) noexcept {
     return {a_vec.m_X, a_vec.m_Y, a_vec.m_Z};
 }
@@ -28,9 +30,15 @@ namespace korvane::QMath::LMathExtension {
 [[nodiscard]] constexpr LVector3Int Floor(const LVector3& a_vec) noexcept {
     return {LMath::FloorToInt(a_vec.GetX()), LMath::FloorToInt(a_vec.GetY()), LMath::FloorToInt(a_vec.GetZ())};
 }
-[[nodiscard]] constexpr LFloat ToLFloat(float a_v) noexcept { return LMath::ToLFloat(a_v); }
-[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_v) noexcept { return LMath::ToLFloat(a_v); }
-[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_v) noexcept { return LMath::ToLFloat(a_v); }
+[[nodiscard]] constexpr LFloat ToLFloat(float a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
 
 /// Degrees of the direction (x, y), measured from +y toward +x.
 [[nodiscard]] constexpr LFloat GetAngle(LFloat a_x, LFloat a_y) noexcept {
@@ -45,7 +53,9 @@ namespace korvane::QMath::LMathExtension {
     return wrap::Truncate32(degrees);
 }
 /// Radians of the direction (x, y) from +y toward +x: x goes in as the first argument of Atan2.
-[[nodiscard]] constexpr LFloat GetArcRadian(LFloat a_x, LFloat a_y) noexcept { return LMath::Atan2(a_x, a_y); }
+[[nodiscard]] constexpr LFloat GetArcRadian(LFloat a_x, LFloat a_y) noexcept {
+    return LMath::Atan2(a_x, a_y);
+}
 
 [[nodiscard]] constexpr LVector2 RightVec(const LVector2& a_vec) noexcept {
     return {true, a_vec._y, wrap::Neg(a_vec._x)};
@@ -56,7 +66,9 @@ namespace korvane::QMath::LMathExtension {
 [[nodiscard]] constexpr LVector2 BackVec(const LVector2& a_vec) noexcept {
     return {true, wrap::Neg(a_vec._x), wrap::Neg(a_vec._y)};
 }
-[[nodiscard]] constexpr LFloat Abs(LFloat a_val) noexcept { return LMath::Abs(a_val); }
+[[nodiscard]] constexpr LFloat Abs(LFloat a_val) noexcept {
+    return LMath::Abs(a_val);
+}
 
 [[nodiscard]] constexpr EngineVector2 ToVector2(const LVector2& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_vec._y) * 0.001f};

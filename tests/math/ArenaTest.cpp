@@ -11,7 +11,9 @@ using namespace korvane::QMath;
 using korvane::QuadTree::QTreeElement;
 
 namespace {
-LFloat Raw(int32_t a_raw) { return LFloat::FromRaw(a_raw); }
+LFloat Raw(int32_t a_raw) {
+    return LFloat::FromRaw(a_raw);
+}
 }  // namespace
 
 TEST(MapBorder, BoundsEncloseWholeCells) {
@@ -71,9 +73,9 @@ TEST(Displacement, MoveAngleChoosesOneOfEightDirections) {
         int32_t z;
         int32_t kickDir;
     };
-    const Case cases[] = {{0, 0, 1000, 1},       {45, 707, 707, 0},     {90, 1000, 0, 2},   {135, 707, -707, 0},
-                          {180, 0, -1000, 3},    {225, -707, -707, 0},  {270, -1000, 0, 4}, {315, -707, 707, 0},
-                          {30, -707, 707, 0}};
+    const Case cases[] = {{0, 0, 1000, 1},     {45, 707, 707, 0},   {90, 1000, 0, 2},
+                          {135, 707, -707, 0}, {180, 0, -1000, 3},  {225, -707, -707, 0},
+                          {270, -1000, 0, 4},  {315, -707, 707, 0}, {30, -707, 707, 0}};
     for (const Case& c : cases) {
         Displacement d;
         d.CalculateMoveRotation(c.rot, 90, false);
@@ -227,9 +229,8 @@ TEST(EntityPosition, BlastArmsAndFourWayFacing) {
         LVector3 direction;
         int32_t rotation;
     };
-    const Case cases[] = {{{true, 0, 0, 1000}, 0},         {{true, 1000, 0, 1000}, 0},
-                          {{true, 1000, 0, -1000}, 1571},  {{true, -1000, 0, -1000}, 3142},
-                          {{true, -1000, 0, 1}, -1571},    {{true, 0, 0, -1000}, 3142}};
+    const Case cases[] = {{{true, 0, 0, 1000}, 0},         {{true, 1000, 0, 1000}, 0},   {{true, 1000, 0, -1000}, 1571},
+                          {{true, -1000, 0, -1000}, 3142}, {{true, -1000, 0, 1}, -1571}, {{true, 0, 0, -1000}, 3142}};
     for (const Case& c : cases) {
         entity.UpdateMoveDirection(c.direction, 100);
         EXPECT_EQ(entity.GetRotation()._val, c.rotation) << c.direction.ToString();

@@ -174,7 +174,9 @@ TEST_F(PathFinding, RepairedPathsAreAsShortAsDijkstrasAfterAnyRunOfChanges) {
         const int32_t rows = 3 + static_cast<int32_t>(random() % 6);
         const auto cells = static_cast<size_t>(columns * rows);
         std::vector<bool> blocked(cells, false);
-        const auto cellOf = [&](size_t i) { return Cell{static_cast<int32_t>(i) / rows, static_cast<int32_t>(i) % rows}; };
+        const auto cellOf = [&](size_t i) {
+            return Cell{static_cast<int32_t>(i) / rows, static_cast<int32_t>(i) % rows};
+        };
         Cell start = cellOf(random() % cells);
         Cell goal = cellOf(random() % cells);
         if (start == goal) {

@@ -21,7 +21,9 @@ Exact Scaled(long double a_value, bool a_truncate) {
     return {v, edge < 1e-9L};
 }
 
-int32_t RoundHalfAway(long double a_v) { return static_cast<int32_t>(a_v < 0 ? -std::floor(-a_v + 0.5L) : std::floor(a_v + 0.5L)); }
+int32_t RoundHalfAway(long double a_v) {
+    return static_cast<int32_t>(a_v < 0 ? -std::floor(-a_v + 0.5L) : std::floor(a_v + 0.5L));
+}
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 }  // namespace
@@ -92,5 +94,6 @@ TEST(LookupTables, PrimesAreThePrimesBelowTenThousand) {
     EXPECT_EQ(index, 1229);
     EXPECT_EQ(PrimerLUT::GetPrimer(-1), 9973);
     EXPECT_EQ(PrimerLUT::GetPrimer(1229), 2);
-    EXPECT_EQ(PrimerLUT::GetPrimer(std::numeric_limits<int32_t>::min()), PrimerLUT::primers[1229 - 2147483648LL % 1229]);
+    EXPECT_EQ(PrimerLUT::GetPrimer(std::numeric_limits<int32_t>::min()),
+              PrimerLUT::primers[1229 - 2147483648LL % 1229]);
 }

@@ -7,7 +7,9 @@ using namespace korvane::QuadTree;
 using korvane::QMath::LFloat;
 
 namespace {
-LFloat Raw(int32_t a_raw) { return LFloat::FromRaw(a_raw); }
+LFloat Raw(int32_t a_raw) {
+    return LFloat::FromRaw(a_raw);
+}
 
 std::shared_ptr<QTreeElement> Element(int32_t a_x, int32_t a_y, int32_t a_size = 200) {
     auto element = std::make_shared<QTreeElement>();
@@ -198,10 +200,11 @@ TEST(Geometry, CirclesOverlapStrictlyAndNameTheSideOfTheSecond) {
         bool overlap;
         int32_t index;
     };
-    const Case cases[] = {{0, 900, true, 3}, {900, 0, true, 4}, {0, -900, true, 1}, {-900, 0, true, 2},
-                          {0, 1000, false, 0}, {707, 707, true, 3}};
+    const Case cases[] = {{0, 900, true, 3},  {900, 0, true, 4},   {0, -900, true, 1},
+                          {-900, 0, true, 2}, {0, 1000, false, 0}, {707, 707, true, 3}};
     for (const Case& c : cases) {
-        const GeometryResult result = Geometry::ShapCoincide(MakeCircle(0, 0, 500).get(), MakeCircle(c.x, c.z, 500).get());
+        const GeometryResult result =
+            Geometry::ShapCoincide(MakeCircle(0, 0, 500).get(), MakeCircle(c.x, c.z, 500).get());
         EXPECT_EQ(result.result, c.overlap) << c.x << ", " << c.z;
         EXPECT_EQ(result.index, c.index) << c.x << ", " << c.z;
     }
@@ -212,7 +215,8 @@ TEST(Geometry, RectanglesTouchingOverlapAndACircleFirstNeverDoes) {
     EXPECT_FALSE(Geometry::ShapCoincide(MakeRect(0, 0, 2000, 2000).get(), MakeRect(2001, 0, 2000, 2000).get()).result);
     EXPECT_FALSE(Geometry::ShapCoincide(MakeCircle(0, 0, 500).get(), MakeRect(0, 0, 2000, 2000).get()).result);
     EXPECT_FALSE(Geometry::ShapCoincide(nullptr, MakeRect(0, 0, 2000, 2000).get()).result);
-    const GeometryResult touching = Geometry::ShapCoincide(MakeRect(0, 0, 2000, 2000).get(), MakeCircle(0, 1500, 500).get());
+    const GeometryResult touching =
+        Geometry::ShapCoincide(MakeRect(0, 0, 2000, 2000).get(), MakeCircle(0, 1500, 500).get());
     EXPECT_TRUE(touching.result);
     EXPECT_EQ(touching.index, 3) << "the circle lies toward +z of the rectangle";
     EXPECT_EQ(Geometry::ShapCoincide(MakeRect(0, 0, 2000, 2000).get(), MakeCircle(1400, 0, 500).get()).index, 4);

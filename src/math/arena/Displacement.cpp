@@ -9,13 +9,21 @@
 namespace korvane::QMath {
 
 namespace {
-EngineVector3 ToView(const LVector3& a_vector) { return LMathExtension::ToVector3(a_vector); }
+EngineVector3 ToView(const LVector3& a_vector) {
+    return LMathExtension::ToVector3(a_vector);
+}
 
-int32_t SignedFull(int32_t a_value) { return a_value > 0 ? 1000 : (a_value < 0 ? -1000 : 0); }
+int32_t SignedFull(int32_t a_value) {
+    return a_value > 0 ? 1000 : (a_value < 0 ? -1000 : 0);
+}
 }  // namespace
 
-EngineVector3 Displacement::GetPrePosition() const { return ToView(Pre_position); }
-EngineVector3 Displacement::GetPreRotation() const { return ToView(Pre_rotation); }
+EngineVector3 Displacement::GetPrePosition() const {
+    return ToView(Pre_position);
+}
+EngineVector3 Displacement::GetPreRotation() const {
+    return ToView(Pre_rotation);
+}
 
 void Displacement::Init() {
     position = LVector3::zero;
@@ -42,7 +50,9 @@ void Displacement::Move(LFloat a_deltaTime) {
     floatPosition = ToView(position);
 }
 
-void Displacement::PreMove(LFloat a_deltaTime) { Pre_position += (Pre_moveDirection * Pre_realSpeed) * a_deltaTime; }
+void Displacement::PreMove(LFloat a_deltaTime) {
+    Pre_position += (Pre_moveDirection * Pre_realSpeed) * a_deltaTime;
+}
 
 void Displacement::PreMove() {
     PreMove(LFloat::FromRaw(wrap::Truncate32(mathcore::FrameDeltaSeconds() * 1000.0f)));
@@ -201,8 +211,8 @@ bool Displacement::IsActorRange(const std::string& a_key) const {
 }
 
 bool Displacement::IsInMapBorder(const MapBorder& a_border) const {
-    return a_border.xMin._val <= position._x && position._x <= a_border.xMax._val && a_border.zMin._val <= position._z &&
-           position._z <= a_border.zMax._val;
+    return a_border.xMin._val <= position._x && position._x <= a_border.xMax._val &&
+           a_border.zMin._val <= position._z && position._z <= a_border.zMax._val;
 }
 
 bool Displacement::InRange(const LVector3& a_position, int32_t a_x, int32_t a_z, int32_t a_range) {

@@ -22,9 +22,15 @@ const LVector3& Step(int32_t a_dir) {
 }
 }  // namespace
 
-EngineVector3 EntityPosition::GetGraphPosition() const { return LMathExtension::ToVector3(m_position); }
-EngineVector3 EntityPosition::GetTargetGraph() const { return LMathExtension::ToVector3(m_targetPosition); }
-EngineVector3 EntityPosition::GetFrameOffset() const { return LMathExtension::ToVector3(m_frameOffset); }
+EngineVector3 EntityPosition::GetGraphPosition() const {
+    return LMathExtension::ToVector3(m_position);
+}
+EngineVector3 EntityPosition::GetTargetGraph() const {
+    return LMathExtension::ToVector3(m_targetPosition);
+}
+EngineVector3 EntityPosition::GetFrameOffset() const {
+    return LMathExtension::ToVector3(m_frameOffset);
+}
 
 void EntityPosition::UpdateRotation(const LVector3& a_rot) {
     m_rotation = LMathExtension::GetArcRadian(a_rot.GetX(), a_rot.GetZ());

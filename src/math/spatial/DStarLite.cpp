@@ -154,7 +154,9 @@ DStarLite::DStarLite(std::shared_ptr<DStartLite::Grid> a_grid) : m_grid(std::mov
     }
 }
 
-DStarLite::~DStarLite() { Finish(); }
+DStarLite::~DStarLite() {
+    Finish();
+}
 
 const Node* DStarLite::NodeAt(int32_t a_index) const {
     return (a_index < 0 || !m_grid) ? nullptr : &m_grid->At(a_index);
@@ -244,7 +246,9 @@ Key DStarLite::UpdatedKey(int32_t a_cell) const {
     return {m + state.h + m_km, m};
 }
 
-void DStarLite::Insert(int32_t a_cell, const Key& a_key) { m_queue.Insert(a_cell, a_key, ++m_order); }
+void DStarLite::Insert(int32_t a_cell, const Key& a_key) {
+    m_queue.Insert(a_cell, a_key, ++m_order);
+}
 
 void DStarLite::UpdateVertex(int32_t a_cell) {
     // Out of the queue, and back in behind its equals when it is inconsistent: done as one move.

@@ -27,7 +27,8 @@ public:
 
     Node() = default;
     Node(int32_t a_inputX, int32_t a_inputY)
-        : x(a_inputX), y(a_inputY),
+        : x(a_inputX),
+          y(a_inputY),
           position{static_cast<float>(2 * a_inputX + 1), static_cast<float>(2 * a_inputY + 1), 0.0f} {}
 
     [[nodiscard]] QMath::EngineVector3 Position() const { return position; }
