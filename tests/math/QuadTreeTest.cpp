@@ -107,6 +107,13 @@ TEST_F(QuadTree, LeafAnswersWithItsOwnListWhichSurvivesClear) {
     first->Clear();
     second->Clear();
     root = nullptr;
+    // A node that never came from the pool is never handed out by it.
+    QTree own;
+    own.InitRect(0, 0, 4, 4);
+    own.Clear();
+    QTree* next = manager.CreateQTreeRoot(0);
+    EXPECT_NE(next, &own);
+    next->Clear();
 }
 
 TEST_F(QuadTree, QuadrantsComeInTheOrderLeftTopLeftBottomRightTopRightBottom) {

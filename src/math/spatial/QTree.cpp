@@ -73,7 +73,9 @@ void QTree::Clear() {
             child = nullptr;
         }
     }
-    QTreeManager::Insatnce().ReleaseNode(*this);
+    if (m_fromPool) {
+        QTreeManager::Insatnce().ReleaseNode(*this);
+    }
 }
 
 }  // namespace korvane::QuadTree

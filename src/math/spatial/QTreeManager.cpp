@@ -90,6 +90,7 @@ void QTreeManager::BindNodeToBlock() {
 
 QTree* QTreeManager::CreateQTreeRoot(int32_t a_depth) {
     QTree* root = m_poolQTree.Get();
+    root->m_fromPool = true;
     root->m_inPool = false;
     root->depth = a_depth;
     return root;
@@ -147,6 +148,7 @@ void QTreeManager::SplitQTree(QTree& a_node) {
 
 QTree* QTreeManager::CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height, int32_t a_depth) {
     QTree* node = m_poolQTree.Get();
+    node->m_fromPool = true;
     node->m_inPool = false;
     node->depth = a_depth;
     node->InitRect(a_x, a_y, a_width, a_height);
