@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,12 +30,7 @@ public:
             bits >>= 8;
         }
     }
-    void Add(float a_value) {
-        uint32_t bits = 0;
-        static_assert(sizeof bits == sizeof a_value);
-        __builtin_memcpy(&bits, &a_value, sizeof bits);
-        Add(static_cast<int64_t>(bits));
-    }
+    void Add(float a_value) { Add(static_cast<int64_t>(std::bit_cast<uint32_t>(a_value))); }
     void Add(QMath::LFloat a_value) { Add(static_cast<int64_t>(a_value._val)); }
     void Add(const QMath::LVector3& a_value) {
         Add(static_cast<int64_t>(a_value._x));
