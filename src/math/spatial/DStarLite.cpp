@@ -11,6 +11,25 @@ namespace korvane {
 using DStartLite::Key;
 using DStartLite::Node;
 
+namespace {
+/// Blocked cells cost +∞ to enter or leave. A straight step costs 10; a diagonal one 20, as much as two
+/// straight ones, and +∞ when it would cut a blocked corner. The same cell costs 0.
+inline double StepCost(DStartLite::Grid& a_grid, const Node& a_from, const Node& a_to) {
+    if (!a_from.enabled || !a_to.enabled) {
+        return DStarLite::Infinity;
+    }
+    const int32_t dx = std::abs(a_from.x - a_to.x);
+    const int32_t dy = std::abs(a_from.y - a_to.y);
+    if (dx + dy == 1) {
+        return 10;
+    }
+    if (dx == 1 && dy == 1) {
+        return a_grid.At(a_to.x, a_from.y).enabled && a_grid.At(a_from.x, a_to.y).enabled ? 20 : DStarLite::Infinity;
+    }
+    return 0;
+}
+}  // namespace
+
 namespace DStartLite {
 
 void KeyQueue::Reset(size_t a_cells) {
@@ -19,11 +38,18 @@ void KeyQueue::Reset(size_t a_cells) {
     m_sorted.clear();
     m_queuedOrder.assign(a_cells, 0);
     m_count = 0;
+    m_lastBucket = -1;
 }
 
 KeyQueue::Bucket& KeyQueue::BucketFor(const Key& a_key) {
     const uint64_t first = std::bit_cast<uint64_t>(a_key.Key1 + 0.0);
     const uint64_t second = std::bit_cast<uint64_t>(a_key.Key2 + 0.0);
+    if (m_lastBucket >= 0) {
+        Bucket& last = m_buckets[static_cast<size_t>(m_lastBucket)];
+        if (last.inUse && last.first == first && last.second == second) {
+            return last;
+        }
+    }
     // m_sorted runs from the largest key down; find the first bucket whose key is not larger.
     const auto at = std::partition_point(m_sorted.begin(), m_sorted.end(), [&](int32_t a_bucket) {
         const Bucket& bucket = m_buckets[static_cast<size_t>(a_bucket)];
@@ -32,6 +58,7 @@ KeyQueue::Bucket& KeyQueue::BucketFor(const Key& a_key) {
     if (at != m_sorted.end()) {
         Bucket& bucket = m_buckets[static_cast<size_t>(*at)];
         if (bucket.first == first && bucket.second == second) {
+            m_lastBucket = *at;
             return bucket;
         }
     }
@@ -44,7 +71,9 @@ KeyQueue::Bucket& KeyQueue::BucketFor(const Key& a_key) {
         m_freeBuckets.pop_back();
     }
     m_sorted.insert(at, index);
+    m_lastBucket = index;
     Bucket& bucket = m_buckets[static_cast<size_t>(index)];
+    bucket.inUse = true;
     bucket.first = first;
     bucket.second = second;
     bucket.key = a_key;
@@ -80,6 +109,7 @@ KeyQueue::Entry KeyQueue::Top() {
             }
             ++bucket.head;
         }
+        bucket.inUse = false;
         m_freeBuckets.push_back(m_sorted.back());
         m_sorted.pop_back();
     }
@@ -225,19 +255,7 @@ void DStarLite::CalculateAllH() {
 }
 
 double DStarLite::Cost(const Node& a_from, const Node& a_to) const {
-    if (!a_from.enabled || !a_to.enabled) {
-        return Infinity;
-    }
-    const int32_t dx = std::abs(a_from.x - a_to.x);
-    const int32_t dy = std::abs(a_from.y - a_to.y);
-    if (dx + dy == 1) {
-        return 10;
-    }
-    if (dx == 1 && dy == 1) {
-        // A diagonal step never cuts a blocked corner, and costs as much as two straight ones.
-        return m_grid->At(a_to.x, a_from.y).enabled && m_grid->At(a_from.x, a_to.y).enabled ? 20 : Infinity;
-    }
-    return 0;
+    return StepCost(*m_grid, a_from, a_to);
 }
 
 Key DStarLite::UpdatedKey(int32_t a_cell) const {
@@ -265,7 +283,7 @@ double DStarLite::BestThrough(Node& a_cell) const {
     for (const Node* t : a_cell.neighbour) {
         const double g = m_state[Index(*t)].g;
         if (g != Infinity) {
-            best = std::min(best, Cost(a_cell, *t) + g);
+            best = std::min(best, StepCost(*m_grid, a_cell, *t) + g);
         }
     }
     return best;
@@ -305,7 +323,7 @@ void DStarLite::ComputePath() {
             state.g = state.rhs;
             for (Node* s : node.neighbour) {
                 CellState& neighbour = m_state[Index(*s)];
-                const double through = Cost(*s, node) + state.g;
+                const double through = StepCost(*m_grid, *s, node) + state.g;
                 if (s->m_index != m_goal && through < neighbour.rhs) {
                     neighbour.rhs = through;
                 }
@@ -316,7 +334,7 @@ void DStarLite::ComputePath() {
             state.g = Infinity;
             for (Node* s : node.neighbour) {
                 CellState& neighbour = m_state[Index(*s)];
-                if (s->m_index != m_goal && neighbour.rhs == gOld + Cost(*s, node)) {
+                if (s->m_index != m_goal && neighbour.rhs == gOld + StepCost(*m_grid, *s, node)) {
                     neighbour.rhs = BestThrough(*s);
                 }
                 UpdateVertex(s->m_index);

@@ -86,6 +86,7 @@ private:
         Key key;
         std::vector<Place> places;
         size_t head = 0;
+        bool inUse = false;
     };
     [[nodiscard]] Bucket& BucketFor(const Key& a_key);
 
@@ -96,6 +97,8 @@ private:
     /// The order under which each cell waits, 0 when it is not queued.
     std::vector<uint64_t> m_queuedOrder;
     int32_t m_count = 0;
+    /// The bucket of the last insertion: most insertions in a row share a key.
+    int32_t m_lastBucket = -1;
 };
 
 /// The grid that all searches share, with the searches told of its changes in the order they subscribed.
