@@ -8,8 +8,8 @@
 #include "math/LFloat.h"
 #include "math/LUT.h"
 
-/// Scalar helpers of the battle maths: table trigonometry, exact integer square roots, rounding and
-/// clamping. The vector helpers of the same family are in math/LMathVector.h.
+/// Scalar functions of the battle maths: table trigonometry, exact integer square roots, rounding and
+/// clamping. The vector functions of the same family are in math/LMathVector.h.
 namespace korvane::QMath::LMath {
 
 inline constexpr LFloat PIHalf{true, 1571};

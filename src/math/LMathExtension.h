@@ -44,7 +44,7 @@ namespace korvane::QMath::LMathExtension {
 [[nodiscard]] constexpr LFloat GetAngle(LFloat a_x, LFloat a_y) noexcept {
     return LFloat::FromRaw(wrap::Low32(wrap::Wide(LMath::Rad2Deg._val, LMath::Atan2(a_x, a_y)._val) / 1000));
 }
-/// Whole degrees in −180 … 180 from the C library's single-precision arc tangent: the one angle helper
+/// Whole degrees in −180 … 180 from the C library's single-precision arc tangent: the one angle function
 /// here that rests on floating point.
 [[nodiscard]] inline int32_t GetAngle(int32_t a_x, int32_t a_y) noexcept {
     const float radians = std::atan2(static_cast<float>(a_x), static_cast<float>(a_y));

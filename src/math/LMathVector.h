@@ -4,7 +4,7 @@
 #include "math/LVector2.h"
 #include "math/LVector3.h"
 
-/// The vector helpers of LMath: products, frame transforms and stepping toward a point.
+/// The vector functions of LMath: products, frame transforms and stepping toward a point.
 namespace korvane::QMath::LMath {
 
 [[nodiscard]] constexpr LVector2 Lerp(const LVector2& a, const LVector2& b, LFloat a_f) noexcept {

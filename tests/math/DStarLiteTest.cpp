@@ -328,3 +328,31 @@ TEST_F(PathFinding, WorldPositionsRoundToCellsWithTheOffset) {
     EXPECT_TRUE(manager.IsStartGoalSame(1400, 0, 600, 200));
     EXPECT_TRUE(manager.IsFindPath(-5000, -5000, 4000, 4000));
 }
+
+TEST(KeyQueue, EqualKeysLeaveInTheOrderTheyCameIn) {
+    using korvane::DStartLite::Key;
+    using korvane::DStartLite::KeyQueue;
+    KeyQueue queue;
+    queue.Reset(6);
+    uint64_t order = 0;
+    queue.Insert(0, {30, 10}, ++order);
+    queue.Insert(1, {20, 10}, ++order);
+    queue.Insert(2, {20, 10}, ++order);
+    queue.Insert(3, {20, 5}, ++order);
+    queue.Insert(4, {20, 10}, ++order);
+    // Queued again under the same key: it goes behind its equals.
+    queue.Insert(1, {20, 10}, ++order);
+    queue.Remove(4);
+    queue.Remove(5);
+    EXPECT_EQ(queue.Count(), 4);
+    std::vector<int32_t> served;
+    while (!queue.Empty()) {
+        const auto top = queue.Top();
+        served.push_back(top.cell);
+        queue.Remove(top.cell);
+    }
+    EXPECT_EQ(served, (std::vector<int32_t>{3, 2, 1, 0}));
+    queue.Insert(5, {DStarLite::Infinity, DStarLite::Infinity}, ++order);
+    queue.Insert(4, {1e9, 0}, ++order);
+    EXPECT_EQ(queue.Top().cell, 4) << "an infinite key comes last";
+}

@@ -125,7 +125,7 @@ TEST(LMath, RoundSendsExactHalvesTowardZero) {
     }
 }
 
-TEST(LMath, CellAndWholeNumberHelpersRoundAsTheGridNeeds) {
+TEST(LMath, CellAndWholeNumberFunctionsRoundAsTheGridNeeds) {
     EXPECT_EQ(LMath::CeilToInt(Raw(2000)), 2);
     EXPECT_EQ(LMath::CeilToInt(Raw(2001)), 3);
     EXPECT_EQ(LMath::CeilToInt(Raw(-1500)), -1);
