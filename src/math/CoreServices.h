@@ -84,9 +84,15 @@ private:
 };
 
 namespace detail {
-inline void AppendArgument(std::string& a_out, const std::string& a_value) { a_out += a_value; }
-inline void AppendArgument(std::string& a_out, std::string_view a_value) { a_out += a_value; }
-inline void AppendArgument(std::string& a_out, const char* a_value) { a_out += a_value; }
+inline void AppendArgument(std::string& a_out, const std::string& a_value) {
+    a_out += a_value;
+}
+inline void AppendArgument(std::string& a_out, std::string_view a_value) {
+    a_out += a_value;
+}
+inline void AppendArgument(std::string& a_out, const char* a_value) {
+    a_out += a_value;
+}
 template <class V>
 void AppendArgument(std::string& a_out, const V& a_value) {
     a_out += std::to_string(a_value);

@@ -10,14 +10,30 @@
 /// scripts' calls; it is neither read nor changed.
 namespace korvane::QMath::HashCodeExtension {
 
-[[nodiscard]] constexpr int32_t GetHash(uint8_t a_value, int32_t&) noexcept { return a_value; }
-[[nodiscard]] constexpr int32_t GetHash(int8_t a_value, int32_t&) noexcept { return a_value; }
-[[nodiscard]] constexpr int32_t GetHash(int16_t a_value, int32_t&) noexcept { return a_value; }
-[[nodiscard]] constexpr int32_t GetHash(uint16_t a_value, int32_t&) noexcept { return a_value; }
-[[nodiscard]] constexpr int32_t GetHash(int32_t a_value, int32_t&) noexcept { return a_value; }
-[[nodiscard]] constexpr int32_t GetHash(uint32_t a_value, int32_t&) noexcept { return static_cast<int32_t>(a_value); }
-[[nodiscard]] constexpr int32_t GetHash(bool a_value, int32_t&) noexcept { return a_value ? 1 : 0; }
-[[nodiscard]] constexpr int32_t GetHash(int64_t a_value, int32_t&) noexcept { return wrap::Low32(a_value); }
+[[nodiscard]] constexpr int32_t GetHash(uint8_t a_value, int32_t&) noexcept {
+    return a_value;
+}
+[[nodiscard]] constexpr int32_t GetHash(int8_t a_value, int32_t&) noexcept {
+    return a_value;
+}
+[[nodiscard]] constexpr int32_t GetHash(int16_t a_value, int32_t&) noexcept {
+    return a_value;
+}
+[[nodiscard]] constexpr int32_t GetHash(uint16_t a_value, int32_t&) noexcept {
+    return a_value;
+}
+[[nodiscard]] constexpr int32_t GetHash(int32_t a_value, int32_t&) noexcept {
+    return a_value;
+}
+[[nodiscard]] constexpr int32_t GetHash(uint32_t a_value, int32_t&) noexcept {
+    return static_cast<int32_t>(a_value);
+}
+[[nodiscard]] constexpr int32_t GetHash(bool a_value, int32_t&) noexcept {
+    return a_value ? 1 : 0;
+}
+[[nodiscard]] constexpr int32_t GetHash(int64_t a_value, int32_t&) noexcept {
+    return wrap::Low32(a_value);
+}
 [[nodiscard]] constexpr int32_t GetHash(uint64_t a_value, int32_t&) noexcept {
     return static_cast<int32_t>(static_cast<uint32_t>(a_value));
 }
@@ -32,7 +48,9 @@ namespace korvane::QMath::HashCodeExtension {
     }
     return static_cast<int32_t>(hash);
 }
-[[nodiscard]] constexpr int32_t GetHash(LFloat a_value, int32_t&) noexcept { return PrimerLUT::GetPrimer(a_value._val); }
+[[nodiscard]] constexpr int32_t GetHash(LFloat a_value, int32_t&) noexcept {
+    return PrimerLUT::GetPrimer(a_value._val);
+}
 [[nodiscard]] constexpr int32_t GetHash(const LVector2& a_value, int32_t&) noexcept {
     return wrap::Add(PrimerLUT::GetPrimer(a_value._x), wrap::Mul(17, PrimerLUT::GetPrimer(a_value._y)));
 }

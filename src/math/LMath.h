@@ -1,13 +1,15 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 
 #include "math/LFloat.h"
 #include "math/LUT.h"
 
-/// Scalar helpers of the battle maths: table trigonometry, exact integer square roots, rounding and
-/// clamping. The vector helpers of the same family are in math/LMathVector.h.
+/// Scalar functions of the battle maths: table trigonometry, exact integer square roots, rounding and
+/// clamping. The vector functions of the same family are in math/LMathVector.h.
 namespace korvane::QMath::LMath {
 
 inline constexpr LFloat PIHalf{true, 1571};
@@ -17,7 +19,9 @@ inline constexpr LFloat Rad2Deg{true, static_cast<int32_t>(180000000LL / PI._val
 // 0.017, not 0.01745. Every client in a battle must round alike, so this value is frozen.
 inline constexpr LFloat Deg2Rad{true, PI._val / 180};
 
-[[nodiscard]] constexpr LFloat Pi() noexcept { return PI; }
+[[nodiscard]] constexpr LFloat Pi() noexcept {
+    return PI;
+}
 
 namespace detail {
 [[nodiscard]] constexpr int32_t SinCosIndex(LFloat a_radians) noexcept {
@@ -83,7 +87,9 @@ constexpr void SinCos(LFloat& a_s, LFloat& a_c, LFloat a_radians) noexcept {
     }
     return LFloat::FromRaw(r / 10);
 }
-[[nodiscard]] constexpr LFloat Atan2(LFloat a_y, LFloat a_x) noexcept { return Atan2(a_y._val, a_x._val); }
+[[nodiscard]] constexpr LFloat Atan2(LFloat a_y, LFloat a_x) noexcept {
+    return Atan2(a_y._val, a_x._val);
+}
 
 /// ⌊√a⌋ by the binary digit method, two bits of the argument at a time.
 [[nodiscard]] constexpr uint32_t Sqrt32Digits(uint32_t a_value) noexcept {
@@ -115,14 +121,16 @@ constexpr void SinCos(LFloat& a_s, LFloat& a_c, LFloat a_radians) noexcept {
 
 namespace detail {
 /// ⌊√a⌋ for a 64-bit argument without the digit loop: a first root from the top bits, two Newton steps,
-/// and a final correction, which makes the result exact.
+/// and a final correction, which makes the result exact. Integers only.
 [[nodiscard]] constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept;
 }  // namespace detail
 
 [[nodiscard]] constexpr uint32_t Sqrt32(uint32_t a_value) noexcept {
     return static_cast<uint32_t>(detail::FastSqrt64(a_value));
 }
-[[nodiscard]] constexpr uint64_t Sqrt64(uint64_t a_value) noexcept { return detail::FastSqrt64(a_value); }
+[[nodiscard]] constexpr uint64_t Sqrt64(uint64_t a_value) noexcept {
+    return detail::FastSqrt64(a_value);
+}
 
 [[nodiscard]] constexpr int32_t Sqrt(int32_t a_value) noexcept {
     return a_value <= 0 ? 0 : static_cast<int32_t>(detail::FastSqrt64(static_cast<uint64_t>(a_value)));
@@ -150,17 +158,25 @@ namespace detail {
 [[nodiscard]] constexpr LFloat Clamp(LFloat a_value, LFloat a_min, LFloat a_max) noexcept {
     return a_value._val < a_min._val ? a_min : (a_value._val > a_max._val ? a_max : a_value);
 }
-[[nodiscard]] constexpr LFloat Clamp01(LFloat a_value) noexcept { return Clamp(a_value, LFloat::zero, LFloat::one); }
-[[nodiscard]] constexpr bool SameSign(LFloat a, LFloat b) noexcept { return wrap::Wide(a._val, b._val) > 0; }
+[[nodiscard]] constexpr LFloat Clamp01(LFloat a_value) noexcept {
+    return Clamp(a_value, LFloat::zero, LFloat::one);
+}
+[[nodiscard]] constexpr bool SameSign(LFloat a, LFloat b) noexcept {
+    return wrap::Wide(a._val, b._val) > 0;
+}
 
-[[nodiscard]] constexpr int32_t Abs(int32_t a_value) noexcept { return a_value < 0 ? wrap::Neg(a_value) : a_value; }
+[[nodiscard]] constexpr int32_t Abs(int32_t a_value) noexcept {
+    return a_value < 0 ? wrap::Neg(a_value) : a_value;
+}
 [[nodiscard]] constexpr int64_t Abs(int64_t a_value) noexcept {
     return a_value < 0 ? wrap::Sub64(0, a_value) : a_value;
 }
 [[nodiscard]] constexpr LFloat Abs(LFloat a_value) noexcept {
     return a_value._val < 0 ? LFloat::FromRaw(wrap::Neg(a_value._val)) : a_value;
 }
-[[nodiscard]] constexpr int32_t Sign(LFloat a_value) noexcept { return a_value._val < 0 ? -1 : (a_value._val > 0); }
+[[nodiscard]] constexpr int32_t Sign(LFloat a_value) noexcept {
+    return a_value._val < 0 ? -1 : (a_value._val > 0);
+}
 
 /// The nearest whole number; exact halves go toward zero (1.5 gives 1.0, -1.5 gives -1.0).
 [[nodiscard]] constexpr LFloat Round(LFloat a_value) noexcept {
@@ -176,12 +192,24 @@ namespace detail {
     return LFloat::FromRaw(m > 500 ? wrap::Sub(result, 1000) : result);
 }
 
-[[nodiscard]] constexpr int32_t Max(int32_t a, int32_t b) noexcept { return a > b ? a : b; }
-[[nodiscard]] constexpr int32_t Min(int32_t a, int32_t b) noexcept { return a < b ? a : b; }
-[[nodiscard]] constexpr int64_t Max(int64_t a, int64_t b) noexcept { return a > b ? a : b; }
-[[nodiscard]] constexpr int64_t Min(int64_t a, int64_t b) noexcept { return a < b ? a : b; }
-[[nodiscard]] constexpr LFloat Max(LFloat a, LFloat b) noexcept { return LFloat::FromRaw(a._val > b._val ? a._val : b._val); }
-[[nodiscard]] constexpr LFloat Min(LFloat a, LFloat b) noexcept { return LFloat::FromRaw(a._val < b._val ? a._val : b._val); }
+[[nodiscard]] constexpr int32_t Max(int32_t a, int32_t b) noexcept {
+    return a > b ? a : b;
+}
+[[nodiscard]] constexpr int32_t Min(int32_t a, int32_t b) noexcept {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr int64_t Max(int64_t a, int64_t b) noexcept {
+    return a > b ? a : b;
+}
+[[nodiscard]] constexpr int64_t Min(int64_t a, int64_t b) noexcept {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr LFloat Max(LFloat a, LFloat b) noexcept {
+    return LFloat::FromRaw(a._val > b._val ? a._val : b._val);
+}
+[[nodiscard]] constexpr LFloat Min(LFloat a, LFloat b) noexcept {
+    return LFloat::FromRaw(a._val < b._val ? a._val : b._val);
+}
 [[nodiscard]] constexpr int32_t Max(std::span<const int32_t> a_values) noexcept {
     if (a_values.empty()) {
         return 0;
@@ -227,13 +255,19 @@ namespace detail {
 [[nodiscard]] constexpr int32_t FloorToInt(LFloat a_value) noexcept {
     return (a_value._val < 0 ? wrap::Sub(a_value._val, 999) : a_value._val) / 1000;
 }
-[[nodiscard]] constexpr int32_t CeilToInt(LFloat a_value) noexcept { return a_value.Ceil(); }
+[[nodiscard]] constexpr int32_t CeilToInt(LFloat a_value) noexcept {
+    return a_value.Ceil();
+}
 
 [[nodiscard]] constexpr LFloat ToLFloat(float a_value) noexcept {
     return LFloat::FromRaw(wrap::Truncate32(static_cast<double>(a_value * 1000.0f)));
 }
-[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_value) noexcept { return LFloat::FromRaw(wrap::Mul(a_value, 1000)); }
-[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_value) noexcept { return ToLFloat(wrap::Low32(a_value)); }
+[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_value) noexcept {
+    return LFloat::FromRaw(wrap::Mul(a_value, 1000));
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_value) noexcept {
+    return ToLFloat(wrap::Low32(a_value));
+}
 
 /// f is not clamped.
 [[nodiscard]] constexpr LFloat Lerp(LFloat a, LFloat b, LFloat a_f) noexcept {
@@ -246,7 +280,9 @@ namespace detail {
     return Clamp01((a_value - a) / (b - a));
 }
 
-[[nodiscard]] constexpr bool IsPowerOfTwo(int32_t a_x) noexcept { return (a_x & wrap::Sub(a_x, 1)) == 0; }
+[[nodiscard]] constexpr bool IsPowerOfTwo(int32_t a_x) noexcept {
+    return (a_x & wrap::Sub(a_x, 1)) == 0;
+}
 /// 0 gives 0, 1 gives 1, 5 gives 8.
 [[nodiscard]] constexpr int32_t CeilPowerOfTwo(int32_t a_x) noexcept {
     int32_t v = wrap::Sub(a_x, 1);
@@ -263,8 +299,7 @@ namespace detail {
     const int32_t dy = wrap::Sub(a_y1._val, a_y2._val);
     return LFloat::FromRaw(wrap::Add(wrap::Low32(wrap::Wide(dx, dx) / 1000), wrap::Low32(wrap::Wide(dy, dy) / 1000)));
 }
-[[nodiscard]] constexpr int32_t Vector2DistanceSquare(int32_t a_x1, int32_t a_y1, int32_t a_x2,
-                                                      int32_t a_y2) noexcept {
+[[nodiscard]] constexpr int32_t Vector2DistanceSquare(int32_t a_x1, int32_t a_y1, int32_t a_x2, int32_t a_y2) noexcept {
     const int32_t dx = wrap::Sub(a_x1, a_x2);
     const int32_t dy = wrap::Sub(a_y1, a_y2);
     return wrap::Add(wrap::Mul(dx, dx), wrap::Mul(dy, dy));
@@ -288,7 +323,45 @@ namespace detail {
 }
 
 namespace detail {
-constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept { return static_cast<uint32_t>(Sqrt64Digits(a_value)); }
+/// 2^30 / √v for v = (i + 0.5) / 256, i = 64 … 255: first guesses of the reciprocal root, nine bits good.
+constexpr std::array<uint32_t, 192> ReciprocalRootSeeds() {
+    std::array<uint32_t, 192> seeds{};
+    for (uint64_t i = 64; i < 256; ++i) {
+        // √(2^61 / (2i + 1)) × 16 = 2^30 / √((i + 0.5) / 256).
+        seeds[i - 64] = static_cast<uint32_t>(Sqrt64Digits((1ULL << 61) / (2 * i + 1)) * 16);
+    }
+    return seeds;
+}
+inline constexpr std::array<uint32_t, 192> kReciprocalRootSeeds = ReciprocalRootSeeds();
+
+constexpr uint32_t FastSqrt64(uint64_t a_value) noexcept {
+    if (a_value == 0) {
+        return 0;
+    }
+    // Shift by an even count so that the top pair of bits is not 00: m = a × 4^k lies in [2^62, 2^64).
+    const int k = std::countl_zero(a_value) / 2;
+    const uint64_t m = a_value << (2 * k);
+    const uint64_t x = m >> 32;
+    // y ≈ 2^30 / √(x / 2^32), from a table guess and two Newton steps y ← y (3 − u y²) / 2.
+    uint64_t y = kReciprocalRootSeeds[(x >> 24) - 64];
+    for (int step = 0; step < 2; ++step) {
+        const uint64_t yy = (y * y) >> 30;
+        const uint64_t uyy = (x * yy) >> 32;
+        y = (y * ((3ULL << 30) - uyy)) >> 31;
+    }
+    // √m ≈ x × y / 2^30, good to a few units; the root of a is that over 2^k, then made exact.
+    uint64_t root = ((x * y) >> 30) >> k;
+    if (root > 0xFFFFFFFFULL) {
+        root = 0xFFFFFFFFULL;
+    }
+    while (root * root > a_value) {
+        --root;
+    }
+    while (root < 0xFFFFFFFFULL && (root + 1) * (root + 1) <= a_value) {
+        ++root;
+    }
+    return static_cast<uint32_t>(root);
+}
 }  // namespace detail
 
 }  // namespace korvane::QMath::LMath

@@ -11,7 +11,9 @@
 /// angle of a ground direction.
 namespace korvane::QMath::LMathExtension {
 
-[[nodiscard]] constexpr LVector2 ToLVector2(const LVector2Int& a_vec) noexcept { return {a_vec.m_X, a_vec.m_Y}; }
+[[nodiscard]] constexpr LVector2 ToLVector2(const LVector2Int& a_vec) noexcept {
+    return {a_vec.m_X, a_vec.m_Y};
+}
 [[nodiscard]] constexpr LVector3 ToLVector3(const LVector3Int& a_vec) noexcept {
     return {a_vec.m_X, a_vec.m_Y, a_vec.m_Z};
 }
@@ -28,15 +30,21 @@ namespace korvane::QMath::LMathExtension {
 [[nodiscard]] constexpr LVector3Int Floor(const LVector3& a_vec) noexcept {
     return {LMath::FloorToInt(a_vec.GetX()), LMath::FloorToInt(a_vec.GetY()), LMath::FloorToInt(a_vec.GetZ())};
 }
-[[nodiscard]] constexpr LFloat ToLFloat(float a_v) noexcept { return LMath::ToLFloat(a_v); }
-[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_v) noexcept { return LMath::ToLFloat(a_v); }
-[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_v) noexcept { return LMath::ToLFloat(a_v); }
+[[nodiscard]] constexpr LFloat ToLFloat(float a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int32_t a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
+[[nodiscard]] constexpr LFloat ToLFloat(int64_t a_v) noexcept {
+    return LMath::ToLFloat(a_v);
+}
 
 /// Degrees of the direction (x, y), measured from +y toward +x.
 [[nodiscard]] constexpr LFloat GetAngle(LFloat a_x, LFloat a_y) noexcept {
     return LFloat::FromRaw(wrap::Low32(wrap::Wide(LMath::Rad2Deg._val, LMath::Atan2(a_x, a_y)._val) / 1000));
 }
-/// Whole degrees in −180 … 180 from the C library's single-precision arc tangent: the one angle helper
+/// Whole degrees in −180 … 180 from the C library's single-precision arc tangent: the one angle function
 /// here that rests on floating point.
 [[nodiscard]] inline int32_t GetAngle(int32_t a_x, int32_t a_y) noexcept {
     const float radians = std::atan2(static_cast<float>(a_x), static_cast<float>(a_y));
@@ -45,7 +53,9 @@ namespace korvane::QMath::LMathExtension {
     return wrap::Truncate32(degrees);
 }
 /// Radians of the direction (x, y) from +y toward +x: x goes in as the first argument of Atan2.
-[[nodiscard]] constexpr LFloat GetArcRadian(LFloat a_x, LFloat a_y) noexcept { return LMath::Atan2(a_x, a_y); }
+[[nodiscard]] constexpr LFloat GetArcRadian(LFloat a_x, LFloat a_y) noexcept {
+    return LMath::Atan2(a_x, a_y);
+}
 
 [[nodiscard]] constexpr LVector2 RightVec(const LVector2& a_vec) noexcept {
     return {true, a_vec._y, wrap::Neg(a_vec._x)};
@@ -56,7 +66,9 @@ namespace korvane::QMath::LMathExtension {
 [[nodiscard]] constexpr LVector2 BackVec(const LVector2& a_vec) noexcept {
     return {true, wrap::Neg(a_vec._x), wrap::Neg(a_vec._y)};
 }
-[[nodiscard]] constexpr LFloat Abs(LFloat a_val) noexcept { return LMath::Abs(a_val); }
+[[nodiscard]] constexpr LFloat Abs(LFloat a_val) noexcept {
+    return LMath::Abs(a_val);
+}
 
 [[nodiscard]] constexpr EngineVector2 ToVector2(const LVector2& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_vec._y) * 0.001f};

@@ -4,7 +4,7 @@
 #include "math/LVector2.h"
 #include "math/LVector3.h"
 
-/// The vector helpers of LMath: products, frame transforms and stepping toward a point.
+/// The vector functions of LMath: products, frame transforms and stepping toward a point.
 namespace korvane::QMath::LMath {
 
 [[nodiscard]] constexpr LVector2 Lerp(const LVector2& a, const LVector2& b, LFloat a_f) noexcept {
@@ -13,22 +13,29 @@ namespace korvane::QMath::LMath {
 [[nodiscard]] constexpr LVector3 Lerp(const LVector3& a, const LVector3& b, LFloat a_f) noexcept {
     return LVector3::Lerp(a, b, a_f);
 }
-[[nodiscard]] constexpr LFloat Dot(const LVector2& u, const LVector2& v) noexcept { return LVector2::Dot(u, v); }
-[[nodiscard]] constexpr LFloat Dot2D(const LVector2& u, const LVector2& v) noexcept { return LVector2::Dot(u, v); }
+[[nodiscard]] constexpr LFloat Dot(const LVector2& u, const LVector2& v) noexcept {
+    return LVector2::Dot(u, v);
+}
+[[nodiscard]] constexpr LFloat Dot2D(const LVector2& u, const LVector2& v) noexcept {
+    return LVector2::Dot(u, v);
+}
 [[nodiscard]] constexpr LFloat Dot(const LVector3& a_lhs, const LVector3& a_rhs) noexcept {
     return LVector3::Dot(a_lhs, a_rhs);
 }
 [[nodiscard]] constexpr LVector3 Cross(const LVector3& a_lhs, const LVector3& a_rhs) noexcept {
     return LVector3::Cross(a_lhs, a_rhs);
 }
-[[nodiscard]] constexpr LFloat Cross2D(const LVector2& u, const LVector2& v) noexcept { return LVector2::Cross(u, v); }
+[[nodiscard]] constexpr LFloat Cross2D(const LVector2& u, const LVector2& v) noexcept {
+    return LVector2::Cross(u, v);
+}
 
 /// A point of an axis frame in world space; the products and their sum are 32-bit.
 [[nodiscard]] constexpr LVector3 Transform(const LVector3& a_point, const LVector3& a_axisX, const LVector3& a_axisY,
                                            const LVector3& a_axisZ, const LVector3& a_trans) noexcept {
     const auto component = [&](int32_t LVector3::*a_c) {
-        const int32_t sum = wrap::Add(wrap::Add(wrap::Mul(a_point._x, a_axisX.*a_c), wrap::Mul(a_point._y, a_axisY.*a_c)),
-                                      wrap::Mul(a_point._z, a_axisZ.*a_c));
+        const int32_t sum =
+            wrap::Add(wrap::Add(wrap::Mul(a_point._x, a_axisX.*a_c), wrap::Mul(a_point._y, a_axisY.*a_c)),
+                      wrap::Mul(a_point._z, a_axisZ.*a_c));
         return wrap::Add(a_trans.*a_c, sum / 1000);
     };
     return {true, component(&LVector3::_x), component(&LVector3::_y), component(&LVector3::_z)};

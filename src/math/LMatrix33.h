@@ -23,36 +23,62 @@ struct LMatrix33 {
 
     constexpr LMatrix33() noexcept = default;
     constexpr LMatrix33(const LVector3& a_column0, const LVector3& a_column1, const LVector3& a_column2) noexcept
-        : m00(a_column0._x), m10(a_column0._y), m20(a_column0._z),
-          m01(a_column1._x), m11(a_column1._y), m21(a_column1._z),
-          m02(a_column2._x), m12(a_column2._y), m22(a_column2._z) {}
+        : m00(a_column0._x),
+          m10(a_column0._y),
+          m20(a_column0._z),
+          m01(a_column1._x),
+          m11(a_column1._y),
+          m21(a_column1._z),
+          m02(a_column2._x),
+          m12(a_column2._y),
+          m22(a_column2._z) {}
 
     [[nodiscard]] constexpr int32_t Raw(int32_t a_index) const {
         switch (a_index) {
-            case 0: return m00;
-            case 1: return m10;
-            case 2: return m20;
-            case 3: return m01;
-            case 4: return m11;
-            case 5: return m21;
-            case 6: return m02;
-            case 7: return m12;
-            case 8: return m22;
-            default: throw std::out_of_range("Invalid matrix index!");
+            case 0:
+                return m00;
+            case 1:
+                return m10;
+            case 2:
+                return m20;
+            case 3:
+                return m01;
+            case 4:
+                return m11;
+            case 5:
+                return m21;
+            case 6:
+                return m02;
+            case 7:
+                return m12;
+            case 8:
+                return m22;
+            default:
+                throw std::out_of_range("Invalid matrix index!");
         }
     }
     constexpr int32_t& RawRef(int32_t a_index) {
         switch (a_index) {
-            case 0: return m00;
-            case 1: return m10;
-            case 2: return m20;
-            case 3: return m01;
-            case 4: return m11;
-            case 5: return m21;
-            case 6: return m02;
-            case 7: return m12;
-            case 8: return m22;
-            default: throw std::out_of_range("Invalid matrix index!");
+            case 0:
+                return m00;
+            case 1:
+                return m10;
+            case 2:
+                return m20;
+            case 3:
+                return m01;
+            case 4:
+                return m11;
+            case 5:
+                return m21;
+            case 6:
+                return m02;
+            case 7:
+                return m12;
+            case 8:
+                return m22;
+            default:
+                throw std::out_of_range("Invalid matrix index!");
         }
     }
     [[nodiscard]] constexpr LFloat operator[](int32_t a_index) const { return LFloat::FromRaw(Raw(a_index)); }
@@ -66,18 +92,26 @@ struct LMatrix33 {
 
     [[nodiscard]] constexpr LVector3 GetColumn(int32_t a_index) const {
         switch (a_index) {
-            case 0: return {true, m00, m10, m20};
-            case 1: return {true, m01, m11, m21};
-            case 2: return {true, m02, m12, m22};
-            default: throw std::out_of_range("Invalid column index!");
+            case 0:
+                return {true, m00, m10, m20};
+            case 1:
+                return {true, m01, m11, m21};
+            case 2:
+                return {true, m02, m12, m22};
+            default:
+                throw std::out_of_range("Invalid column index!");
         }
     }
     [[nodiscard]] constexpr LVector3 GetRow(int32_t a_index) const {
         switch (a_index) {
-            case 0: return {true, m00, m01, m02};
-            case 1: return {true, m10, m11, m12};
-            case 2: return {true, m20, m21, m22};
-            default: throw std::out_of_range("Invalid row index!");
+            case 0:
+                return {true, m00, m01, m02};
+            case 1:
+                return {true, m10, m11, m12};
+            case 2:
+                return {true, m20, m21, m22};
+            default:
+                throw std::out_of_range("Invalid row index!");
         }
     }
     constexpr void SetColumn(int32_t a_index, const LVector3& a_column) {
@@ -93,7 +127,8 @@ struct LMatrix33 {
 
     [[nodiscard]] constexpr bool Equals(const LMatrix33& a_other) const noexcept { return *this == a_other; }
     [[nodiscard]] constexpr int32_t GetHashCode() const noexcept {
-        return GetColumn(0).GetHashCode() ^ static_cast<int32_t>(static_cast<uint32_t>(GetColumn(1).GetHashCode()) << 2) ^
+        return GetColumn(0).GetHashCode() ^
+               static_cast<int32_t>(static_cast<uint32_t>(GetColumn(1).GetHashCode()) << 2) ^
                (GetColumn(2).GetHashCode() >> 2);
     }
 
@@ -113,8 +148,8 @@ struct LMatrix33 {
     }
     friend constexpr LVector3 operator*(const LMatrix33& m, const LVector3& v) noexcept {
         const auto row = [&](int32_t a, int32_t b, int32_t c) {
-            return wrap::Low32(
-                wrap::Add64(wrap::Add64(wrap::Wide(a, v._x), wrap::Wide(b, v._y)), wrap::Wide(c, v._z)) / 1000);
+            return wrap::Low32(wrap::Add64(wrap::Add64(wrap::Wide(a, v._x), wrap::Wide(b, v._y)), wrap::Wide(c, v._z)) /
+                               1000);
         };
         return {true, row(m.m00, m.m01, m.m02), row(m.m10, m.m11, m.m12), row(m.m20, m.m21, m.m22)};
     }

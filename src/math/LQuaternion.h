@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "math/LMatrix33.h"
 #include "math/LMathVector.h"
+#include "math/LMatrix33.h"
 
 namespace korvane::QMath {
 
@@ -28,27 +28,43 @@ struct LQuaternion {
 
     [[nodiscard]] constexpr LFloat operator[](int32_t a_index) const {
         switch (a_index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw std::out_of_range("Invalid LQuaternion index!");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                throw std::out_of_range("Invalid LQuaternion index!");
         }
     }
     constexpr void SetItem(int32_t a_index, LFloat a_value) {
         switch (a_index) {
-            case 0: x = a_value; break;
-            case 1: y = a_value; break;
-            case 2: z = a_value; break;
-            case 3: w = a_value; break;
-            default: throw std::out_of_range("Invalid LQuaternion index!");
+            case 0:
+                x = a_value;
+                break;
+            case 1:
+                y = a_value;
+                break;
+            case 2:
+                z = a_value;
+                break;
+            case 3:
+                w = a_value;
+                break;
+            default:
+                throw std::out_of_range("Invalid LQuaternion index!");
         }
     }
 
     [[nodiscard]] static constexpr LFloat Dot(const LQuaternion& a, const LQuaternion& b) noexcept {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }
-    [[nodiscard]] static constexpr LQuaternion Inverse(const LQuaternion& q) noexcept { return {-q.x, -q.y, -q.z, q.w}; }
+    [[nodiscard]] static constexpr LQuaternion Inverse(const LQuaternion& q) noexcept {
+        return {-q.x, -q.y, -q.z, q.w};
+    }
 
     /// Degrees to rotation: yaw, then pitch, then roll, each from its half angle.
     [[nodiscard]] static constexpr LQuaternion Euler(LFloat a_x, LFloat a_y, LFloat a_z) noexcept {
@@ -221,7 +237,8 @@ struct LQuaternion {
         if (m.m12 >= 1000) {
             e = {LFloat::half * -LMath::PI, LMath::Atan2(wrap::Neg(m.m01), m.m00), LFloat::zero};
         } else if (m.m12 > -1000) {
-            e = {LMath::Asin(LFloat::FromRaw(wrap::Neg(m.m12))), LMath::Atan2(m.m02, m.m22), LMath::Atan2(m.m10, m.m11)};
+            e = {LMath::Asin(LFloat::FromRaw(wrap::Neg(m.m12))), LMath::Atan2(m.m02, m.m22),
+                 LMath::Atan2(m.m10, m.m11)};
         } else {
             e = {LMath::PI * LFloat::half, LMath::Atan2(m.m01, m.m00), LFloat::zero};
         }

@@ -24,7 +24,8 @@ struct LRect {
     [[nodiscard]] static constexpr LRect CreateRect(const LVector2& a_center, const LVector2& a_halfSize) noexcept {
         return {a_center - a_halfSize, a_halfSize * 2};
     }
-    [[nodiscard]] static constexpr LRect MinMaxRect(LFloat a_xmin, LFloat a_ymin, LFloat a_xmax, LFloat a_ymax) noexcept {
+    [[nodiscard]] static constexpr LRect MinMaxRect(LFloat a_xmin, LFloat a_ymin, LFloat a_xmax,
+                                                    LFloat a_ymax) noexcept {
         return {a_xmin, a_ymin, a_xmax - a_xmin, a_ymax - a_ymin};
     }
     constexpr void Set(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height) noexcept {

@@ -44,7 +44,9 @@ struct LVector3 {
     [[nodiscard]] constexpr int64_t RawSqrMagnitude() const noexcept {
         return wrap::Add64(wrap::Add64(wrap::Wide(_x, _x), wrap::Wide(_y, _y)), wrap::Wide(_z, _z));
     }
-    [[nodiscard]] constexpr LFloat GetMagnitude() const noexcept { return LFloat::FromRaw(LMath::Sqrt(RawSqrMagnitude())); }
+    [[nodiscard]] constexpr LFloat GetMagnitude() const noexcept {
+        return LFloat::FromRaw(LMath::Sqrt(RawSqrMagnitude()));
+    }
     [[nodiscard]] constexpr LFloat GetSqrMagnitude() const noexcept {
         return LFloat::FromRaw(wrap::Low32(RawSqrMagnitude() / 1000));
     }
@@ -74,8 +76,7 @@ struct LVector3 {
         const int64_t ax = static_cast<int64_t>(_x) * 128;
         const int64_t ay = static_cast<int64_t>(_y) * 128;
         const int64_t az = static_cast<int64_t>(_z) * 128;
-        const int64_t s =
-            wrap::Add64(wrap::Add64(wrap::Mul64(ax, ax), wrap::Mul64(ay, ay)), wrap::Mul64(az, az));
+        const int64_t s = wrap::Add64(wrap::Add64(wrap::Mul64(ax, ax), wrap::Mul64(ay, ay)), wrap::Mul64(az, az));
         if (s == 0) {
             return zero;
         }
@@ -125,7 +126,8 @@ struct LVector3 {
     }
 
     [[nodiscard]] static constexpr LFloat Dot(const LVector3& a, const LVector3& b) noexcept {
-        const int64_t sum = wrap::Add64(wrap::Add64(wrap::Wide(a._x, b._x), wrap::Wide(a._y, b._y)), wrap::Wide(a._z, b._z));
+        const int64_t sum =
+            wrap::Add64(wrap::Add64(wrap::Wide(a._x, b._x), wrap::Wide(a._y, b._y)), wrap::Wide(a._z, b._z));
         return LFloat::FromRaw(wrap::Low32(sum / 1000));
     }
     [[nodiscard]] static constexpr LVector3 Cross(const LVector3& a, const LVector3& b) noexcept {

@@ -94,10 +94,10 @@ struct LVector2Int {
     }
 
     [[nodiscard]] constexpr bool Equals(const LVector2Int& a_other) const noexcept { return *this == a_other; }
-    [[nodiscard]] constexpr int32_t GetHashCode() const noexcept { return m_X ^ static_cast<int32_t>(static_cast<uint32_t>(m_Y) << 2); }
-    [[nodiscard]] std::string ToString() const {
-        return "(" + std::to_string(m_X) + ", " + std::to_string(m_Y) + ")";
+    [[nodiscard]] constexpr int32_t GetHashCode() const noexcept {
+        return m_X ^ static_cast<int32_t>(static_cast<uint32_t>(m_Y) << 2);
     }
+    [[nodiscard]] std::string ToString() const { return "(" + std::to_string(m_X) + ", " + std::to_string(m_Y) + ")"; }
 
     friend constexpr bool operator==(const LVector2Int&, const LVector2Int&) noexcept = default;
     friend constexpr LVector2Int operator+(const LVector2Int& a, const LVector2Int& b) noexcept {
@@ -120,12 +120,24 @@ inline constexpr LVector2Int LVector2Int::s_Up{0, 1};
 inline constexpr LVector2Int LVector2Int::s_Down{0, -1};
 inline constexpr LVector2Int LVector2Int::s_Left{-1, 0};
 inline constexpr LVector2Int LVector2Int::s_Right{1, 0};
-constexpr LVector2Int LVector2Int::zero() noexcept { return s_Zero; }
-constexpr LVector2Int LVector2Int::one() noexcept { return s_One; }
-constexpr LVector2Int LVector2Int::up() noexcept { return s_Up; }
-constexpr LVector2Int LVector2Int::down() noexcept { return s_Down; }
-constexpr LVector2Int LVector2Int::left() noexcept { return s_Left; }
-constexpr LVector2Int LVector2Int::right() noexcept { return s_Right; }
+constexpr LVector2Int LVector2Int::zero() noexcept {
+    return s_Zero;
+}
+constexpr LVector2Int LVector2Int::one() noexcept {
+    return s_One;
+}
+constexpr LVector2Int LVector2Int::up() noexcept {
+    return s_Up;
+}
+constexpr LVector2Int LVector2Int::down() noexcept {
+    return s_Down;
+}
+constexpr LVector2Int LVector2Int::left() noexcept {
+    return s_Left;
+}
+constexpr LVector2Int LVector2Int::right() noexcept {
+    return s_Right;
+}
 
 /// A plain 3D integer vector, with 32-bit wrapping arithmetic.
 struct LVector3Int {
@@ -251,11 +263,23 @@ inline constexpr LVector3Int LVector3Int::s_Up{0, 1, 0};
 inline constexpr LVector3Int LVector3Int::s_Down{0, -1, 0};
 inline constexpr LVector3Int LVector3Int::s_Left{-1, 0, 0};
 inline constexpr LVector3Int LVector3Int::s_Right{1, 0, 0};
-constexpr LVector3Int LVector3Int::zero() noexcept { return s_Zero; }
-constexpr LVector3Int LVector3Int::one() noexcept { return s_One; }
-constexpr LVector3Int LVector3Int::up() noexcept { return s_Up; }
-constexpr LVector3Int LVector3Int::down() noexcept { return s_Down; }
-constexpr LVector3Int LVector3Int::left() noexcept { return s_Left; }
-constexpr LVector3Int LVector3Int::right() noexcept { return s_Right; }
+constexpr LVector3Int LVector3Int::zero() noexcept {
+    return s_Zero;
+}
+constexpr LVector3Int LVector3Int::one() noexcept {
+    return s_One;
+}
+constexpr LVector3Int LVector3Int::up() noexcept {
+    return s_Up;
+}
+constexpr LVector3Int LVector3Int::down() noexcept {
+    return s_Down;
+}
+constexpr LVector3Int LVector3Int::left() noexcept {
+    return s_Left;
+}
+constexpr LVector3Int LVector3Int::right() noexcept {
+    return s_Right;
+}
 
 }  // namespace korvane::QMath

@@ -25,8 +25,8 @@ namespace korvane::QMath {
         }
     }
     const bool negative = a_value < 0;
-    const uint64_t magnitude = negative ? 0ULL - static_cast<uint64_t>(static_cast<int64_t>(a_value))
-                                        : static_cast<uint64_t>(a_value);
+    const uint64_t magnitude =
+        negative ? 0ULL - static_cast<uint64_t>(static_cast<int64_t>(a_value)) : static_cast<uint64_t>(a_value);
     std::string digits = std::to_string(magnitude);
     switch (kind) {
         case 'D':

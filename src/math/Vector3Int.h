@@ -44,7 +44,8 @@ struct Vector3Int {
         return *this;
     }
     [[nodiscard]] constexpr QMath::EngineVector3 ToVector3() const noexcept {
-        return {static_cast<float>(x) / floatRate, static_cast<float>(y) / floatRate, static_cast<float>(z) / floatRate};
+        return {static_cast<float>(x) / floatRate, static_cast<float>(y) / floatRate,
+                static_cast<float>(z) / floatRate};
     }
     [[nodiscard]] static constexpr Vector3Int FromVector3(const QMath::EngineVector3& a_pos) noexcept {
         using QMath::wrap::Truncate32;

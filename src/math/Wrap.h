@@ -21,7 +21,9 @@ namespace korvane::QMath::wrap {
 [[nodiscard]] constexpr int32_t Mul(int32_t a, int32_t b) noexcept {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
-[[nodiscard]] constexpr int32_t Neg(int32_t a) noexcept { return Sub(0, a); }
+[[nodiscard]] constexpr int32_t Neg(int32_t a) noexcept {
+    return Sub(0, a);
+}
 
 [[nodiscard]] constexpr int64_t Add64(int64_t a, int64_t b) noexcept {
     return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
@@ -38,7 +40,9 @@ namespace korvane::QMath::wrap {
     return static_cast<int64_t>(a) * static_cast<int64_t>(b);
 }
 
-[[noreturn]] inline void ThrowDivideByZero() { throw std::domain_error("fixed-point division by zero"); }
+[[noreturn]] inline void ThrowDivideByZero() {
+    throw std::domain_error("fixed-point division by zero");
+}
 
 /// a / b truncated toward zero; the most negative value divided by -1 wraps to itself.
 [[nodiscard]] constexpr int32_t Div(int32_t a, int32_t b) {

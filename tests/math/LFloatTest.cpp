@@ -8,7 +8,9 @@
 using korvane::QMath::LFloat;
 
 namespace {
-LFloat Raw(int32_t a_raw) { return LFloat::FromRaw(a_raw); }
+LFloat Raw(int32_t a_raw) {
+    return LFloat::FromRaw(a_raw);
+}
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 }  // namespace

@@ -10,7 +10,9 @@
 using namespace korvane::QMath;
 
 namespace {
-LFloat Raw(int32_t a_raw) { return LFloat::FromRaw(a_raw); }
+LFloat Raw(int32_t a_raw) {
+    return LFloat::FromRaw(a_raw);
+}
 }  // namespace
 
 TEST(LMath, ConstantsKeepTheirTruncatedValues) {
@@ -46,7 +48,8 @@ TEST(LMath, TrigonometryReadsTheTablesAsPeersDo) {
         {"Atan2(0, -x) is PI", LMath::Atan2(0, -5), 3142},
         {"Atan2(y, 0)", LMath::Atan2(7, 0), 1571},
         {"Atan2(-y, 0)", LMath::Atan2(-7, 0), -1571},
-        {"Atan2 of the most negative values", LMath::Atan2(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()), -2356},
+        {"Atan2 of the most negative values",
+         LMath::Atan2(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()), -2356},
         {"Atan2 beyond 24 bits", LMath::Atan2(1 << 30, (1 << 30) - 7), 789},
         {"GetAngle(0, 1) faces +y", LMathExtension::GetAngle(Raw(0), Raw(1000)), 0},
         {"GetAngle(1, 0) is 89.999 degrees", LMathExtension::GetAngle(Raw(1000), Raw(0)), 89999},
@@ -72,8 +75,18 @@ TEST(LMath, Atan2IsTheSameAtAnyCommonScale) {
 }
 
 TEST(LMath, SquareRootsEqualTheDigitMethodOnEveryKindOfInput) {
-    std::vector<uint64_t> inputs{0, 1, 2, 3, 4, 15, 16, 17, 0xFFFFFFFFULL, 0x100000000ULL,
-                                 std::numeric_limits<uint64_t>::max(), std::numeric_limits<uint64_t>::max() - 1};
+    std::vector<uint64_t> inputs{0,
+                                 1,
+                                 2,
+                                 3,
+                                 4,
+                                 15,
+                                 16,
+                                 17,
+                                 0xFFFFFFFFULL,
+                                 0x100000000ULL,
+                                 std::numeric_limits<uint64_t>::max(),
+                                 std::numeric_limits<uint64_t>::max() - 1};
     for (uint64_t r = 1; r < (1ULL << 32); r = r * 3 + 1) {
         inputs.push_back(r * r);
         inputs.push_back(r * r - 1);
@@ -104,15 +117,15 @@ TEST(LMath, FixedPointSquareRootsScaleTheirArgument) {
 }
 
 TEST(LMath, RoundSendsExactHalvesTowardZero) {
-    const std::pair<int32_t, int32_t> cases[] = {{1500, 1000},   {1501, 2000},   {-1500, -1000}, {-1501, -2000},
-                                                 {500, 0},       {-500, 0},      {2500, 2000},   {-2500, -2000},
-                                                 {0, 0},         {999, 1000},    {-999, -1000},  {3000, 3000}};
+    const std::pair<int32_t, int32_t> cases[] = {{1500, 1000}, {1501, 2000}, {-1500, -1000}, {-1501, -2000},
+                                                 {500, 0},     {-500, 0},    {2500, 2000},   {-2500, -2000},
+                                                 {0, 0},       {999, 1000},  {-999, -1000},  {3000, 3000}};
     for (const auto& [raw, expected] : cases) {
         EXPECT_EQ(LMath::Round(Raw(raw))._val, expected) << raw;
     }
 }
 
-TEST(LMath, CellAndWholeNumberHelpersRoundAsTheGridNeeds) {
+TEST(LMath, CellAndWholeNumberFunctionsRoundAsTheGridNeeds) {
     EXPECT_EQ(LMath::CeilToInt(Raw(2000)), 2);
     EXPECT_EQ(LMath::CeilToInt(Raw(2001)), 3);
     EXPECT_EQ(LMath::CeilToInt(Raw(-1500)), -1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "math/HashCodeExtension.h"
 #include "math/LUT.h"
 
 using namespace korvane::QMath;
@@ -21,7 +22,9 @@ Exact Scaled(long double a_value, bool a_truncate) {
     return {v, edge < 1e-9L};
 }
 
-int32_t RoundHalfAway(long double a_v) { return static_cast<int32_t>(a_v < 0 ? -std::floor(-a_v + 0.5L) : std::floor(a_v + 0.5L)); }
+int32_t RoundHalfAway(long double a_v) {
+    return static_cast<int32_t>(a_v < 0 ? -std::floor(-a_v + 0.5L) : std::floor(a_v + 0.5L));
+}
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 }  // namespace
@@ -92,5 +95,19 @@ TEST(LookupTables, PrimesAreThePrimesBelowTenThousand) {
     EXPECT_EQ(index, 1229);
     EXPECT_EQ(PrimerLUT::GetPrimer(-1), 9973);
     EXPECT_EQ(PrimerLUT::GetPrimer(1229), 2);
-    EXPECT_EQ(PrimerLUT::GetPrimer(std::numeric_limits<int32_t>::min()), PrimerLUT::primers[1229 - 2147483648LL % 1229]);
+    EXPECT_EQ(PrimerLUT::GetPrimer(std::numeric_limits<int32_t>::min()),
+              PrimerLUT::primers[1229 - 2147483648LL % 1229]);
+}
+
+TEST(HashCodeExtension, HashesAreThePrimesOfTheRawValues) {
+    int32_t index = 5;
+    EXPECT_EQ(HashCodeExtension::GetHash(LFloat::FromRaw(-1), index), 9973);
+    EXPECT_EQ(HashCodeExtension::GetHash(LVector2(true, 0, 1), index), 2 + 17 * 3);
+    EXPECT_EQ(HashCodeExtension::GetHash(LVector3(true, 1, 2, 1229), index), 3 + 31 * 5 + 37 * 2);
+    EXPECT_EQ(HashCodeExtension::GetHash(int64_t{0x100000007}, index), 7);
+    EXPECT_EQ(HashCodeExtension::GetHash(true, index), 1);
+    EXPECT_EQ(HashCodeExtension::GetHash(std::string_view(), index), 0);
+    EXPECT_EQ(HashCodeExtension::GetHash(std::string_view("a"), index),
+              static_cast<int32_t>((2166136261U ^ 'a') * 16777619U));
+    EXPECT_EQ(index, 5);
 }

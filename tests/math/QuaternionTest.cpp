@@ -7,8 +7,12 @@
 using namespace korvane::QMath;
 
 namespace {
-LFloat Raw(int32_t a_raw) { return LFloat::FromRaw(a_raw); }
-LQuaternion Q(int32_t x, int32_t y, int32_t z, int32_t w) { return {x, y, z, w}; }
+LFloat Raw(int32_t a_raw) {
+    return LFloat::FromRaw(a_raw);
+}
+LQuaternion Q(int32_t x, int32_t y, int32_t z, int32_t w) {
+    return {x, y, z, w};
+}
 }  // namespace
 
 TEST(LQuaternion, IdentityLeavesRotationsAndPointsAlone) {

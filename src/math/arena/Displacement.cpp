@@ -9,13 +9,21 @@
 namespace korvane::QMath {
 
 namespace {
-EngineVector3 ToView(const LVector3& a_vector) { return LMathExtension::ToVector3(a_vector); }
+EngineVector3 ToView(const LVector3& a_vector) {
+    return LMathExtension::ToVector3(a_vector);
+}
 
-int32_t SignedFull(int32_t a_value) { return a_value > 0 ? 1000 : (a_value < 0 ? -1000 : 0); }
+int32_t SignedFull(int32_t a_value) {
+    return a_value > 0 ? 1000 : (a_value < 0 ? -1000 : 0);
+}
 }  // namespace
 
-EngineVector3 Displacement::GetPrePosition() const { return ToView(Pre_position); }
-EngineVector3 Displacement::GetPreRotation() const { return ToView(Pre_rotation); }
+EngineVector3 Displacement::GetPrePosition() const {
+    return ToView(Pre_position);
+}
+EngineVector3 Displacement::GetPreRotation() const {
+    return ToView(Pre_rotation);
+}
 
 void Displacement::Init() {
     position = LVector3::zero;
@@ -42,50 +50,41 @@ void Displacement::Move(LFloat a_deltaTime) {
     floatPosition = ToView(position);
 }
 
-void Displacement::PreMove(LFloat a_deltaTime) { Pre_position += (Pre_moveDirection * Pre_realSpeed) * a_deltaTime; }
+void Displacement::PreMove(LFloat a_deltaTime) {
+    Pre_position += (Pre_moveDirection * Pre_realSpeed) * a_deltaTime;
+}
 
 void Displacement::PreMove() {
     PreMove(LFloat::FromRaw(wrap::Truncate32(mathcore::FrameDeltaSeconds() * 1000.0f)));
 }
 
 void Displacement::CalculateMoveRotation(int32_t a_rot, int32_t a_ori, bool a_isPre) {
+    struct Heading {
+        int32_t angle;
+        int32_t x;
+        int32_t z;
+        int32_t kickDir;
+    };
+    // The diagonals are 707, not 707.1: peers move by exactly these steps.
+    static constexpr Heading kHeadings[] = {{0, 0, 1000, 1},     {45, 707, 707, 0},  {90, 1000, 0, 2},
+                                            {135, 707, -707, 0}, {180, 0, -1000, 3}, {225, -707, -707, 0},
+                                            {270, -1000, 0, 4}};
+    Heading heading{a_rot, -707, 707, 0};
+    for (const Heading& known : kHeadings) {
+        if (known.angle == a_rot) {
+            heading = known;
+        }
+    }
     LFloat s;
     LFloat c;
     LMath::SinCos(s, c, LFloat(a_ori) * LMath::Deg2Rad);
-    int32_t dx = -707;
-    int32_t dz = 707;
-    kickDir = 0;
-    switch (a_rot) {
-        case 0:
-            dx = 0, dz = 1000, kickDir = 1;
-            break;
-        case 45:
-            dx = 707, dz = 707;
-            break;
-        case 90:
-            dx = 1000, dz = 0, kickDir = 2;
-            break;
-        case 135:
-            dx = 707, dz = -707;
-            break;
-        case 180:
-            dx = 0, dz = -1000, kickDir = 3;
-            break;
-        case 225:
-            dx = -707, dz = -707;
-            break;
-        case 270:
-            dx = -1000, dz = 0, kickDir = 4;
-            break;
-        default:
-            break;
-    }
     LVector3& facing = a_isPre ? Pre_rotation : rotation;
     LVector3& direction = a_isPre ? Pre_moveDirection : moveDirection;
     facing._x = s._val;
     facing._z = c._val;
-    direction._x = dx;
-    direction._z = dz;
+    direction._x = heading.x;
+    direction._z = heading.z;
+    kickDir = heading.kickDir;
     if (!a_isPre) {
         m_moveRotation = a_rot;
     }
@@ -93,17 +92,16 @@ void Displacement::CalculateMoveRotation(int32_t a_rot, int32_t a_ori, bool a_is
 
 void Displacement::CalculateSlipRotation() {
     const int32_t angle = m_moveRotation;
-    int32_t x = -1000;
-    int32_t z = 0;
+    LVector3 axis = LVector3::left;
     if ((angle >= 316 && angle <= 360) || (angle >= 0 && angle <= 45)) {
-        x = 0, z = 1000;
+        axis = LVector3::forward;
     } else if (angle >= 46 && angle <= 135) {
-        x = 1000, z = 0;
+        axis = LVector3::right;
     } else if (angle >= 136 && angle <= 225) {
-        x = 0, z = -1000;
+        axis = LVector3::back;
     }
-    rotation._x = moveDirection._x = x;
-    rotation._z = moveDirection._z = z;
+    rotation._x = moveDirection._x = axis._x;
+    rotation._z = moveDirection._z = axis._z;
 }
 
 void Displacement::Collide(LVector3& a_direction, int32_t a_index) {
@@ -201,8 +199,8 @@ bool Displacement::IsActorRange(const std::string& a_key) const {
 }
 
 bool Displacement::IsInMapBorder(const MapBorder& a_border) const {
-    return a_border.xMin._val <= position._x && position._x <= a_border.xMax._val && a_border.zMin._val <= position._z &&
-           position._z <= a_border.zMax._val;
+    return a_border.xMin._val <= position._x && position._x <= a_border.xMax._val &&
+           a_border.zMin._val <= position._z && position._z <= a_border.zMax._val;
 }
 
 bool Displacement::InRange(const LVector3& a_position, int32_t a_x, int32_t a_z, int32_t a_range) {

@@ -42,8 +42,12 @@ public:
     [[nodiscard]] int32_t GetPrePosZ() const { return Pre_position._z; }
     [[nodiscard]] EngineVector3 GetPrePosition() const;
     [[nodiscard]] EngineVector3 GetPreRotation() const;
-    [[nodiscard]] LFloat GetMoveDirX(bool a_isPre) const { return (a_isPre ? Pre_moveDirection : moveDirection).GetX(); }
-    [[nodiscard]] LFloat GetMoveDirZ(bool a_isPre) const { return (a_isPre ? Pre_moveDirection : moveDirection).GetZ(); }
+    [[nodiscard]] LFloat GetMoveDirX(bool a_isPre) const {
+        return (a_isPre ? Pre_moveDirection : moveDirection).GetX();
+    }
+    [[nodiscard]] LFloat GetMoveDirZ(bool a_isPre) const {
+        return (a_isPre ? Pre_moveDirection : moveDirection).GetZ();
+    }
 
     /// Back to the origin, facing −z; speeds and directions stay.
     void Init();

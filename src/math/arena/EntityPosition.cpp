@@ -22,9 +22,15 @@ const LVector3& Step(int32_t a_dir) {
 }
 }  // namespace
 
-EngineVector3 EntityPosition::GetGraphPosition() const { return LMathExtension::ToVector3(m_position); }
-EngineVector3 EntityPosition::GetTargetGraph() const { return LMathExtension::ToVector3(m_targetPosition); }
-EngineVector3 EntityPosition::GetFrameOffset() const { return LMathExtension::ToVector3(m_frameOffset); }
+EngineVector3 EntityPosition::GetGraphPosition() const {
+    return LMathExtension::ToVector3(m_position);
+}
+EngineVector3 EntityPosition::GetTargetGraph() const {
+    return LMathExtension::ToVector3(m_targetPosition);
+}
+EngineVector3 EntityPosition::GetFrameOffset() const {
+    return LMathExtension::ToVector3(m_frameOffset);
+}
 
 void EntityPosition::UpdateRotation(const LVector3& a_rot) {
     m_rotation = LMathExtension::GetArcRadian(a_rot.GetX(), a_rot.GetZ());
@@ -95,22 +101,24 @@ void EntityPosition::UpdateRectVertex(RectVertex& a_rectVertex, int32_t a_range,
     const LFloat pz = m_position.GetZ();
     const LFloat h = LFloat::half;
     const LFloat reach = LFloat::FromRaw(wrap::Mul(a_range, 1000));
+    const auto set = [&](LFloat a_xMin, LFloat a_xMax, LFloat a_yMin, LFloat a_yMax) {
+        a_rectVertex.xMin = a_xMin;
+        a_rectVertex.xMax = a_xMax;
+        a_rectVertex.yMin = a_yMin;
+        a_rectVertex.yMax = a_yMax;
+    };
     switch (a_index) {
         case 0:
-            a_rectVertex.xMin = px - h, a_rectVertex.xMax = px + h;
-            a_rectVertex.yMin = pz, a_rectVertex.yMax = pz + reach + h;
+            set(px - h, px + h, pz, pz + reach + h);
             break;
         case 1:
-            a_rectVertex.xMin = px - h, a_rectVertex.xMax = px + h;
-            a_rectVertex.yMin = pz - reach - h, a_rectVertex.yMax = pz;
+            set(px - h, px + h, pz - reach - h, pz);
             break;
         case 2:
-            a_rectVertex.xMin = px - reach - h, a_rectVertex.xMax = px;
-            a_rectVertex.yMin = pz - h, a_rectVertex.yMax = pz + h;
+            set(px - reach - h, px, pz - h, pz + h);
             break;
         default:
-            a_rectVertex.xMin = px, a_rectVertex.xMax = px + reach + h;
-            a_rectVertex.yMin = pz - h, a_rectVertex.yMax = pz + h;
+            set(px, px + reach + h, pz - h, pz + h);
             break;
     }
 }

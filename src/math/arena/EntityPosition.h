@@ -5,6 +5,7 @@
 #include "math/EngineTypes.h"
 #include "math/LVector3.h"
 #include "math/arena/MapBorder.h"
+#include "math/arena/RectVertex.h"
 
 namespace korvane::QuadTree {
 class QTreeElement;

@@ -41,13 +41,4 @@ public:
     void Dispose();
 };
 
-/// An axis-aligned rectangle of the ground; y is the map's z.
-class RectVertex {
-public:
-    LFloat xMin;
-    LFloat xMax;
-    LFloat yMin;
-    LFloat yMax;
-};
-
 }  // namespace korvane::QMath

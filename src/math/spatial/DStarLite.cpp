@@ -1,6 +1,7 @@
 #include "math/spatial/DStarLite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "math/CoreServices.h"
@@ -10,24 +11,108 @@ namespace korvane {
 using DStartLite::Key;
 using DStartLite::Node;
 
-namespace DStartLite {
-
 namespace {
-/// The heap's order: smaller keys first, equal keys in the order they came in.
-bool ServedLater(const KeyQueue::Entry& a, const KeyQueue::Entry& b) {
-    if (b.key < a.key) {
-        return true;
+/// Blocked cells cost +∞ to enter or leave. A straight step costs 10; a diagonal one 20, as much as two
+/// straight ones, and +∞ when it would cut a blocked corner. The same cell costs 0.
+inline double StepCost(DStartLite::Grid& a_grid, const Node& a_from, const Node& a_to) {
+    if (!a_from.enabled || !a_to.enabled) {
+        return DStarLite::Infinity;
     }
-    if (a.key < b.key) {
-        return false;
+    const int32_t dx = std::abs(a_from.x - a_to.x);
+    const int32_t dy = std::abs(a_from.y - a_to.y);
+    if (dx + dy == 1) {
+        return 10;
     }
-    return a.order > b.order;
+    if (dx == 1 && dy == 1) {
+        return a_grid.At(a_to.x, a_from.y).enabled && a_grid.At(a_from.x, a_to.y).enabled ? 20 : DStarLite::Infinity;
+    }
+    return 0;
 }
 }  // namespace
 
-void KeyQueue::Clear() {
-    heap.clear();
+namespace DStartLite {
+
+void KeyQueue::Reset(size_t a_cells) {
+    m_buckets.clear();
+    m_freeBuckets.clear();
+    m_sorted.clear();
+    m_queuedOrder.assign(a_cells, 0);
     m_count = 0;
+    m_lastBucket = -1;
+}
+
+KeyQueue::Bucket& KeyQueue::BucketFor(const Key& a_key) {
+    const uint64_t first = std::bit_cast<uint64_t>(a_key.Key1 + 0.0);
+    const uint64_t second = std::bit_cast<uint64_t>(a_key.Key2 + 0.0);
+    if (m_lastBucket >= 0) {
+        Bucket& last = m_buckets[static_cast<size_t>(m_lastBucket)];
+        if (last.inUse && last.first == first && last.second == second) {
+            return last;
+        }
+    }
+    // m_sorted runs from the largest key down; find the first bucket whose key is not larger.
+    const auto at = std::partition_point(m_sorted.begin(), m_sorted.end(), [&](int32_t a_bucket) {
+        const Bucket& bucket = m_buckets[static_cast<size_t>(a_bucket)];
+        return bucket.first > first || (bucket.first == first && bucket.second > second);
+    });
+    if (at != m_sorted.end()) {
+        Bucket& bucket = m_buckets[static_cast<size_t>(*at)];
+        if (bucket.first == first && bucket.second == second) {
+            m_lastBucket = *at;
+            return bucket;
+        }
+    }
+    int32_t index = 0;
+    if (m_freeBuckets.empty()) {
+        index = static_cast<int32_t>(m_buckets.size());
+        m_buckets.emplace_back();
+    } else {
+        index = m_freeBuckets.back();
+        m_freeBuckets.pop_back();
+    }
+    m_sorted.insert(at, index);
+    m_lastBucket = index;
+    Bucket& bucket = m_buckets[static_cast<size_t>(index)];
+    bucket.inUse = true;
+    bucket.first = first;
+    bucket.second = second;
+    bucket.key = a_key;
+    bucket.places.clear();
+    bucket.head = 0;
+    return bucket;
+}
+
+void KeyQueue::Insert(int32_t a_cell, const Key& a_key, uint64_t a_order) {
+    uint64_t& queued = m_queuedOrder[static_cast<size_t>(a_cell)];
+    if (queued == 0) {
+        ++m_count;
+    }
+    queued = a_order;
+    BucketFor(a_key).places.push_back({a_order, a_cell});
+}
+
+void KeyQueue::Remove(int32_t a_cell) {
+    uint64_t& queued = m_queuedOrder[static_cast<size_t>(a_cell)];
+    if (queued != 0) {
+        queued = 0;
+        --m_count;
+    }
+}
+
+KeyQueue::Entry KeyQueue::Top() {
+    while (true) {
+        Bucket& bucket = m_buckets[static_cast<size_t>(m_sorted.back())];
+        while (bucket.head < bucket.places.size()) {
+            const Place& place = bucket.places[bucket.head];
+            if (m_queuedOrder[static_cast<size_t>(place.cell)] == place.order) {
+                return {bucket.key, place.cell};
+            }
+            ++bucket.head;
+        }
+        bucket.inUse = false;
+        m_freeBuckets.push_back(m_sorted.back());
+        m_sorted.pop_back();
+    }
 }
 
 Grid::Grid(int32_t a_columns, int32_t a_rows) : m_columns(std::max(a_columns, 0)), m_rows(std::max(a_rows, 0)) {
@@ -93,12 +178,15 @@ DStarLite::DStarLite(std::shared_ptr<DStartLite::Grid> a_grid) : m_grid(std::mov
     if (m_grid) {
         id = m_grid->TakeId();
         m_state.assign(m_grid->Count(), CellState{});
+        m_queue.Reset(m_grid->Count());
     } else {
         m_idReturned = true;
     }
 }
 
-DStarLite::~DStarLite() { Finish(); }
+DStarLite::~DStarLite() {
+    Finish();
+}
 
 const Node* DStarLite::NodeAt(int32_t a_index) const {
     return (a_index < 0 || !m_grid) ? nullptr : &m_grid->At(a_index);
@@ -118,7 +206,7 @@ std::vector<const Node*> DStarLite::FinalPath() const {
 
 void DStarLite::Reset() {
     m_state.assign(m_grid->Count(), CellState{});
-    m_queue.Clear();
+    m_queue.Reset(m_grid->Count());
     m_finalPath.clear();
     m_order = 0;
     m_km = 0;
@@ -167,19 +255,7 @@ void DStarLite::CalculateAllH() {
 }
 
 double DStarLite::Cost(const Node& a_from, const Node& a_to) const {
-    if (!a_from.enabled || !a_to.enabled) {
-        return Infinity;
-    }
-    const int32_t dx = std::abs(a_from.x - a_to.x);
-    const int32_t dy = std::abs(a_from.y - a_to.y);
-    if (dx + dy == 1) {
-        return 10;
-    }
-    if (dx == 1 && dy == 1) {
-        // A diagonal step never cuts a blocked corner, and costs as much as two straight ones.
-        return m_grid->At(a_to.x, a_from.y).enabled && m_grid->At(a_from.x, a_to.y).enabled ? 20 : Infinity;
-    }
-    return 0;
+    return StepCost(*m_grid, a_from, a_to);
 }
 
 Key DStarLite::UpdatedKey(int32_t a_cell) const {
@@ -189,50 +265,16 @@ Key DStarLite::UpdatedKey(int32_t a_cell) const {
 }
 
 void DStarLite::Insert(int32_t a_cell, const Key& a_key) {
-    CellState& state = m_state[static_cast<size_t>(a_cell)];
-    state.insert = true;
-    state.order = ++m_order;
-    m_queue.heap.push_back({a_key, state.order, a_cell});
-    std::push_heap(m_queue.heap.begin(), m_queue.heap.end(), DStartLite::ServedLater);
-    ++m_queue.m_count;
-}
-
-void DStarLite::Remove(int32_t a_cell) {
-    CellState& state = m_state[static_cast<size_t>(a_cell)];
-    if (!state.insert) {
-        return;
-    }
-    state.insert = false;
-    --m_queue.m_count;
-}
-
-int32_t DStarLite::Top() {
-    auto& heap = m_queue.heap;
-    while (!heap.empty()) {
-        const auto& head = heap.front();
-        const CellState& state = m_state[static_cast<size_t>(head.cell)];
-        if (state.insert && state.order == head.order) {
-            return head.cell;
-        }
-        std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
-        heap.pop_back();
-    }
-    return -1;
-}
-
-void DStarLite::PopTop() {
-    auto& heap = m_queue.heap;
-    m_state[static_cast<size_t>(heap.front().cell)].insert = false;
-    --m_queue.m_count;
-    std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
-    heap.pop_back();
+    m_queue.Insert(a_cell, a_key, ++m_order);
 }
 
 void DStarLite::UpdateVertex(int32_t a_cell) {
-    Remove(a_cell);
+    // Out of the queue, and back in behind its equals when it is inconsistent: done as one move.
     const CellState& state = m_state[static_cast<size_t>(a_cell)];
     if (state.g != state.rhs) {
         Insert(a_cell, UpdatedKey(a_cell));
+    } else {
+        m_queue.Remove(a_cell);
     }
 }
 
@@ -241,7 +283,7 @@ double DStarLite::BestThrough(Node& a_cell) const {
     for (const Node* t : a_cell.neighbour) {
         const double g = m_state[Index(*t)].g;
         if (g != Infinity) {
-            best = std::min(best, Cost(a_cell, *t) + g);
+            best = std::min(best, StepCost(*m_grid, a_cell, *t) + g);
         }
     }
     return best;
@@ -254,24 +296,22 @@ void DStarLite::ComputePath() {
     if (FirstCalculte) {
         m_state[static_cast<size_t>(m_goal)].rhs = 0;
         m_km = 0;
-        m_queue.Clear();
+        m_queue.Reset(m_state.size());
         // Keyed before the heuristics exist, so its heuristic part is 0.
         Insert(m_goal, UpdatedKey(m_goal));
         Subscribe();
         CalculateAllH();
         FirstCalculte = false;
     }
-    while (true) {
-        const int32_t u = Top();
-        if (u < 0) {
-            break;
-        }
+    while (!m_queue.Empty()) {
+        const DStartLite::KeyQueue::Entry top = m_queue.Top();
+        const int32_t u = top.cell;
         const CellState& startState = m_state[static_cast<size_t>(m_start)];
-        const Key kOld = m_queue.heap.front().key;
+        const Key kOld = top.key;
         if (!(kOld < UpdatedKey(m_start)) && startState.rhs == startState.g) {
             break;
         }
-        PopTop();
+        m_queue.Remove(u);
         const Key kNew = UpdatedKey(u);
         if (kOld < kNew) {
             Insert(u, kNew);
@@ -283,7 +323,7 @@ void DStarLite::ComputePath() {
             state.g = state.rhs;
             for (Node* s : node.neighbour) {
                 CellState& neighbour = m_state[Index(*s)];
-                const double through = Cost(*s, node) + state.g;
+                const double through = StepCost(*m_grid, *s, node) + state.g;
                 if (s->m_index != m_goal && through < neighbour.rhs) {
                     neighbour.rhs = through;
                 }
@@ -294,7 +334,7 @@ void DStarLite::ComputePath() {
             state.g = Infinity;
             for (Node* s : node.neighbour) {
                 CellState& neighbour = m_state[Index(*s)];
-                if (s->m_index != m_goal && neighbour.rhs == gOld + Cost(*s, node)) {
+                if (s->m_index != m_goal && neighbour.rhs == gOld + StepCost(*m_grid, *s, node)) {
                     neighbour.rhs = BestThrough(*s);
                 }
                 UpdateVertex(s->m_index);
@@ -322,10 +362,6 @@ void DStarLite::SetFinalPath() {
         for (const Node* s : n->neighbour) {
             const bool diagonal = s->x != n->x && s->y != n->y;
             if (diagonal && !(m_grid->At(s->x, n->y).enabled && m_grid->At(n->x, s->y).enabled)) {
-                continue;
-            }
-            // A blocked cell is never a step, except a blocked goal, which a plan still reaches.
-            if (!s->enabled && s->m_index != m_goal) {
                 continue;
             }
             const double g = m_state[Index(*s)].g;

@@ -27,7 +27,8 @@ public:
 
     Node() = default;
     Node(int32_t a_inputX, int32_t a_inputY)
-        : x(a_inputX), y(a_inputY),
+        : x(a_inputX),
+          y(a_inputY),
           position{static_cast<float>(2 * a_inputX + 1), static_cast<float>(2 * a_inputY + 1), 0.0f} {}
 
     [[nodiscard]] QMath::EngineVector3 Position() const { return position; }
@@ -50,21 +51,54 @@ struct Key {
     }
 };
 
-/// The priority queue of one search. Equal keys leave in the order they came in; removing a cell marks
-/// its entry stale, which the queue drops when it reaches the top.
+/// The priority queue of one search: smaller keys first, and equal keys in the order they came in.
+/// Cells with one key wait in one first-in-first-out bucket, so moving a cell behind its equals, the
+/// queue's most frequent change, costs no reordering; a cell that leaves or moves only marks its old
+/// place stale, and the queue drops stale places when they reach the front.
 class KeyQueue {
 public:
-    [[nodiscard]] int32_t Count() const { return m_count; }
-    [[nodiscard]] bool Empty() const { return m_count == 0; }
-    void Clear();
-
     struct Entry {
         Key key;
+        int32_t cell = 0;
+    };
+
+    void Reset(size_t a_cells);
+    [[nodiscard]] bool Empty() const { return m_count == 0; }
+    [[nodiscard]] int32_t Count() const { return m_count; }
+    [[nodiscard]] bool Contains(int32_t a_cell) const { return m_queuedOrder[static_cast<size_t>(a_cell)] != 0; }
+    /// The first cell and its key; the queue must not be empty.
+    [[nodiscard]] Entry Top();
+    /// Queues the cell under the key, behind every equal key, taking it from where it waited before.
+    /// `a_order` grows with every call.
+    void Insert(int32_t a_cell, const Key& a_key, uint64_t a_order);
+    void Remove(int32_t a_cell);
+
+private:
+    struct Place {
         uint64_t order = 0;
         int32_t cell = 0;
     };
-    std::vector<Entry> heap;
+    struct Bucket {
+        // The key's parts as bit patterns: for the non-negative numbers a key holds they order as the
+        // numbers do.
+        uint64_t first = 0;
+        uint64_t second = 0;
+        Key key;
+        std::vector<Place> places;
+        size_t head = 0;
+        bool inUse = false;
+    };
+    [[nodiscard]] Bucket& BucketFor(const Key& a_key);
+
+    std::vector<Bucket> m_buckets;
+    std::vector<int32_t> m_freeBuckets;
+    /// Buckets in use, the largest key first, so that the smallest is at the back.
+    std::vector<int32_t> m_sorted;
+    /// The order under which each cell waits, 0 when it is not queued.
+    std::vector<uint64_t> m_queuedOrder;
     int32_t m_count = 0;
+    /// The bucket of the last insertion: most insertions in a row share a key.
+    int32_t m_lastBucket = -1;
 };
 
 /// The grid that all searches share, with the searches told of its changes in the order they subscribed.
@@ -157,19 +191,13 @@ private:
         double g = Infinity;
         double rhs = Infinity;
         double h = 0;
-        uint64_t order = 0;
-        bool insert = false;
     };
 
     [[nodiscard]] static size_t Index(const DStartLite::Node& a_node) { return static_cast<size_t>(a_node.m_index); }
     [[nodiscard]] const DStartLite::Node* NodeAt(int32_t a_index) const;
     [[nodiscard]] DStartLite::Key UpdatedKey(int32_t a_cell) const;
     void Insert(int32_t a_cell, const DStartLite::Key& a_key);
-    void Remove(int32_t a_cell);
     void UpdateVertex(int32_t a_cell);
-    /// The head of the queue after dropping stale entries; -1 when empty.
-    int32_t Top();
-    void PopTop();
     void Subscribe();
     void Unsubscribe();
     void Finish();

@@ -64,7 +64,9 @@ bool DStarLiteManager::IsFindPath(int32_t a_sX, int32_t a_sY, int32_t a_gX, int3
     return !path.empty() && path.back() == trial.GoalNode();
 }
 
-void DStarLiteManager::RemoveDStarLite(const std::string& a_unit) { m_dicDStarLite.erase(a_unit); }
+void DStarLiteManager::RemoveDStarLite(const std::string& a_unit) {
+    m_dicDStarLite.erase(a_unit);
+}
 
 DStarLite* DStarLiteManager::Find(const std::string& a_unit) const {
     const auto found = m_dicDStarLite.find(a_unit);

@@ -98,6 +98,8 @@ void Geometry::ShapCoincide(const Circle& a_shap1, const Circle& a_shap2, Geomet
     }
 }
 
-LFloat Geometry::GetCollisionAngle(LFloat a_x, LFloat a_y) { return LMathExtension::GetAngle(a_x, a_y) + 180; }
+LFloat Geometry::GetCollisionAngle(LFloat a_x, LFloat a_y) {
+    return LMathExtension::GetAngle(a_x, a_y) + 180;
+}
 
 }  // namespace korvane::QuadTree

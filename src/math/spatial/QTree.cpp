@@ -30,7 +30,9 @@ void QTreeElement::UpdateBorder() {
     max_y = y + height * LFloat::half;
 }
 
-void QTreeElement::UpdateStrPos() { strPos = std::to_string(x._val) + "_" + std::to_string(y._val); }
+void QTreeElement::UpdateStrPos() {
+    strPos = std::to_string(x._val) + "_" + std::to_string(y._val);
+}
 
 void QTreeElement::UpdateObs(int32_t a_index, bool a_status) {
     nearObs.at(static_cast<size_t>(a_index < 0 ? nearObs.size() : static_cast<size_t>(a_index))) = a_status;
@@ -71,7 +73,9 @@ void QTree::Clear() {
             child = nullptr;
         }
     }
-    QTreeManager::Insatnce().ReleaseNode(*this);
+    if (m_fromPool) {
+        QTreeManager::Insatnce().ReleaseNode(*this);
+    }
 }
 
 }  // namespace korvane::QuadTree

@@ -37,11 +37,13 @@ public:
     /// Whole units.
     void InitRect(int32_t a_x, int32_t a_y, int32_t a_width, int32_t a_height);
     void InitRect(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height);
-    /// Returns this node and every node below it to the pool; clearing a pooled node again does nothing.
+    /// Returns this node and every node below it to the manager's pool; clearing a node that is back in
+    /// the pool does nothing, and a node made outside the manager only drops its contents.
     void Clear();
 
 private:
     friend class QTreeManager;
+    bool m_fromPool = false;
     bool m_inPool = false;
 };
 

@@ -39,8 +39,8 @@ void QTreeManager::RemoveNode(const std::shared_ptr<QTreeElement>& a_node) {
     }
 }
 
-std::shared_ptr<QTreeElement> QTreeManager::CreateBorder(int32_t a_guid, int32_t a_width, int32_t a_height,
-                                                         int32_t a_x, int32_t a_y) {
+std::shared_ptr<QTreeElement> QTreeManager::CreateBorder(int32_t a_guid, int32_t a_width, int32_t a_height, int32_t a_x,
+                                                         int32_t a_y) {
     auto border = std::make_shared<QTreeElement>();
     border->id = 0;
     border->guid = a_guid;
@@ -60,7 +60,9 @@ std::shared_ptr<QTreeElement> QTreeManager::GetObstacle(const std::string& a_key
     return found == m_dicObstacle.end() ? nullptr : found->second;
 }
 
-bool QTreeManager::IsObstacle(const std::string& a_key) const { return m_dicObstacle.count(a_key) > 0; }
+bool QTreeManager::IsObstacle(const std::string& a_key) const {
+    return m_dicObstacle.count(a_key) > 0;
+}
 
 int32_t QTreeManager::GetObstacleType(const std::string& a_key) const {
     const auto found = m_dicObstacle.find(a_key);
@@ -88,6 +90,7 @@ void QTreeManager::BindNodeToBlock() {
 
 QTree* QTreeManager::CreateQTreeRoot(int32_t a_depth) {
     QTree* root = m_poolQTree.Get();
+    root->m_fromPool = true;
     root->m_inPool = false;
     root->depth = a_depth;
     return root;
@@ -126,10 +129,14 @@ void QTreeManager::SplitQTree(QTree& a_node) {
     const int32_t depth = a_node.depth + 1;
     const LFloat w = a_node.halfWidth;
     const LFloat h = a_node.halfHeight;
-    a_node.childNodes[0] = CreateChildNode(a_node.x - a_node.quarterWidth, a_node.y + a_node.quarterHeight, w, h, depth);
-    a_node.childNodes[1] = CreateChildNode(a_node.x + a_node.quarterWidth, a_node.y + a_node.quarterHeight, w, h, depth);
-    a_node.childNodes[2] = CreateChildNode(a_node.x + a_node.quarterWidth, a_node.y - a_node.quarterHeight, w, h, depth);
-    a_node.childNodes[3] = CreateChildNode(a_node.x - a_node.quarterWidth, a_node.y - a_node.quarterHeight, w, h, depth);
+    a_node.childNodes[0] =
+        CreateChildNode(a_node.x - a_node.quarterWidth, a_node.y + a_node.quarterHeight, w, h, depth);
+    a_node.childNodes[1] =
+        CreateChildNode(a_node.x + a_node.quarterWidth, a_node.y + a_node.quarterHeight, w, h, depth);
+    a_node.childNodes[2] =
+        CreateChildNode(a_node.x + a_node.quarterWidth, a_node.y - a_node.quarterHeight, w, h, depth);
+    a_node.childNodes[3] =
+        CreateChildNode(a_node.x - a_node.quarterWidth, a_node.y - a_node.quarterHeight, w, h, depth);
     // A fresh list for the inner node: one handed out by a query while this was a leaf keeps its elements.
     const std::shared_ptr<QTreeElementList> moved = a_node.childList;
     a_node.childList = std::make_shared<QTreeElementList>();
@@ -141,6 +148,7 @@ void QTreeManager::SplitQTree(QTree& a_node) {
 
 QTree* QTreeManager::CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height, int32_t a_depth) {
     QTree* node = m_poolQTree.Get();
+    node->m_fromPool = true;
     node->m_inPool = false;
     node->depth = a_depth;
     node->InitRect(a_x, a_y, a_width, a_height);
@@ -158,7 +166,9 @@ QuadrantList QTreeManager::GetTargetQuadrantIndex(const QTree& a_node, const QTr
     const bool right = a_target.max_x > a_node.x;
     const bool bottom = a_target.min_y <= a_node.y;
     const bool top = a_target.max_y > a_node.y;
-    const auto add = [&](QuadrantType a_quadrant) { list.items[static_cast<size_t>(list.count++)] = static_cast<int32_t>(a_quadrant); };
+    const auto add = [&](QuadrantType a_quadrant) {
+        list.items[static_cast<size_t>(list.count++)] = static_cast<int32_t>(a_quadrant);
+    };
     if (left) {
         if (top) {
             add(QuadrantType::LT);
@@ -178,7 +188,8 @@ QuadrantList QTreeManager::GetTargetQuadrantIndex(const QTree& a_node, const QTr
     return list;
 }
 
-std::shared_ptr<QTreeElementList> QTreeManager::FindTargetAroundObjs(QTree* a_node, const QTreeElement& a_target) const {
+std::shared_ptr<QTreeElementList> QTreeManager::FindTargetAroundObjs(QTree* a_node,
+                                                                     const QTreeElement& a_target) const {
     if (a_node == nullptr) {
         return nullptr;
     }
@@ -191,8 +202,8 @@ std::shared_ptr<QTreeElementList> QTreeManager::FindTargetAroundObjs(QTree* a_no
     }
     auto result = std::make_shared<QTreeElementList>();
     for (int32_t i = 0; i < quadrants.count; ++i) {
-        const auto found =
-            FindTargetAroundObjs(a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])], a_target);
+        const auto found = FindTargetAroundObjs(
+            a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])], a_target);
         if (!found) {
             continue;
         }
@@ -215,8 +226,8 @@ bool QTreeManager::IsNodeInRange(const QTreeElement& a_node, const QTreeElement&
 bool QTreeManager::IsNodeInRange(const LVector3& a_node, const QTreeElement& a_rect) {
     const LFloat halfW = a_rect.width * LFloat::half;
     const LFloat halfH = a_rect.height * LFloat::half;
-    return a_rect.x - halfW <= a_node.GetX() && a_node.GetX() <= a_rect.x + halfW && a_rect.y - halfH <= a_node.GetZ() &&
-           a_node.GetZ() <= a_rect.y + halfH;
+    return a_rect.x - halfW <= a_node.GetX() && a_node.GetX() <= a_rect.x + halfW &&
+           a_rect.y - halfH <= a_node.GetZ() && a_node.GetZ() <= a_rect.y + halfH;
 }
 
 void QTreeManager::QueryQTreeRetrunList(QTree* a_node, std::vector<QTree*>& a_qTreeList) {

@@ -63,7 +63,7 @@ public:
     /// The elements of every leaf the target's bounds reach, each once, depth first in LT, LB, RT, RB order.
     /// A leaf answers with its own list; a target outside an inner node gives null.
     [[nodiscard]] std::shared_ptr<QTreeElementList> FindTargetAroundObjs(QTree* a_node,
-                                                                          const QTreeElement& a_target) const;
+                                                                         const QTreeElement& a_target) const;
     /// The node's centre inside the other's box, edges included.
     [[nodiscard]] static bool IsNodeInRange(const QTreeElement& a_node, const QTreeElement& a_rect);
     [[nodiscard]] static bool IsNodeInRange(const QMath::LVector3& a_node, const QTreeElement& a_rect);
