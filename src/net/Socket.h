@@ -44,6 +44,8 @@ public:
     int GetServerType() const { return m_serverType; }
     bool IsValid() const { return m_bValid; }
     void SetValid(bool a_bValid) { m_bValid = a_bValid; }
+    /// True when frames have been received that the next `Tick` will deliver.
+    bool HasQueuedFrames() const { return !m_shared->queue.IsEmpty(); }
     /// True while a connection is made or being made.
     virtual bool HasConnection() const;
 
