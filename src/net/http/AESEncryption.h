@@ -21,6 +21,11 @@ public:
     /// and for a ciphertext that is not whole blocks.
     static std::string AESDecrypt(std::string_view a_cipherText, std::string_view a_strKey);
 
+    /// The same under an initialisation vector of the caller's, as a lobby server uses them.
+    static std::string AESEncrypt(std::string_view a_inputByteArray, std::string_view a_strKey,
+                                  std::string_view a_strIv);
+    static std::string AESDecrypt(std::string_view a_cipherText, std::string_view a_strKey, std::string_view a_strIv);
+
     /// The padded length of `a_nLength` bytes: room for the count byte, rounded up to a block.
     static std::size_t PaddedLength(std::size_t a_nLength) { return (a_nLength + 1 + 15) / 16 * 16; }
 };
