@@ -217,7 +217,7 @@ TEST_F(SocketManagerTest, CallbacksMayRemoveTheirSocketOrDestroyTheManager) {
         }
         return a_done();
     };
-    ASSERT_TRUE(tickUntil([&] { return connects.size() == 1; }));
+    ASSERT_TRUE(tickUntil([&] { return connects.size() == 1 && server.GetAcceptedCount() == 1; }));
     EXPECT_EQ(connects[0], "1 up");
 
     // The first push removes its own socket: the frames after it are dropped with it.
