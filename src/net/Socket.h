@@ -111,6 +111,9 @@ private:
 
     std::shared_ptr<TcpConnection> m_connection;
     FrameQueue::Batch m_delivering;
+    bool m_bDelivering = false;
+    // The main thread's copy of the connection's generation.
+    std::uint64_t m_generation = 0;
 
     Callback<void(const SocketMessage&)> m_onMessage;
     Callback<void()> m_onConnectSuccess;

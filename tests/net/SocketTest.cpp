@@ -225,6 +225,29 @@ TEST_F(TcpSocket, AHandlerThatClosesTheSocketStopsDelivery) {
     EXPECT_FALSE(socket.IsValid());
 }
 
+TEST_F(TcpSocket, ConnectingAConnectedSocketChangesNothing) {
+    standin::TcpFrameServer server;
+    ConnectTo(server);
+    socket.Connect("127.0.0.1", false, server.GetPort(), false);
+    socket.SendMsg(1, AsBytes("same connection"));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(server.GetAcceptedCount(), 1);
+    EXPECT_EQ(recorder.Count("connected"), 1);
+}
+
+TEST_F(TcpSocket, AHandlerThatReconnectsDropsTheOldConnectionsFrames) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    socket.SetOnMessage([&](const SocketMessage& a_message) {
+        recorder.frames.push_back({a_message.cmd, ""});
+        socket.Reconnect();
+    });
+    server.SendRaw(PackFrame({1, "a"}) + PackFrame({2, "b"}));
+    ASSERT_TRUE(TickUntil(
+        socket, [&] { return recorder.Count("reconnected") == 1; }, 0.02f));
+    EXPECT_EQ(recorder.frames, (std::vector<Frame>{{1, ""}}));
+}
+
 TEST_F(TcpSocket, MarksAnUnresolvableNameInvalidWithoutCallingBack) {
     recorder.Attach(socket);
     socket.Connect("name.that.does.not.resolve.invalid", true, 9, false);
