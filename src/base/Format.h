@@ -36,6 +36,9 @@ public:
     FormatArg(std::string_view a_text) : m_kind(EKind::Text), m_text(a_text) {}
     FormatArg(const std::string& a_text) : m_kind(EKind::Text), m_text(a_text) {}
     FormatArg(const char* a_text) : m_kind(a_text ? EKind::Text : EKind::Null), m_text(a_text ? a_text : "") {}
+    /// Any other pointer would quietly print as a truth value; it is refused instead.
+    template <class T>
+    FormatArg(const T*) = delete;
     /// Read at formatting time, so the `std::any` must outlive the call. Only a real `std::any` is taken this way,
     /// never a value converted into a temporary one.
     template <class T>

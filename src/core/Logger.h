@@ -39,7 +39,9 @@ enum class ELogColor {
 /// The host's logging facade: every subsystem reports its failures here with a `{n}` format,
 /// optionally under a named module. The shipped build prints nothing, so a log call never has a
 /// visible effect; the diagnostic build (`KORVANE_DIAGNOSTIC`) prints each line to standard error
-/// as "[【module】][error] text". A call never fails, whatever its format and arguments.
+/// as "[【module】][error] text". There a disabled module's plain lines are left out (`Log` and
+/// `LogToFile` go under "Temp"), while warnings and errors always show. A call never fails,
+/// whatever its format and arguments.
 ///
 /// Messages that a user must see go to the error log (`base/ErrorLog.h`) instead.
 class Logger final {
@@ -83,8 +85,11 @@ public:
     }
 
     // The forms a script calls, with its argument array.
+    static void Log(std::string_view a_str, const std::vector<std::any>& a_params);
+    static void Warning(std::string_view a_str, const std::vector<std::any>& a_params);
     static void Error(std::string_view a_str, const std::vector<std::any>& a_params);
     static void LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params);
+    static void LogToFile(std::string_view a_str, const std::vector<std::any>& a_params);
 
     /// Adds the module, or sets the flag of the one already there. The colour is not used.
     static void RegisterModule(std::string_view a_strModuleName, bool a_bEnable, ELogColor a_eLogColor);

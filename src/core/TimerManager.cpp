@@ -1,5 +1,6 @@
 #include "core/TimerManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 
@@ -11,10 +12,14 @@ TimerManager::Clock& RealTimeSource() {
     return clock;
 }
 
+// Counts changes of the clock, so that a manager measuring against the old one starts afresh.
+unsigned g_clockSerial = 0;
+
 }  // namespace
 
 void TimerManager::SetRealTimeSource(Clock a_clock) {
     RealTimeSource() = std::move(a_clock);
+    ++g_clockSerial;
 }
 
 double TimerManager::ReadClock() {
@@ -29,6 +34,7 @@ void TimerManager::_Initialize() {
                                                           [](GameTimer& a_timer) { a_timer.Clear(); });
     m_listGameTimer.clear();
     m_fTime = ReadClock();
+    m_clockSerial = g_clockSerial;
     m_nCurrMaxGUID = 0;
 }
 
@@ -90,7 +96,12 @@ void TimerManager::Tick(float) {
         return;
     const std::shared_ptr<TimerManager> self = weak_from_this().lock();
     const double now = ReadClock();
-    const float elapsed = static_cast<float>(now - m_fTime);
+    if (m_clockSerial != g_clockSerial) {
+        // Readings of two different clocks cannot be subtracted; this tick counts no time.
+        m_clockSerial = g_clockSerial;
+        m_fTime = now;
+    }
+    const float elapsed = static_cast<float>(std::max(0.0, now - m_fTime));
     m_fTime = now;
 
     // By index: a callback may append a timer, and that timer runs in this same tick.

@@ -20,7 +20,8 @@ public:
     using Clock = Callback<double()>;
 
     /// The clock every manager reads; null returns to the process's steady clock. The host sets
-    /// the engine's unscaled clock here, so that a stepped run steps the timers too.
+    /// the engine's unscaled clock here, so that a stepped run steps the timers too. The first
+    /// tick after a change counts no time.
     static void SetRealTimeSource(Clock a_clock);
 
     /// Returns the timer's id, or -1 unless `a_delay` is positive. A `a_count` below 1 never ends.
@@ -50,6 +51,7 @@ private:
     std::vector<std::shared_ptr<GameTimer>> m_listGameTimer;
     // Kept in double: a float reading of hours of real time would lose whole milliseconds.
     double m_fTime = 0;
+    unsigned m_clockSerial = 0;
     int m_nCurrMaxGUID = 0;
 };
 

@@ -87,7 +87,7 @@ void ProtoBufSerializer::ClearProtoPool() {
 }
 
 void ProtoBufSerializer::Serialize(MemoryStream& a_dest, const MessageRef& a_instance) {
-    Get();
+    GetInstance();
     if (!a_instance)
         throw ProtoError("there is no message to write");
     const size_t size = a_instance->ByteSizeLong();
@@ -101,13 +101,17 @@ MessageRef ProtoBufSerializer::Deserialize(MemoryStream& a_source, const Message
         throw ProtoError("cannot read " + std::to_string(a_length) + " bytes of " + a_type.Name() + ": " +
                          std::to_string(a_source.Remaining()) + " remain in the stream");
     const size_t start = a_source.Position();
-    MessageRef message = Parse(a_type.Descriptor(), std::string_view(a_source.ToArray()).substr(start, a_length));
-    a_source.SetPosition(start + static_cast<size_t>(a_length));
-    return message;
+    const std::string_view bytes = a_source.Read(static_cast<size_t>(a_length));
+    try {
+        return Parse(a_type.Descriptor(), bytes);
+    } catch (...) {
+        a_source.SetPosition(start);
+        throw;
+    }
 }
 
 MessageRef ProtoBufSerializer::Parse(const gpb::Descriptor& a_type, std::string_view a_bytes) {
-    Get();
+    GetInstance();
     if (a_bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         throw ProtoError(a_type.name() + " is too large to read");
     // Decoded records take roughly as much room as their bytes, a little more for the small ones.

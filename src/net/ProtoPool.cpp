@@ -9,8 +9,9 @@ namespace korvane {
 
 namespace {
 
-// Records dropped from a list that a handle still held stay in the instance's arena. An instance that
-// has piled up this much is let go rather than kept, so that a long session does not grow without end.
+// An arena never frees single records: a cleared record field, or a record that a handle still held when
+// its list was emptied, keeps its room until the whole tree goes. An instance that has piled up this much
+// is let go rather than kept, so that a long session does not grow without end.
 constexpr size_t kMaxIdleArenaBytes = 64 * 1024;
 
 }  // namespace
@@ -70,8 +71,6 @@ int ProtoPoolBase::IdleCount() const {
 void ProtoPoolBase::RecycleChildren(const MessageRef&) {}
 
 void ProtoPoolBase::ClearNetData(const MessageRef&) {}
-
-// ---------------------------------------------------------------------------------------------------------------------
 
 FrameDataPool::FrameDataPool() : ProtoPoolBase(*pb::FrameData::descriptor()) {}
 

@@ -146,5 +146,15 @@ TEST_F(TimerManagerTest, TimersRunOnTheRealClockWhateverTheFrameTimeSays) {
     EXPECT_EQ(fired.size(), 1u);
 }
 
+TEST_F(TimerManagerTest, ChangingTheClockUnderARunningManagerCountsNoTime) {
+    timers->CreateTimer(1, 0, Record(1));
+    double engineClock = 0;  // far behind the clock the manager started on
+    TimerManager::SetRealTimeSource([&engineClock] { return engineClock; });
+    timers->Tick(0);
+    engineClock += 1;
+    timers->Tick(0);
+    EXPECT_EQ(fired.size(), 1u) << "one second on the new clock, not a jump of minus a hundred";
+}
+
 }  // namespace
 }  // namespace korvane
