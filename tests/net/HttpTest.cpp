@@ -255,6 +255,27 @@ TEST_F(LobbyPost, CallsNothingOnceTheManagerIsDestroyed) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(LobbyPost, ACallbackMayDestroyTheManagerWithRepliesStillToCome) {
+    lobby.reply = Fixture("reply.b64");
+    int called = 0;
+    std::vector<int> states;
+    for (int i = 0; i < 3; ++i) {
+        HttpManager::Get()->Post(
+            "login", "127.0.0.1", lobby.GetPort(), "x", 5,
+            [&](const std::string&) {
+                ++called;
+                HttpManager::Destroy();
+            },
+            [&](int a_state, const std::string&) { states.push_back(a_state); });
+    }
+    // Once the manager is gone, `Get` makes a fresh one with nothing pending.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (called == 0 && std::chrono::steady_clock::now() < deadline)
+        HttpManager::Get()->WaitForReplies(50);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(states.empty());
+}
+
 TEST(AESEncryption, PadsWithZerosAndACountByteLikeTheLobby) {
     AESEncryption::SetKey1(kIv);
     for (int length : {0, 15, 16, 31, 32}) {

@@ -24,8 +24,8 @@ bool HasLineBreak(std::string_view a_text) {
 
 void HttpManager::Fail(const OnFailed& a_onFailed, std::string a_text) {
     // Reported from the next tick, as a failure of the exchange itself would be.
-    m_client.Refuse(std::move(a_text), [a_onFailed](const HttpResponse& a_response) {
-        if (a_onFailed)
+    m_client.Refuse(std::move(a_text), [this, a_onFailed](const HttpResponse& a_response) {
+        if (!IsCleared() && a_onFailed)
             a_onFailed(static_cast<int>(HttpResponse::EState::Error), a_response.error);
     });
 }
@@ -56,6 +56,8 @@ void HttpManager::Post(std::string_view msgName, std::string_view a_addr, int a_
 
     Logger::LogEx("net", "HttpManager.Post {0}", m_url);
     m_client.Send(std::move(request), [this, a_onSuccess, a_onFailed](const HttpResponse& a_response) {
+        if (IsCleared())
+            return;
         using EState = HttpResponse::EState;
         switch (a_response.state) {
             case EState::Finished:
@@ -118,14 +120,19 @@ void HttpManager::SendText(HttpRequest::EMethod a_method, std::string a_url, std
         request.headers.emplace_back("Content-Type", "application/json");
     else if (a_enctype == Enctype::Default)
         request.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded;charset=utf-8");
-    m_client.Send(std::move(request), [a_fun](const HttpResponse& a_response) {
-        if (a_response.IsSuccess() && a_fun)
+    m_client.Send(std::move(request), [this, a_fun](const HttpResponse& a_response) {
+        if (!IsCleared() && a_response.IsSuccess() && a_fun)
             a_fun(a_response.body);
     });
 }
 
 std::string HttpManager::ReplaceSpecificSymbol(std::string_view url) {
     return UrlEscape(url);
+}
+
+void HttpManager::WaitForReplies(int a_nMaxMs) {
+    const std::shared_ptr<HttpManager> keep = shared_from_this();
+    m_client.Wait(a_nMaxMs);
 }
 
 void HttpManager::Tick(float) {

@@ -57,7 +57,7 @@ public:
     const std::string& GetUrl() const { return m_url; }
 
     /// Polls until no request is pending or `a_nMaxMs` ms have passed; for tools and tests.
-    void WaitForReplies(int a_nMaxMs) { m_client.Wait(a_nMaxMs); }
+    void WaitForReplies(int a_nMaxMs);
 
 protected:
     void _Initialize() override { m_isHttps = false; }
