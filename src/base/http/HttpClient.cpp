@@ -183,7 +183,8 @@ void HttpClient::Poll() {
             response.state = connected == 0 ? HttpResponse::EState::ConnectionTimedOut : HttpResponse::EState::TimedOut;
             response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
         } else {
-            response.state = HttpResponse::EState::Error;
+            response.state =
+                result == CURLE_ABORTED_BY_CALLBACK ? HttpResponse::EState::Aborted : HttpResponse::EState::Error;
             response.error = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
         }
         curl_multi_remove_handle(m_impl->multi, transfer->easy);
@@ -193,20 +194,6 @@ void HttpClient::Poll() {
         m_impl->running.erase(it);
     }
     for (auto& transfer : done) {
-        if (transfer->onDone)
-            transfer->onDone(transfer->response);
-    }
-}
-
-void HttpClient::AbortAll() {
-    std::vector<std::unique_ptr<Transfer>> aborted = std::move(m_impl->running);
-    m_impl->running.clear();
-    for (auto& transfer : aborted) {
-        curl_multi_remove_handle(m_impl->multi, transfer->easy);
-        transfer->response.state = HttpResponse::EState::Aborted;
-        transfer->response.error = "aborted";
-    }
-    for (auto& transfer : aborted) {
         if (transfer->onDone)
             transfer->onDone(transfer->response);
     }

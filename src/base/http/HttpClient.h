@@ -65,8 +65,6 @@ public:
     /// Advances the transfers and calls the completions of finished ones. A completion may send
     /// new requests; those start in the next `Poll`.
     void Poll();
-    /// Ends every transfer with `Aborted`, calling its completion.
-    void AbortAll();
     std::size_t GetPendingCount() const;
 
     /// Polls until nothing is pending or `a_nMaxMs` milliseconds of waiting have passed; for tools
