@@ -167,16 +167,27 @@ TEST_F(TcpSocket, GivesUpReconnectingAfterThreeAttemptsTwoSecondsApart) {
     socket.Connect("127.0.0.1", false, UnusedPort(), false);
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connect failed") == 1; }));
     socket.Reconnect();
+    // An attempt shows as a connection being made; record the game time at which each starts.
+    std::vector<float> attempts;
     float gameTime = 0;
     const float step = 0.25f;
+    bool connecting = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (recorder.Count("reconnect failed") == 0 && std::chrono::steady_clock::now() < deadline) {
-        socket.Tick(step);
-        gameTime += step;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        socket.Tick(connecting ? 0 : step);
+        gameTime += connecting ? 0 : step;
+        if (socket.HasConnection() && !connecting)
+            attempts.push_back(gameTime);
+        connecting = socket.HasConnection();
+        std::this_thread::yield();
     }
     ASSERT_EQ(recorder.Count("reconnect failed"), 1);
-    EXPECT_GE(gameTime, 4.0f);
+    ASSERT_EQ(attempts.size(), 3u);
+    EXPECT_LE(attempts[0], step);
+    EXPECT_GE(attempts[1] - attempts[0], 2.0f);
+    EXPECT_LE(attempts[1] - attempts[0], 2.0f + step);
+    EXPECT_GE(attempts[2] - attempts[1], 2.0f);
+    EXPECT_LE(attempts[2] - attempts[1], 2.0f + step);
     EXPECT_TRUE(StaysQuiet(socket, recorder));
 }
 
