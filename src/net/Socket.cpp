@@ -140,7 +140,8 @@ bool Socket::HasConnection() const {
 std::uint64_t Socket::NextGeneration() {
     std::lock_guard guard(m_shared->lock);
     m_shared->flags = 0;
-    return ++m_shared->generation;
+    m_generation = ++m_shared->generation;
+    return m_generation;
 }
 
 bool Socket::TestFlag(Shared::EFlag a_flag) {
@@ -239,21 +240,31 @@ void Socket::SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) {
 }
 
 void Socket::DeliverFrames() {
+    // A handler that ticks this socket again delivers nothing more; the outer walk goes on.
+    if (m_bDelivering)
+        return;
+    m_bDelivering = true;
     m_shared->queue.TakeAll(m_delivering);
+    const std::uint64_t generation = m_generation;
     std::size_t handled = 0;
     struct GiveBack {
         Socket& socket;
         std::size_t& handled;
-        ~GiveBack() { socket.m_shared->queue.GiveBack(socket.m_delivering, handled); }
+        ~GiveBack() {
+            socket.m_shared->queue.GiveBack(socket.m_delivering, handled);
+            socket.m_bDelivering = false;
+        }
     } giveBack{*this, handled};
-    // A handler may close this socket: its remaining frames are dropped with the connection.
-    while (handled < m_delivering.size() && m_bValid) {
+    // A handler may close or reconnect this socket: the frames left of the old connection are
+    // dropped with it.
+    const auto current = [&] { return m_bValid && m_generation == generation; };
+    while (handled < m_delivering.size() && current()) {
         const SocketMessage& message = *m_delivering[handled];
         ++handled;
         if (m_onMessage)
             m_onMessage(message);
     }
-    if (!m_bValid)
+    if (!current())
         handled = m_delivering.size();
 }
 

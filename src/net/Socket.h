@@ -44,6 +44,8 @@ public:
     int GetServerType() const { return m_serverType; }
     bool IsValid() const { return m_bValid; }
     void SetValid(bool a_bValid) { m_bValid = a_bValid; }
+    /// True when frames have been received that the next `Tick` will deliver.
+    bool HasQueuedFrames() const { return !m_shared->queue.IsEmpty(); }
     /// True while a connection is made or being made.
     virtual bool HasConnection() const;
 
@@ -109,6 +111,9 @@ private:
 
     std::shared_ptr<TcpConnection> m_connection;
     FrameQueue::Batch m_delivering;
+    bool m_bDelivering = false;
+    // The main thread's copy of the connection's generation.
+    std::uint64_t m_generation = 0;
 
     Callback<void(const SocketMessage&)> m_onMessage;
     Callback<void()> m_onConnectSuccess;

@@ -167,16 +167,27 @@ TEST_F(TcpSocket, GivesUpReconnectingAfterThreeAttemptsTwoSecondsApart) {
     socket.Connect("127.0.0.1", false, UnusedPort(), false);
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connect failed") == 1; }));
     socket.Reconnect();
+    // An attempt shows as a connection being made; record the game time at which each starts.
+    std::vector<float> attempts;
     float gameTime = 0;
     const float step = 0.25f;
+    bool connecting = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (recorder.Count("reconnect failed") == 0 && std::chrono::steady_clock::now() < deadline) {
-        socket.Tick(step);
-        gameTime += step;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        socket.Tick(connecting ? 0 : step);
+        gameTime += connecting ? 0 : step;
+        if (socket.HasConnection() && !connecting)
+            attempts.push_back(gameTime);
+        connecting = socket.HasConnection();
+        std::this_thread::yield();
     }
     ASSERT_EQ(recorder.Count("reconnect failed"), 1);
-    EXPECT_GE(gameTime, 4.0f);
+    ASSERT_EQ(attempts.size(), 3u);
+    EXPECT_LE(attempts[0], step);
+    EXPECT_GE(attempts[1] - attempts[0], 2.0f);
+    EXPECT_LE(attempts[1] - attempts[0], 2.0f + step);
+    EXPECT_GE(attempts[2] - attempts[1], 2.0f);
+    EXPECT_LE(attempts[2] - attempts[1], 2.0f + step);
     EXPECT_TRUE(StaysQuiet(socket, recorder));
 }
 
@@ -223,6 +234,29 @@ TEST_F(TcpSocket, AHandlerThatClosesTheSocketStopsDelivery) {
     }
     EXPECT_EQ(handled, 1);
     EXPECT_FALSE(socket.IsValid());
+}
+
+TEST_F(TcpSocket, ConnectingAConnectedSocketChangesNothing) {
+    standin::TcpFrameServer server;
+    ConnectTo(server);
+    socket.Connect("127.0.0.1", false, server.GetPort(), false);
+    socket.SendMsg(1, AsBytes("same connection"));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(server.GetAcceptedCount(), 1);
+    EXPECT_EQ(recorder.Count("connected"), 1);
+}
+
+TEST_F(TcpSocket, AHandlerThatReconnectsDropsTheOldConnectionsFrames) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    socket.SetOnMessage([&](const SocketMessage& a_message) {
+        recorder.frames.push_back({a_message.cmd, ""});
+        socket.Reconnect();
+    });
+    server.SendRaw(PackFrame({1, "a"}) + PackFrame({2, "b"}));
+    ASSERT_TRUE(TickUntil(
+        socket, [&] { return recorder.Count("reconnected") == 1; }, 0.02f));
+    EXPECT_EQ(recorder.frames, (std::vector<Frame>{{1, ""}}));
 }
 
 TEST_F(TcpSocket, MarksAnUnresolvableNameInvalidWithoutCallingBack) {
