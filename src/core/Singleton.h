@@ -20,6 +20,9 @@ public:
         return ms_singleton.get();
     }
 
+    /// The instance, or null when there is none; never makes one.
+    static T* Find() { return ms_singleton.get(); }
+
     /// Like `Get`, but a missing instance is built as `U`, which derives from T.
     template <std::derived_from<T> U>
     static T* GetByType() {

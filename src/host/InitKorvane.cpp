@@ -13,6 +13,9 @@
 #include "core/EventSystem.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
+#include "net/SocketManager.h"
+#include "net/http/AESEncryption.h"
+#include "net/http/HttpManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
@@ -97,7 +100,16 @@ void InitKorvane::Load() {
 
 void InitKorvane::_Initialize() {
     EventSystem::Get();
+    HttpManager::Get();
+    SocketManager::Get();
     TimerManager::Get();
+    if (const Settings* settings = HostEnvironment::Current().settings) {
+        HttpManager::Get()->SetKey(settings->GetString("HttpManager", "key"));
+        AESEncryption::SetKey1(settings->GetString("AESEncryption", "key1"));
+    }
+    // The HTTP transport is polled with the engine's other requests, not among the managers the
+    // root ticks, so that the root's order stays the managers' own.
+    World::Current().AddPhaseHook(EFramePhase::Requests, &InitKorvane::PollHttp);
     for (const auto& [id, name] : kEEventIDNames)
         EventSystem::Get()->DefineEvent(static_cast<int>(id), name);
 }
@@ -191,6 +203,11 @@ void InitKorvane::LoadHotFixAssembly() {
         "Bundle后将DLC传入服务器");
 }
 
+void InitKorvane::PollHttp() {
+    if (HttpManager* http = HttpManager::Find())
+        http->Tick(World::Current().GetTime().GetUnscaledDeltaTime());
+}
+
 void InitKorvane::OnHotFixLoaded() {
     // A domain without the module has no entry type; then nothing is called.
     if (ms_appdomain && ms_success)
@@ -213,6 +230,7 @@ void InitKorvane::Update() {
     const float elapsed = World::Current().GetTime().GetDeltaTime();
     tick += elapsed;
     EventSystem::Get()->Tick(elapsed);
+    SocketManager::Get()->Tick(elapsed);
     TimerManager::Get()->Tick(elapsed);
     BattleStateManager::Get()->Tick(elapsed);
     // At the threshold itself it resets too, so the managers saw the time gathered this frame.
@@ -228,7 +246,11 @@ void InitKorvane::OnApplicationPause(bool a_paused) {
 void InitKorvane::OnDestroy() {
     isStarted = false;
     Logger::LogEx("assets", "关闭游戏");
+    if (World* world = World::TryCurrent())
+        world->RemovePhaseHook(EFramePhase::Requests, &InitKorvane::PollHttp);
+    HttpManager::Destroy();
     EventSystem::Destroy();
+    SocketManager::Destroy();
     TimerManager::Destroy();
     BattleStateManager::Destroy();
     if (ms_appdomain)

@@ -78,6 +78,7 @@ protected:
 private:
     /// The module's text, or nothing with the reason already in the error log.
     std::optional<std::string> ReadModule();
+    static void PollHttp();
     /// The key that decrypts the module: `key` when it is long enough, else the setting.
     std::string DecryptionKey() const;
 
