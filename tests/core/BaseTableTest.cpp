@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "MemoryFiles.h"
 #include "core/AppConst.h"
 #include "core/BaseTable.h"
 #include "core/CoreAssets.h"
@@ -9,24 +10,7 @@
 namespace korvane {
 namespace {
 
-// Serves files from memory and counts reads, so a test sees when the loader touched the disk.
-class MemoryFiles final : public IFileSource {
-public:
-    explicit MemoryFiles(std::map<std::string, std::string>* a_files, int* a_reads)
-        : m_files(a_files), m_reads(a_reads) {}
-    bool Exists(const std::string& a_path) const override { return m_files->count(a_path) != 0; }
-    std::optional<std::string> Read(const std::string& a_path) const override {
-        ++*m_reads;
-        const auto found = m_files->find(a_path);
-        if (found == m_files->end())
-            return std::nullopt;
-        return found->second;
-    }
-
-private:
-    std::map<std::string, std::string>* m_files;
-    int* m_reads;
-};
+using test::MemoryFiles;
 
 class TableLoading : public ::testing::Test {
 protected:
