@@ -25,12 +25,28 @@ void Logger::PrintArgs(ELevel a_level, std::string_view a_module, std::string_vi
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void Logger::Log(std::string_view a_str, const std::vector<std::any>& a_params) {
+    if constexpr (kPrints) {
+        std::vector<FormatArg> args(a_params.begin(), a_params.end());
+        PrintArgs(ELevel::Normal, "Temp", a_str, args);
+    }
+}
+
+void Logger::Warning(std::string_view a_str, const std::vector<std::any>& a_params) {
+    if constexpr (kPrints) {
+        std::vector<FormatArg> args(a_params.begin(), a_params.end());
+        PrintArgs(ELevel::Warning, "Temp", a_str, args);
+    }
+}
+
 void Logger::Error(std::string_view a_str, const std::vector<std::any>& a_params) {
     if constexpr (kPrints) {
         std::vector<FormatArg> args(a_params.begin(), a_params.end());
         PrintArgs(ELevel::Error, "Temp", a_str, args);
     }
 }
+
+void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_params) { Log(a_str, a_params); }
 
 void Logger::LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params) {
     if constexpr (kPrints) {

@@ -85,8 +85,11 @@ public:
     }
 
     // The forms a script calls, with its argument array.
+    static void Log(std::string_view a_str, const std::vector<std::any>& a_params);
+    static void Warning(std::string_view a_str, const std::vector<std::any>& a_params);
     static void Error(std::string_view a_str, const std::vector<std::any>& a_params);
     static void LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params);
+    static void LogToFile(std::string_view a_str, const std::vector<std::any>& a_params);
 
     /// Adds the module, or sets the flag of the one already there. The colour is not used.
     static void RegisterModule(std::string_view a_strModuleName, bool a_bEnable, ELogColor a_eLogColor);

@@ -27,14 +27,18 @@ FieldValue FieldFromJson(const nlohmann::json& a_value, const FieldShape& a_shap
             return a_value.get<bool>();
         case EFieldKind::Int:
         case EFieldKind::Long:
-        case EFieldKind::UInt:
-            if (a_value.is_number_integer())
-                return a_value.is_number_unsigned() && a_value.get<std::uint64_t>() > INT64_MAX
-                           ? throw FieldError("integer out of range")
-                           : FieldValue(a_value.get<std::int64_t>());
-            if (a_value.is_number_float())
-                return a_value.get<double>();
-            throw FieldError("expected an integer");
+        case EFieldKind::UInt: {
+            if (!a_value.is_number())
+                throw FieldError("expected an integer");
+            if (a_value.is_number_unsigned() && a_value.get<std::uint64_t>() > INT64_MAX)
+                throw FieldError("value " + a_value.dump() + " is out of range");
+            const FieldValue number = a_value.is_number_integer() ? FieldValue(a_value.get<std::int64_t>())
+                                                                  : FieldValue(a_value.get<double>());
+            const std::int64_t value = number.AsInteger();
+            if (value < a_shape.minimum || value > a_shape.maximum)
+                throw FieldError("value " + std::to_string(value) + " is out of range");
+            return value;
+        }
         case EFieldKind::Float:
         case EFieldKind::Double:
             if (!a_value.is_number())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,9 @@ private:
 
     GameObject* m_gameObject = nullptr;
     std::uint64_t m_sequence = 0;
+    // Where the world keeps it for the frame steps: the order's list and the place in it.
+    int m_stepOrder = 0;
+    std::size_t m_stepSlot = SIZE_MAX;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_onEnableCalled = false;

@@ -99,7 +99,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> a_component) {
             if (slot.get() == old) {
                 std::unique_ptr<Component> retired = std::exchange(slot, std::move(a_component));
                 retired->m_gameObject = nullptr;
-                world.RemoveComponent(*retired);
+                world.Unregister(*retired);
                 break;
             }
         world.Register(*transform);

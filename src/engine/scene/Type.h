@@ -34,12 +34,15 @@ template <class M>
 requires(std::is_integral_v<M> && !std::is_same_v<M, bool>) struct FieldTraits<M> {
     static_assert(sizeof(M) < 8 || std::is_signed_v<M>, "unsigned 64-bit fields are not a field kind");
     static FieldShape Shape() {
+        FieldShape shape{EFieldKind::Int};
         if constexpr (sizeof(M) == 8)
-            return {EFieldKind::Long};
+            shape.kind = EFieldKind::Long;
         else if constexpr (sizeof(M) == 4 && std::is_unsigned_v<M>)
-            return {EFieldKind::UInt};
-        else
-            return {EFieldKind::Int};
+            shape.kind = EFieldKind::UInt;
+        shape.minimum = static_cast<std::int64_t>(std::numeric_limits<M>::min());
+        if constexpr (sizeof(M) < 8)
+            shape.maximum = static_cast<std::int64_t>(std::numeric_limits<M>::max());
+        return shape;
     }
     static FieldValue Read(const M& a_value) { return static_cast<std::int64_t>(a_value); }
     static void Write(M& a_out, const FieldValue& a_value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ struct EnumInfo {
 /// What a field holds; a list's items have one of these too.
 struct FieldShape {
     EFieldKind kind = EFieldKind::Int;
+    /// Integer kinds: the range the C++ field holds.
+    std::int64_t minimum = INT64_MIN;
+    std::int64_t maximum = INT64_MAX;
     /// Enum: its names, when the enumeration was registered.
     const EnumInfo* enumInfo = nullptr;
     /// Object: the C++ type referred to, and whether an object is one.

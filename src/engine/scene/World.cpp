@@ -33,6 +33,10 @@ void Guarded(const char* a_step, const Component& a_component, F&& a_call) {
 // physics steps.
 constexpr double kLongestRealFrame = 1.0 / 3.0;
 
+// Sums of frame times drift below the decimal they stand for (ten frames of 0.01 make 0.0999...),
+// so timed waits allow for that much.
+constexpr double kTimeSlack = 1e-7;
+
 }  // namespace
 
 World* World::ms_current = nullptr;
@@ -146,8 +150,20 @@ GameObject* World::Adopt(std::unique_ptr<GameObject> a_object) {
 
 void World::Register(Component& a_component) {
     a_component.m_sequence = m_nextSequence++;
-    if (a_component.TakesSteps())
-        m_stepOrder[a_component.GetExecutionOrder()].push_back(&a_component);
+    if (!a_component.TakesSteps())
+        return;
+    a_component.m_stepOrder = a_component.GetExecutionOrder();
+    auto& list = m_stepOrder[a_component.m_stepOrder];
+    a_component.m_stepSlot = list.size();
+    list.push_back(&a_component);
+}
+
+void World::Unregister(Component& a_component) {
+    if (a_component.m_stepSlot == SIZE_MAX)
+        return;
+    m_stepOrder[a_component.m_stepOrder][a_component.m_stepSlot] = nullptr;
+    a_component.m_stepSlot = SIZE_MAX;
+    m_sweepSteps = true;
 }
 
 void World::QueueStart(Component& a_component) {
@@ -305,12 +321,8 @@ void World::FreeGameObject(GameObject& a_object) {
     std::vector<GameObject*> subtree = a_object.GetDescendants();
     subtree.insert(subtree.begin(), &a_object);
     for (GameObject* object : subtree)
-        for (Component* component : object->GetComponents()) {
-            for (auto& entry : m_stepOrder[component->GetExecutionOrder()])
-                if (entry == component)
-                    entry = nullptr;
-            m_sweepSteps = true;
-        }
+        for (Component* component : object->GetComponents())
+            Unregister(*component);
     // Children first, so that no freed object is still pointed at by a living parent.
     for (auto object = subtree.rbegin(); object != subtree.rend(); ++object)
         m_objects.erase((*object)->GetId().index);
@@ -327,10 +339,7 @@ void World::RemoveComponent(Component& a_component) {
     if (!handle)
         return;
     StopRoutinesOf(a_component);
-    for (auto& entry : m_stepOrder[a_component.GetExecutionOrder()])
-        if (entry == &a_component)
-            entry = nullptr;
-    m_sweepSteps = true;
+    Unregister(a_component);
     if (!object)
         return;
     auto& components = object->m_components;
@@ -353,8 +362,11 @@ void World::FlushDestruction() {
     }
     m_pendingDestroy.clear();
     if (m_sweepSteps) {
-        for (auto& [order, list] : m_stepOrder)
+        for (auto& [order, list] : m_stepOrder) {
             list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+            for (std::size_t slot = 0; slot < list.size(); ++slot)
+                list[slot]->m_stepSlot = slot;
+        }
         m_sweepSteps = false;
     }
 }
@@ -415,7 +427,7 @@ void World::RunInvokes() {
             invoke.cancelled = true;
             continue;
         }
-        if (invoke.due > now)
+        if (invoke.due > now + kTimeSlack)
             continue;
         const std::string method = invoke.method;
         if (invoke.rate > 0)
@@ -473,9 +485,9 @@ bool World::IsWaitOver(Routine& a_routine) const {
         case Wait::EKind::Frames:
             return m_time.GetFrameCount() - a_routine.m_waitFrame >= wait.frames;
         case Wait::EKind::Seconds:
-            return m_time.GetPreciseTime() - a_routine.m_waitStart >= wait.seconds;
+            return m_time.GetPreciseTime() - a_routine.m_waitStart + kTimeSlack >= wait.seconds;
         case Wait::EKind::RealSeconds:
-            return m_time.GetPreciseUnscaledTime() - a_routine.m_waitStart >= wait.seconds;
+            return m_time.GetPreciseUnscaledTime() - a_routine.m_waitStart + kTimeSlack >= wait.seconds;
         case Wait::EKind::Operation:
             return !wait.operation || wait.operation->IsDone();
         case Wait::EKind::Routine: {

@@ -74,8 +74,9 @@ public:
     Scene* GetActiveScene() const { return m_activeScene; }
     void SetActiveScene(Scene* a_scene);
     const std::vector<std::unique_ptr<Scene>>& GetScenes() const { return m_scenes; }
-    /// The scene of objects that outlive scene loads.
+    /// The scene of objects that outlive scene loads, made on first use.
     Scene* GetPersistentScene();
+    Scene* GetPersistentSceneIfAny() const { return m_persistentScene; }
     /// Moves the root of this object into the persistent scene.
     void DontDestroyOnLoad(GameObject& a_object);
     Scene* CreateScene(std::string a_name, std::string a_path = {}, int a_buildIndex = -1);
@@ -99,6 +100,7 @@ private:
 
     GameObject* Adopt(std::unique_ptr<GameObject> a_object);
     void Register(Component& a_component);
+    void Unregister(Component& a_component);
     void QueueStart(Component& a_component);
     void RefreshActive(GameObject& a_object);
     void Awaken(Component& a_component);
