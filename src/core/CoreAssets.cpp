@@ -1,7 +1,10 @@
 #include "core/CoreAssets.h"
 
+#include "core/Ads.h"
 #include "core/BaseTable.h"
 #include "core/JsonBase.h"
+#include "core/UserData.h"
+#include "engine/scene/TypeRegistry.h"
 
 namespace korvane {
 
@@ -17,6 +20,11 @@ void CoreAssets::SetLoader(AssetLoader* a_loader) {
                            [](const std::string& a_path, std::string a_bytes, AssetLoader&) -> std::unique_ptr<Asset> {
                                return JsonBase::Parse(a_path, a_bytes);
                            });
+}
+
+void CoreAssets::RegisterTypes() {
+    TypeOf<Ads>();
+    TypeOf<UserData>();
 }
 
 std::shared_ptr<AssetRequest> CoreAssets::Load(const std::string& a_path, const std::string& a_kind) {

@@ -14,6 +14,8 @@ public:
     /// Also registers the kinds of asset that the core services read (tables and the command table).
     static void SetLoader(AssetLoader* a_loader);
     static AssetLoader* GetLoader() { return ms_loader; }
+    /// Makes the core's component types (`Ads`, `UserData`) known by name to templates and scenes.
+    static void RegisterTypes();
 
     /// Loads now through the installed loader. Throws `AssetError` when no loader is installed;
     /// a load that fails is a request that carries its error.

@@ -46,7 +46,9 @@ void Logger::Error(std::string_view a_str, const std::vector<std::any>& a_params
     }
 }
 
-void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_params) { Log(a_str, a_params); }
+void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_params) {
+    Log(a_str, a_params);
+}
 
 void Logger::LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params) {
     if constexpr (kPrints) {
