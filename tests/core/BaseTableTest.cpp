@@ -98,6 +98,8 @@ TEST(TableParsing, RejectsEachKindOfMalformedTableNamingWhere) {
         {R"({"columns": [{"name": "a", "type": "Int"}], "rows": [{"a": 1}]})", "row 1, column id"},
         {R"({"columns": [], "rows": [], "extra": 1})", "extra: unknown key"},
         {R"([1, 2])", "not a JSON object"},
+        {R"({"columns": [{"name": "a", "type": "Int"}], "rows": [{"id": 1, "a": 1, "a": 2}]})",
+         "the key \"a\" appears twice"},
     };
     for (const Case& c : cases) {
         try {
