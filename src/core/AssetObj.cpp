@@ -9,9 +9,10 @@ namespace korvane {
 
 AssetObj::~AssetObj() = default;
 
-void AssetObj::Initialize(std::string a_strPath, std::string a_objType) {
-    m_strPath = std::move(a_strPath);
-    m_type = std::move(a_objType);
+// Assigned into the strings already held, so a reused object takes no new memory for them.
+void AssetObj::Initialize(const std::string& a_strPath, const std::string& a_objType) {
+    m_strPath = a_strPath;
+    m_type = a_objType;
 }
 
 void AssetObj::Load() {

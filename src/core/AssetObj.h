@@ -23,7 +23,7 @@ class AssetObj {
 public:
     virtual ~AssetObj();
 
-    void Initialize(std::string a_strPath, std::string a_objType);
+    void Initialize(const std::string& a_strPath, const std::string& a_objType);
     /// Loads once: a second call, or a call on a reused object, does nothing. Throws `AssetError`
     /// when an object template cannot be loaded; for other kinds a missing asset leaves `Obj` null.
     void Load();
