@@ -75,6 +75,8 @@ void Save(const std::string& a_key, nlohmann::json a_value) {
     values[a_key] = std::move(a_value);
     // Text that is not UTF-8 cannot be written as JSON; its broken bytes are stored as U+FFFD.
     const std::string text = values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::error_code made;
+    fs::create_directories(FilePath().parent_path(), made);
     std::string error;
     if (!WriteFileAtomic(FilePath(), AsBytes(text), &error))
         Logger::Error("the preferences could not be saved: {0}", error);

@@ -51,6 +51,11 @@ TEST_F(Preferences, ValuesSurviveAReadFromDiskAndAbsentOnesAreNeutral) {
     EXPECT_EQ(Utility::GetIntData("missing"), 0);
     // Only the store's one file is left: no temporary file stays behind.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+
+    // A data path that does not exist yet is made at the first save.
+    UseDataPath(folder / "fresh");
+    Utility::SaveIntData("level", 1);
+    EXPECT_TRUE(fs::exists(folder / "fresh" / "Preferences.json"));
 }
 
 TEST_F(Preferences, ADamagedFileIsSetAsideNotOverwritten) {
