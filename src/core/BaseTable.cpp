@@ -248,10 +248,12 @@ std::unique_ptr<BaseTable> BaseTable::Parse(const std::string& a_path, std::stri
                 fail(where + ", column " + column.strName, Expected(column.type));
         }
         if (row.size() != colInfos.size() + 1)
-            for (const auto& [key, value] : row.items())
+            for (const auto& item : row.items()) {
+                const std::string& key = item.key();
                 if (key != "id" && std::none_of(colInfos.begin(), colInfos.end(),
                                                 [&key](const ColInfo& a_col) { return a_col.strName == key; }))
                     fail(where + ", column " + key, "no such column");
+            }
         rowData.push_back(std::move(data));
     }
 
