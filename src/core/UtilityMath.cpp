@@ -21,8 +21,10 @@ std::mt19937& Random() {
 
 const std::chrono::steady_clock::time_point kStartup = std::chrono::steady_clock::now();
 
+// As a cast to int would cut it, without the cast's undefined result for a value past the int
+// range or not a number (a script may pass 0/0).
 float TruncateHundredths(float a_value) {
-    return static_cast<float>(static_cast<int>(a_value * 100.f)) / 100.f;
+    return std::trunc(a_value * 100.f) / 100.f;
 }
 
 }  // namespace

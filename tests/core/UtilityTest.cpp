@@ -48,6 +48,9 @@ TEST(UtilityNumbers, RandomValuesStayInTheirRanges) {
     }
     EXPECT_EQ(seen.size(), 4u);
     EXPECT_FLOAT_EQ(Utility::GetFloat2(-1.239f), -1.23f);
+    EXPECT_FLOAT_EQ(Utility::GetFloat2(3e12f), 3e12f);
+    EXPECT_TRUE(std::isnan(Utility::GetFloat2(NAN)));
+    EXPECT_TRUE(std::isnan(Utility::GetAngle(NAN, 1)));
     EXPECT_EQ(Utility::OROperation(5, 10), 15);
 }
 
