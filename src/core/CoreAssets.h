@@ -8,17 +8,18 @@
 namespace korvane {
 
 /// The asset loader that the core services (tables, texts, asset objects, the word list) load
-/// through. The host installs its loader at start-up and removes it at shutdown.
+/// through: the one set here, else the loader attached to the running world.
 class CoreAssets final {
 public:
-    /// Also registers the kinds of asset that the core services read (tables and the command table).
-    static void SetLoader(AssetLoader* a_loader);
-    static AssetLoader* GetLoader() { return ms_loader; }
+    /// Null goes back to the world's loader.
+    static void SetLoader(AssetLoader* a_loader) { ms_loader = a_loader; }
+    static AssetLoader* GetLoader() { return ms_loader ? ms_loader : AssetLoader::TryCurrent(); }
     /// Makes the core's component types (`Ads`, `UserData`) known by name to templates and scenes.
     static void RegisterTypes();
 
-    /// Loads now through the installed loader. Throws `AssetError` when no loader is installed;
-    /// a load that fails is a request that carries its error.
+    /// Loads now. Throws `AssetError` when there is no loader; a load that fails is a request that
+    /// carries its error. The kinds that only the core reads (tables, the command table) are made
+    /// known to the loader on the way.
     static std::shared_ptr<AssetRequest> Load(const std::string& a_path, const std::string& a_kind);
     /// Whether the path names a file of that kind at all; a file that exists but fails to parse
     /// still counts.

@@ -6,6 +6,7 @@
 #include "core/CoreAssets.h"
 #include "core/JsonBase.h"
 #include "engine/assets/FileSource.h"
+#include "engine/scene/World.h"
 
 namespace korvane {
 namespace {
@@ -119,19 +120,17 @@ TEST(TableParsing, RejectsARepeatedCommandName) {
     EXPECT_THROW(JsonBase::Parse("Cmd.json", R"({"commands": [{"name": "A", "id": "1"}]})"), AssetError);
 }
 
-// The sample's table, read the way a script reads it.
+// The sample's table, read the way a script reads it, through the loader the world runs.
 class SampleTable : public ::testing::Test {
 protected:
     SampleTable() : loader(std::make_unique<FolderFileSource>(std::string(KORVANE_SOURCE_DIR) + "/sample/Assets")) {
-        CoreAssets::SetLoader(&loader);
+        loader.AttachToWorld();
         table = BaseTable::Load(path);
     }
-    ~SampleTable() override {
-        BaseTable::UnLoad(path);
-        CoreAssets::SetLoader(nullptr);
-    }
+    ~SampleTable() override { BaseTable::UnLoad(path); }
 
     const std::string path = std::string(AppConst::TableAssetPath) + "/Hero";
+    World world;
     AssetLoader loader;
     BaseTable* table = nullptr;
 };
