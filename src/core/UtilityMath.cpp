@@ -7,6 +7,7 @@
 #include "base/Utf8.h"
 #include "core/AppEnvironment.h"
 #include "core/Utility.h"
+#include "engine/scene/World.h"
 
 namespace korvane::Utility {
 
@@ -104,6 +105,9 @@ bool IsPad() {
 }
 
 int GetRealtimeSinceStartup() {
+    // The world's clock, so that a run stepped frame by frame reads the same seconds every time.
+    if (const World* world = World::TryCurrent())
+        return static_cast<int>(world->GetTime().GetRealtimeSinceStartup());
     return static_cast<int>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - kStartup).count());
 }

@@ -5,6 +5,7 @@
 
 #include "core/AppEnvironment.h"
 #include "core/Utility.h"
+#include "engine/scene/World.h"
 
 namespace korvane {
 namespace {
@@ -72,6 +73,16 @@ TEST(UtilityText, Md5AndIdsAreLowerCaseHexadecimal) {
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
     EXPECT_NE(Utility::GetNUUID(), first);
+}
+
+TEST(UtilityClock, SecondsSinceStartUpFollowASteppedWorld) {
+    World world;
+    world.GetTime().FollowRealTime(false);
+    for (int frame = 0; frame < 7; ++frame)
+        world.RunFrame(0.5);
+    EXPECT_EQ(Utility::GetRealtimeSinceStartup(), 3);
+    const std::int64_t now = Utility::GetCurrentMillisecondTime();
+    EXPECT_NEAR(static_cast<double>(now / 1000), Utility::GetCurrentSecondTime(), 1);
 }
 
 TEST(UtilityPaths, FileAndFolderNames) {
