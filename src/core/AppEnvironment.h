@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/platform/DeviceInfo.h"
+
+namespace korvane {
+
+enum class EShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
+
+/// The drawing settings that the quality level chooses; the renderer reads them.
+struct QualitySettings {
+    int pixelLightCount = 4;
+    /// Mip levels dropped from every texture.
+    int masterTextureLimit = 0;
+    int antiAliasing = 2;
+    bool softParticles = false;
+    bool realtimeReflectionProbes = true;
+    bool billboardsFaceCameraPosition = true;
+    EShadowQuality shadows = EShadowQuality::HardOnly;
+    int vSyncCount = 2;
+};
+
+/// What the host knows about where it runs, filled in at start-up from its command line, its
+/// settings and the platform, and read by the utility helpers. Main thread only.
+struct AppEnvironment {
+    /// The persistent data path: preferences and downloads live below it.
+    std::string dataPath = ".";
+    /// The player platform the deployment targets: "Android", "iOS", "OSX", "Windows", "WebGL",
+    /// or empty for any other.
+    std::string platform;
+    /// The game server's address for this deployment.
+    std::string appTag;
+    DeviceInfo device;
+    int screenWidth = 0;
+    int screenHeight = 0;
+    /// The engine's quality level.
+    int qualityLevel = 0;
+    QualitySettings quality;
+
+    static AppEnvironment& Current() {
+        static AppEnvironment environment;
+        return environment;
+    }
+};
+
+}  // namespace korvane
