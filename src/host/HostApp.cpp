@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/ErrorLog.h"
+#include "core/CoreAssets.h"
 #include "core/TimerManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
@@ -126,6 +127,7 @@ void RegisterHostTypes() {
     types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
     types.Register<InitKorvane>();
     types.Register<FrameCounter>();
+    CoreAssets::RegisterTypes();
 }
 
 }  // namespace
@@ -163,7 +165,11 @@ int RunHost(const LaunchOptions& a_options) {
     }
 
     const std::filesystem::path data = a_options.data.empty() ? DefaultDataPath() : a_options.data;
-    Application::Start(settings.GetString("Application", "platform"), data.string());
+    Application::Reset();
+    AppEnvironment& environment = AppEnvironment::Current();
+    environment.dataPath = data.string();
+    environment.platform = settings.GetString("Application", "platform");
+    environment.appTag = settings.GetString("Utility", "appTag");
 
     std::unique_ptr<Platform> platform;
     try {
@@ -173,6 +179,9 @@ int RunHost(const LaunchOptions& a_options) {
         std::fprintf(stderr, "korvane: %s\n", error.what());
         return 1;
     }
+    environment.device = platform->GetDeviceInfo();
+    environment.screenWidth = platform->GetScreenSize().x;
+    environment.screenHeight = platform->GetScreenSize().y;
     Renderer renderer;
     renderer.SetScreenSize(platform->GetScreenSize());
 

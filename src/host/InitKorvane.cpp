@@ -9,13 +9,11 @@
 #include "base/Aes.h"
 #include "base/ErrorLog.h"
 #include "battle/BattleStateManager.h"
+#include "core/AudioManager.h"
 #include "core/EEventID.h"
 #include "core/EventSystem.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
-#include "net/SocketManager.h"
-#include "net/http/AESEncryption.h"
-#include "net/http/HttpManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
@@ -25,6 +23,9 @@
 #include "host/LoadKiptar.h"
 #include "host/ModuleSymbols.h"
 #include "host/Settings.h"
+#include "net/SocketManager.h"
+#include "net/http/AESEncryption.h"
+#include "net/http/HttpManager.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
 
@@ -103,6 +104,7 @@ void InitKorvane::_Initialize() {
     HttpManager::Get();
     SocketManager::Get();
     TimerManager::Get();
+    AudioManager::Get();
     if (const Settings* settings = HostEnvironment::Current().settings) {
         HttpManager::Get()->SetKey(settings->GetString("HttpManager", "key"));
         AESEncryption::SetKey1(settings->GetString("AESEncryption", "key1"));
@@ -233,6 +235,7 @@ void InitKorvane::Update() {
     SocketManager::Get()->Tick(elapsed);
     TimerManager::Get()->Tick(elapsed);
     BattleStateManager::Get()->Tick(elapsed);
+    AudioManager::Get()->Tick(elapsed);
     // At the threshold itself it resets too, so the managers saw the time gathered this frame.
     if (tick >= frameTick)
         tick = 0;
@@ -253,6 +256,7 @@ void InitKorvane::OnDestroy() {
     SocketManager::Destroy();
     TimerManager::Destroy();
     BattleStateManager::Destroy();
+    AudioManager::Destroy();
     if (ms_appdomain)
         ms_appdomain->CallStatic(kEntryType, "QuitGame");
     if (GetInstance() == this)

@@ -51,7 +51,7 @@ const std::vector<Settings::Known>& Settings::KnownSettings() {
         {"InitKorvane", "testMap", EKind::Int},       {"InitKorvane", "param", EKind::Float},
         {"InitKorvane", "moveOffset", EKind::Float},  {"Updater", "baseURL", EKind::String},
         {"Updater", "gameScene", EKind::String},      {"Updater", "development", EKind::Bool},
-        {"Updater", "enableVFS", EKind::Bool},
+        {"Updater", "enableVFS", EKind::Bool},        {"Utility", "appTag", EKind::String},
     };
     return known;
 }
