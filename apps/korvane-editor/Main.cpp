@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/AtomicFile.h"
 #include "host/tools/ModuleBuilder.h"
+#include "host/tools/ScriptApiDoc.h"
 
 // The editor's commands: each one does one job on a project and says what it wrote.
 int main(int a_argc, char** a_argv) {
@@ -15,6 +17,10 @@ int main(int a_argc, char** a_argv) {
     CLI::App* module = app.add_subcommand("module", "join the project's Scripts/ into its script module");
     module->add_option("--project", project, "the project folder")->check(CLI::ExistingDirectory);
 
+    std::filesystem::path apiOut = "docs/script-api.md";
+    CLI::App* scriptApi = app.add_subcommand("script-api", "write the script API reference from the bindings");
+    scriptApi->add_option("--out", apiOut, "the file to write");
+
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {
@@ -24,6 +30,11 @@ int main(int a_argc, char** a_argv) {
         if (module->parsed()) {
             const std::filesystem::path written = korvane::BuildModule(project);
             std::printf("wrote %s\n", written.string().c_str());
+        }
+        if (scriptApi->parsed()) {
+            if (!korvane::WriteFileAtomic(apiOut, korvane::AsBytes(korvane::WriteHostScriptApi())))
+                throw std::runtime_error(apiOut.string() + ": cannot be written");
+            std::printf("wrote %s\n", apiOut.string().c_str());
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvane-editor: %s\n", error.what());

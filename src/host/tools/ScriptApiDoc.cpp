@@ -1,0 +1,78 @@
+#include "host/tools/ScriptApiDoc.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "host/bindings/Bindings.h"
+#include "script/ScriptDomain.h"
+
+namespace korvane {
+namespace {
+
+const char* KindName(EMemberKind a_kind) {
+    switch (a_kind) {
+        case EMemberKind::Constructor:
+            return "constructor";
+        case EMemberKind::Method:
+            return "method";
+        case EMemberKind::Static:
+            return "static";
+        case EMemberKind::Property:
+            return "property";
+        case EMemberKind::Field:
+            return "field";
+        case EMemberKind::StaticField:
+            return "static field";
+        case EMemberKind::StaticProperty:
+            return "static property";
+        case EMemberKind::Operator:
+            return "operator";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string WriteScriptApi(const ScriptRegistry& a_registry) {
+    // Sections by name, so that the reference reads the same however the bindings were ordered.
+    std::map<std::string, std::string> sections;
+    for (const script::ClassInfo& info : a_registry.Classes()) {
+        if (info.listed.empty() && info.name.find('<') != std::string::npos)
+            continue;  // a list type made on first use, with nothing of its own to list
+        std::ostringstream section;
+        section << "## " << info.name << "\n\n";
+        if (info.chain.size() > 1)
+            section << (info.isValue ? "A value type" : "A reference type") << " deriving from `" << info.chain[1]->name
+                    << "`.\n\n";
+        else
+            section << (info.isValue ? "A value type: copied whenever it crosses." : "A reference type.") << "\n\n";
+        for (const MemberInfo& member : info.listed)
+            section << "- `" << member.name << "` " << KindName(member.kind) << ": `" << member.Signature(a_registry)
+                    << "`\n";
+        sections[info.name] += section.str() + "\n";
+    }
+    for (const auto& info : a_registry.Enums()) {
+        std::ostringstream section;
+        section << "## " << info.name << "\n\nAn enumeration, a table of integers.\n\n";
+        for (const auto& [name, value] : info.values)
+            section << "- `" << name << "` = " << value << "\n";
+        sections[info.name] += section.str() + "\n";
+    }
+    std::string text =
+        "# Script API\n\nWhat the script module reaches, written from the host's bindings by "
+        "`korvane-editor script-api`. Every host type is a global under its bare name, messages under `Pb`.\n\n";
+    for (const auto& [name, section] : sections)
+        text += section;
+    while (text.size() > 1 && text[text.size() - 2] == '\n' && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+std::string WriteHostScriptApi() {
+    ScriptDomain domain;
+    BindAll(domain);
+    return WriteScriptApi(domain.Registry());
+}
+
+}  // namespace korvane

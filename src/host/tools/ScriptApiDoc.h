@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace korvane {
+
+class ScriptRegistry;
+
+/// The script API reference, written from the bindings themselves: a `## Type` heading for every
+/// bound type and enumeration, in name order, and its members in backticks with their signatures.
+std::string WriteScriptApi(const ScriptRegistry& a_registry);
+
+/// The reference of everything `BindAll` binds.
+std::string WriteHostScriptApi();
+
+}  // namespace korvane
