@@ -34,6 +34,12 @@ struct AppEnvironment {
     DeviceInfo device;
     int screenWidth = 0;
     int screenHeight = 0;
+    /// The height of the part of the screen that notches and rounded corners leave free.
+    int safeAreaHeight = 0;
+    bool supportsInstancing = true;
+    bool supportsComputeShaders = false;
+    /// Seconds without input before the screen may sleep; -1 never, -2 the system's setting.
+    int sleepTimeout = -2;
     /// The engine's quality level.
     int qualityLevel = 0;
     QualitySettings quality;

@@ -182,6 +182,7 @@ int RunHost(const LaunchOptions& a_options) {
     environment.device = platform->GetDeviceInfo();
     environment.screenWidth = platform->GetScreenSize().x;
     environment.screenHeight = platform->GetScreenSize().y;
+    environment.safeAreaHeight = static_cast<int>(platform->GetSafeArea().w);
     Renderer renderer;
     renderer.SetScreenSize(platform->GetScreenSize());
 

@@ -9,7 +9,9 @@
 #include "base/Aes.h"
 #include "base/ErrorLog.h"
 #include "battle/BattleStateManager.h"
+#include "core/AppEnvironment.h"
 #include "core/AudioManager.h"
+#include "core/Utility.h"
 #include "core/EEventID.h"
 #include "core/EventSystem.h"
 #include "core/Logger.h"
@@ -222,7 +224,11 @@ void InitKorvane::Start() {
     isStarted = true;
     tick = 0;
     isShowAd = false;
-    notchHeight = 0;
+    AppEnvironment& environment = AppEnvironment::Current();
+    Logger::LogEx("assets", "{0} {1} {2} {3}", environment.screenHeight, environment.safeAreaHeight,
+                  environment.supportsInstancing, environment.supportsComputeShaders);
+    notchHeight = Utility::GetNotchWidth();
+    environment.sleepTimeout = -1;
     isShowAd = true;
 }
 
