@@ -402,7 +402,15 @@ void BindStreams(ScriptDomain& a_domain) {
         .Constructor<>()
         .Constructor<std::string>()
         .Method("ToArray", &MemoryStream::ToArray)
-        .Property("Position", &MemoryStream::Position, &MemoryStream::SetPosition)
+        .Property("Position", &MemoryStream::Position,
+                  [](MemoryStream& a_stream, int a_position) {
+                      // A stream holds at most 2^31 - 1 bytes; the next write fills any gap up to the
+                      // position, so a position is bounded the same way.
+                      if (a_position < 0)
+                          throw std::out_of_range("a position cannot be negative, got " +
+                                                  std::to_string(a_position));
+                      a_stream.SetPosition(static_cast<size_t>(a_position));
+                  })
         .Property("Length", &MemoryStream::Length);
 
     using StreamPool = ObjectPool<MemoryStream>;

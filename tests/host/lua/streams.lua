@@ -24,7 +24,13 @@ case("a read that fails leaves the stream where it was", function()
   local stream = MemoryStream("\x08")
   expect_error("damaged LoginRsp", ProtoBufSerializer.Deserialize, stream, Pb.LoginRsp, 1)
   assert(stream.Position == 0)
-  expect_error("does not fit", function() stream.Position = -1 end)
+  expect_error("cannot be negative", function() stream.Position = -1 end)
+  expect_error("does not fit in int", function() stream.Position = 1 << 40 end)
+  stream.Position = 4
+  local request = Pb.LoginReq()
+  request.Cmd = 1
+  ProtoBufSerializer.Serialize(stream, request)
+  assert(stream:ToArray() == "\x08\x00\x00\x00\x08\x01", "a write past the end fills the gap with zeros")
 end)
 
 case("a stream pool hands back what was released and runs its callbacks", function()
