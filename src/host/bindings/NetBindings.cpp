@@ -8,6 +8,7 @@
 
 #include "core/ObjectPool.h"
 #include "host/bindings/Bindings.h"
+#include "net/FieldAccessor.h"
 #include "net/MemoryStream.h"
 #include "net/MessageType.h"
 #include "net/NetPacket.h"
@@ -407,8 +408,7 @@ void BindStreams(ScriptDomain& a_domain) {
                       // A stream holds at most 2^31 - 1 bytes; the next write fills any gap up to the
                       // position, so a position is bounded the same way.
                       if (a_position < 0)
-                          throw std::out_of_range("a position cannot be negative, got " +
-                                                  std::to_string(a_position));
+                          throw std::out_of_range("a position cannot be negative, got " + std::to_string(a_position));
                       a_stream.SetPosition(static_cast<size_t>(a_position));
                   })
         .Property("Length", &MemoryStream::Length);
@@ -471,10 +471,15 @@ void BindPools(ScriptDomain& a_domain) {
 
     using Descriptor = google::protobuf::Descriptor;
     a_domain.Class<ProtoFactory>("ProtoFactory")
-        .Static("AddProtoPool",
-                [](const MessageClass& a_type, std::shared_ptr<IProtoPool> a_pool) {
-                    ProtoFactory::AddProtoPool(a_type.type->Descriptor(), std::move(a_pool));
-                })
+        .Static(
+            "AddProtoPool",
+            [](const MessageClass& a_type, std::shared_ptr<IProtoPool> a_pool) {
+                // A pool of another type would hand out messages of that type under this one.
+                const auto* common = dynamic_cast<const ProtoPoolBase*>(a_pool.get());
+                if (common && &common->Type() != &a_type.type->Descriptor())
+                    throw ProtoError("a pool of " + common->Type().name() + " cannot serve Pb." + a_type.type->Name());
+                ProtoFactory::AddProtoPool(a_type.type->Descriptor(), std::move(a_pool));
+            })
         .Static("RemoveProtoPool",
                 [](const MessageClass& a_type) { ProtoFactory::RemoveProtoPool(a_type.type->Descriptor()); })
         .Static("Get",
@@ -495,6 +500,51 @@ void BindPools(ScriptDomain& a_domain) {
         .Static("ClearProtoPool", &ProtoFactory::ClearProtoPool);
 }
 
+/// The frame messages' accessors by field number: `decorator:SetValue(target, value, fieldNumber)` and
+/// `decorator:GetValue(target, fieldNumber)`. A target that is no message of the accessor's type, or
+/// a number that is not one of its fields, does nothing and reads nil.
+template <class D>
+struct DecoratorMethods {
+    static std::pair<const D*, MessageRef> Arguments(lua_State* a_L, int a_numberIndex, int& a_number) {
+        static const script::Member member{"FieldAccessor", {}};
+        const D* self = script::ToObject<D>(a_L, 1, script::Where{&member, 2});
+        const auto* target = script::ToRuntime<MessageRef>(a_L, 2, MessageInfo(a_L));
+        a_number = script::Stack<int>::Get(a_L, a_numberIndex, script::Where{&member, 2, "fieldNumber"});
+        return {self, target ? *target : MessageRef{}};
+    }
+
+    static int SetValue(lua_State* a_L) {
+        int number = 0;
+        const auto [self, target] = Arguments(a_L, 4, number);
+        const google::protobuf::FieldDescriptor* field = target ? target.Type()->FindFieldByNumber(number) : nullptr;
+        if (field)
+            self->SetValue(target, ReadValue(a_L, 3, *field, field->is_repeated()), number);
+        return 0;
+    }
+
+    static int GetValue(lua_State* a_L) {
+        int number = 0;
+        const auto [self, target] = Arguments(a_L, 3, number);
+        PushValue(a_L, self->GetValue(target, number));
+        return 1;
+    }
+};
+
+template <class D>
+void BindDecorator(ScriptDomain& a_domain, const std::string& a_name) {
+    auto binder = a_domain.Class<D>(a_name);
+    BindFactory(a_domain, binder);
+    script::AddRuntimeMethod(a_domain.State(), binder.Info(), "SetValue", &DecoratorMethods<D>::SetValue);
+    script::AddRuntimeMethod(a_domain.State(), binder.Info(), "GetValue", &DecoratorMethods<D>::GetValue);
+}
+
+void BindAccessors(ScriptDomain& a_domain) {
+    BindDecorator<FrameCmdDataDecorator>(a_domain, "FrameCmdDataDecorator");
+    BindDecorator<FrameDataDecorator>(a_domain, "FrameDataDecorator");
+    BindDecorator<SendFrameDataReqDecorator>(a_domain, "SendFrameDataReqDecorator");
+    BindDecorator<BroadcastFrameDataRspDecorator>(a_domain, "BroadcastFrameDataRspDecorator");
+}
+
 }  // namespace
 
 void BindNet(ScriptDomain& a_domain) {
@@ -502,6 +552,7 @@ void BindNet(ScriptDomain& a_domain) {
     BindStreams(a_domain);
     BindSerializer(a_domain);
     BindPools(a_domain);
+    BindAccessors(a_domain);
 }
 
 }  // namespace korvane

@@ -17,6 +17,17 @@ local function write(message)
   return stream:ToArray()
 end
 
+case("the login exchange as the module writes it, up to the post", function()
+  local request = Pb.LoginReq()
+  request.Cmd = 1001
+  local stream = MemoryStream()
+  ProtoBufSerializer.Serialize(stream, request)
+  assert(stream:ToArray() == "\x08\xe9\x07")
+  local bytes = loginRspBytes  -- what the lobby answers
+  local reply = ProtoBufSerializer.Deserialize(MemoryStream(bytes), Pb.LoginRsp, #bytes)
+  assert(reply.Code == 7 and reply.userId == "u-42")
+end)
+
 case("a login request is written as the server's schema encodes it", function()
   local request = Pb.LoginReq()
   request.Cmd = 1001
