@@ -8,6 +8,7 @@
 
 #include "core/ObjectPool.h"
 #include "host/bindings/Bindings.h"
+#include "host/bindings/MessageValues.h"
 #include "net/FieldAccessor.h"
 #include "net/MemoryStream.h"
 #include "net/MessageType.h"
@@ -26,79 +27,66 @@
 // it.
 
 namespace korvane {
+
+namespace script {
+
 namespace {
 
-/// A message type as scripts hold it: `Pb.LoginReq`.
-struct MessageClass {
-    const MessageType* type = nullptr;
-};
-
-using Cpp = google::protobuf::FieldDescriptor::CppType;
-
-const script::ClassInfo& ClassOf(const script::ClassInfo* a_info) {
+const ClassInfo& Bound(const ClassInfo* a_info) {
     if (!a_info)
         throw std::logic_error("the messages are not bound in this domain");
     return *a_info;
 }
-const script::ClassInfo& MessageInfo(lua_State* a_L) {
-    return ClassOf(script::RegistryOf(a_L).Find<MessageRef>());
-}
-const script::ClassInfo& ListInfo(lua_State* a_L) {
-    return ClassOf(script::RegistryOf(a_L).Find<ProtoList>());
-}
-const script::ClassInfo& MessageTypeInfo(lua_State* a_L) {
-    return ClassOf(script::RegistryOf(a_L).Find<MessageClass>());
-}
 
 }  // namespace
 
-namespace script {
+const ClassInfo& MessageInfo(lua_State* a_L) {
+    return Bound(RegistryOf(a_L).Find<MessageRef>());
+}
+const ClassInfo& ListInfo(lua_State* a_L) {
+    return Bound(RegistryOf(a_L).Find<ProtoList>());
+}
+const ClassInfo& MessageTypeInfo(lua_State* a_L) {
+    return Bound(RegistryOf(a_L).Find<MessageClass>());
+}
 
-// Messages and their types cross as their handles; an empty message handle is nil.
-template <>
-struct Stack<MessageRef> {
-    static int Score(lua_State* a_L, int a_index) {
-        return ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L)) ? 3 : 0;
-    }
-    static MessageRef Get(lua_State* a_L, int a_index, const Where& a_where) {
-        const auto* message = ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L));
-        if (!message)
-            RaiseType(a_L, a_index, a_where, "message");
-        return *message;
-    }
-    static void Push(lua_State* a_L, const MessageRef& a_message) {
-        if (a_message)
-            PushRuntime(a_L, MessageInfo(a_L), a_message);
-        else
-            lua_pushnil(a_L);
-    }
-};
+int Stack<MessageRef>::Score(lua_State* a_L, int a_index) {
+    return ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L)) ? 3 : 0;
+}
 
-template <>
-struct Stack<MessageClass> {
-    static int Score(lua_State* a_L, int a_index) {
-        return ToRuntime<MessageClass>(a_L, a_index, MessageTypeInfo(a_L)) ? 3 : 0;
-    }
-    static MessageClass Get(lua_State* a_L, int a_index, const Where& a_where) {
-        const auto* type = ToRuntime<MessageClass>(a_L, a_index, MessageTypeInfo(a_L));
-        if (!type)
-            RaiseType(a_L, a_index, a_where, "message type (Pb.Name)");
-        return *type;
-    }
-};
+MessageRef Stack<MessageRef>::Get(lua_State* a_L, int a_index, const Where& a_where) {
+    const auto* message = ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L));
+    if (!message)
+        RaiseType(a_L, a_index, a_where, "message");
+    return *message;
+}
 
-template <>
-struct TypeName<MessageRef> {
-    static std::string Get(const ScriptRegistry&) { return "message"; }
-};
-template <>
-struct TypeName<MessageClass> {
-    static std::string Get(const ScriptRegistry&) { return "message type"; }
-};
+void Stack<MessageRef>::Push(lua_State* a_L, const MessageRef& a_message) {
+    if (a_message)
+        PushRuntime(a_L, MessageInfo(a_L), a_message);
+    else
+        lua_pushnil(a_L);
+}
+
+int Stack<MessageClass>::Score(lua_State* a_L, int a_index) {
+    return ToRuntime<MessageClass>(a_L, a_index, MessageTypeInfo(a_L)) ? 3 : 0;
+}
+
+MessageClass Stack<MessageClass>::Get(lua_State* a_L, int a_index, const Where& a_where) {
+    const auto* type = ToRuntime<MessageClass>(a_L, a_index, MessageTypeInfo(a_L));
+    if (!type)
+        RaiseType(a_L, a_index, a_where, "message type (Pb.Name)");
+    return *type;
+}
 
 }  // namespace script
 
 namespace {
+
+using Cpp = google::protobuf::FieldDescriptor::CppType;
+using script::ListInfo;
+using script::MessageInfo;
+using script::MessageTypeInfo;
 
 // --- Values -------------------------------------------------------------------------------------
 
