@@ -1,6 +1,7 @@
 #pragma once
 
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -60,6 +61,8 @@ ClassInfo& CreateRuntimeClass(lua_State* a_L, std::size_t a_id, const std::type_
 template <class T>
 ClassInfo& CreateRuntimeClass(lua_State* a_L, const std::string& a_name, const RuntimeMembers& a_members) {
     static_assert(std::is_copy_constructible_v<T>, "a run-time class holds a handle that is copied");
+    if (const ClassInfo* known = RegistryOf(a_L).Find<T>())
+        throw std::logic_error("class " + known->name + " is already bound");
     void (*destroy)(Proxy*) = nullptr;
     if constexpr (!std::is_trivially_destructible_v<T>)
         destroy = [](Proxy* a_proxy) { static_cast<T*>(a_proxy->object)->~T(); };

@@ -344,6 +344,8 @@ int TypeText(lua_State* a_L) {
 
 void BindMessages(ScriptDomain& a_domain) {
     lua_State* L = a_domain.State();
+    if (script::RegistryOf(L).Find<MessageRef>())
+        return;  // bound already: the messages made so far keep their classes
     const script::ClassInfo& message =
         script::CreateRuntimeClass<MessageRef>(L, "message", {&MessageGet, &MessageSet, nullptr});
     script::AddRuntimeMetamethod(L, message, "__eq", &MessageEqual);
