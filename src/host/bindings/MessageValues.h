@@ -16,7 +16,17 @@ struct MessageClass {
     const MessageType* type = nullptr;
 };
 
+/// What a message's proxy holds: the handle, and its type found once, so that each property used
+/// costs a lookup by name and no more.
+struct ScriptMessage {
+    MessageRef ref;
+    const MessageType* type = nullptr;
+};
+
 namespace script {
+
+/// The message held by the proxy at `a_index`, or null when that is no message.
+const ScriptMessage* ToMessage(lua_State* a_L, int a_index);
 
 const ClassInfo& MessageInfo(lua_State* a_L);
 const ClassInfo& ListInfo(lua_State* a_L);

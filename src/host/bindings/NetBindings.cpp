@@ -41,7 +41,7 @@ const ClassInfo& Bound(const ClassInfo* a_info) {
 }  // namespace
 
 const ClassInfo& MessageInfo(lua_State* a_L) {
-    return Bound(RegistryOf(a_L).Find<MessageRef>());
+    return Bound(RegistryOf(a_L).Find<ScriptMessage>());
 }
 const ClassInfo& ListInfo(lua_State* a_L) {
     return Bound(RegistryOf(a_L).Find<ProtoList>());
@@ -50,20 +50,24 @@ const ClassInfo& MessageTypeInfo(lua_State* a_L) {
     return Bound(RegistryOf(a_L).Find<MessageClass>());
 }
 
+const ScriptMessage* ToMessage(lua_State* a_L, int a_index) {
+    return ToRuntime<ScriptMessage>(a_L, a_index, MessageInfo(a_L));
+}
+
 int Stack<MessageRef>::Score(lua_State* a_L, int a_index) {
-    return ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L)) ? 3 : 0;
+    return ToMessage(a_L, a_index) ? 3 : 0;
 }
 
 MessageRef Stack<MessageRef>::Get(lua_State* a_L, int a_index, const Where& a_where) {
-    const auto* message = ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L));
+    const ScriptMessage* message = ToMessage(a_L, a_index);
     if (!message)
         RaiseType(a_L, a_index, a_where, "message");
-    return *message;
+    return message->ref;
 }
 
 void Stack<MessageRef>::Push(lua_State* a_L, const MessageRef& a_message) {
     if (a_message)
-        PushRuntime(a_L, MessageInfo(a_L), a_message);
+        PushRuntime(a_L, MessageInfo(a_L), ScriptMessage{a_message, &MessageType::Of(*a_message.Type())});
     else
         lua_pushnil(a_L);
 }
@@ -152,8 +156,8 @@ ProtoValue ReadValue(lua_State* a_L, int a_index, const google::protobuf::FieldD
             return std::string(text, length);
         }
         case LUA_TUSERDATA:
-            if (const auto* message = script::ToRuntime<MessageRef>(a_L, a_index, MessageInfo(a_L)))
-                return *message;
+            if (const ScriptMessage* message = script::ToMessage(a_L, a_index))
+                return message->ref;
             if (const auto* list = script::ToRuntime<ProtoList>(a_L, a_index, ListInfo(a_L)); list && !a_element)
                 return *list;
             break;
@@ -200,53 +204,60 @@ std::vector<ProtoValue> ReadSequence(lua_State* a_L, int a_index, const google::
 
 // --- Messages -------------------------------------------------------------------------------------
 
-MessageRef& SelfMessage(lua_State* a_L) {
-    return *script::ToRuntime<MessageRef>(a_L, 1, MessageInfo(a_L));
+const ScriptMessage& SelfMessage(lua_State* a_L) {
+    return *script::ToMessage(a_L, 1);
 }
 
-const ProtoProperty& PropertyAt(lua_State* a_L, const MessageRef& a_message, int a_key) {
-    const MessageType& type = MessageType::Of(*a_message.Type());
-    const ProtoProperty* property = nullptr;
+const ProtoProperty& PropertyAt(lua_State* a_L, const MessageType& a_type, int a_key) {
     if (lua_type(a_L, a_key) == LUA_TSTRING) {
         size_t length = 0;
         const char* name = lua_tolstring(a_L, a_key, &length);
-        property = type.FindProperty(std::string_view(name, length));
+        const ProtoProperty* property = a_type.FindProperty(std::string_view(name, length));
         if (!property)
-            throw ProtoError(type.Name() + " has no property " + std::string(name, length));
+            throw ProtoError(a_type.Name() + " has no property " + std::string(name, length));
         return *property;
     }
-    throw ProtoError(type.Name() + " has no property " + luaL_tolstring(a_L, a_key, nullptr));
+    throw ProtoError(a_type.Name() + " has no property " + luaL_tolstring(a_L, a_key, nullptr));
 }
 
+// The property belongs to the message's own type, so a single field of a type with an accessor goes
+// straight to it: the frame messages' fast path.
 int MessageGet(lua_State* a_L) {
-    const MessageRef& message = SelfMessage(a_L);
-    PushValue(a_L, GetProperty(message, PropertyAt(a_L, message, 2)));
+    const ScriptMessage& message = SelfMessage(a_L);
+    const ProtoProperty& property = PropertyAt(a_L, *message.type, 2);
+    const FieldAccessor* accessor = property.field->is_repeated() ? nullptr : message.type->Accessor();
+    PushValue(a_L, accessor ? accessor->GetValue(message.ref, property.field->number())
+                            : GetFieldValue(message.ref, *property.field));
     return 1;
 }
 
 int MessageSet(lua_State* a_L) {
-    const MessageRef& message = SelfMessage(a_L);
-    const ProtoProperty& property = PropertyAt(a_L, message, 2);
+    const ScriptMessage& message = SelfMessage(a_L);
+    const ProtoProperty& property = PropertyAt(a_L, *message.type, 2);
     if (lua_type(a_L, 3) == LUA_TTABLE) {
         if (!property.field->is_repeated())
             WrongLuaValue(a_L, 3, *property.field, false);
         const std::vector<ProtoValue> values = ReadSequence(a_L, 3, *property.field);
-        ProtoList(message, *property.field).Assign(values);
+        ProtoList(message.ref, *property.field).Assign(values);
         return 0;
     }
-    SetProperty(message, property, ReadValue(a_L, 3, *property.field, false));
+    const ProtoValue value = ReadValue(a_L, 3, *property.field, false);
+    if (const FieldAccessor* accessor = property.field->is_repeated() ? nullptr : message.type->Accessor())
+        accessor->SetValue(message.ref, value, property.field->number());
+    else
+        SetFieldValue(message.ref, *property.field, value);
     return 0;
 }
 
 int MessageEqual(lua_State* a_L) {
-    const auto* left = script::ToRuntime<MessageRef>(a_L, 1, MessageInfo(a_L));
-    const auto* right = script::ToRuntime<MessageRef>(a_L, 2, MessageInfo(a_L));
-    lua_pushboolean(a_L, left && right && *left == *right);
+    const ScriptMessage* left = script::ToMessage(a_L, 1);
+    const ScriptMessage* right = script::ToMessage(a_L, 2);
+    lua_pushboolean(a_L, left && right && left->ref == right->ref);
     return 1;
 }
 
 int MessageText(lua_State* a_L) {
-    lua_pushstring(a_L, ("Pb." + SelfMessage(a_L).Type()->name()).c_str());
+    lua_pushstring(a_L, ("Pb." + SelfMessage(a_L).type->Name()).c_str());
     return 1;
 }
 
@@ -344,10 +355,10 @@ int TypeText(lua_State* a_L) {
 
 void BindMessages(ScriptDomain& a_domain) {
     lua_State* L = a_domain.State();
-    if (script::RegistryOf(L).Find<MessageRef>())
+    if (script::RegistryOf(L).Find<ScriptMessage>())
         return;  // bound already: the messages made so far keep their classes
     const script::ClassInfo& message =
-        script::CreateRuntimeClass<MessageRef>(L, "message", {&MessageGet, &MessageSet, nullptr});
+        script::CreateRuntimeClass<ScriptMessage>(L, "message", {&MessageGet, &MessageSet, nullptr});
     script::AddRuntimeMetamethod(L, message, "__eq", &MessageEqual);
     script::AddRuntimeMetamethod(L, message, "__tostring", &MessageText);
 
@@ -498,9 +509,9 @@ struct DecoratorMethods {
     static std::pair<const D*, MessageRef> Arguments(lua_State* a_L, int a_numberIndex, int& a_number) {
         static const script::Member member{"FieldAccessor", {}};
         const D* self = script::ToObject<D>(a_L, 1, script::Where{&member, 2});
-        const auto* target = script::ToRuntime<MessageRef>(a_L, 2, MessageInfo(a_L));
+        const ScriptMessage* target = script::ToMessage(a_L, 2);
         a_number = script::Stack<int>::Get(a_L, a_numberIndex, script::Where{&member, 2, "fieldNumber"});
-        return {self, target ? *target : MessageRef{}};
+        return {self, target ? target->ref : MessageRef{}};
     }
 
     static int SetValue(lua_State* a_L) {
