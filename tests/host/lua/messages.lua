@@ -112,6 +112,11 @@ case("a wrong type or an unknown property names the message and the property", f
   expect_error("ExtraMessage.redDotLists takes a record of type RedDotInfo, not an integer",
     function() Pb.ExtraMessage().redDotLists = {1} end)
   expect_error("LoginRsp.Code takes an integer", function() Pb.LoginRsp().Code = true end)
+  expect_error("cannot assign to the method list.Add", function() Pb.ExtraMessage().redDotLists.Add = 1 end)
+  expect_error("'New' is not a member of message type", function() return Pb.LoginReq.New end)
+  expect_error("'Cmd' is not a member of message type", function() Pb.LoginReq.Cmd = 1 end)
+  local message = expect_error("has no property", function() return request.Nope end)
+  assert(message:find("^lua/messages.lua:%d+: LoginReq has no property Nope$"), "the error is placed at the script's line")
   -- A failed write changes nothing.
   assert(request.Cmd == 0 and request.deviceId == "" and request.officialGame == nil)
 end)
