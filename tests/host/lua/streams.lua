@@ -44,3 +44,15 @@ case("a stream pool hands back what was released and runs its callbacks", functi
   assert(gets == 2 and releases == 1)
   assert(ObjectPool():Get().Length == 0)
 end)
+
+case("a stream pool's callbacks get the pool's own stream, not a copy", function()
+  local pool = ObjectPool(nil, function(stream) stream.Position = 0 end, nil)
+  local stream = pool:Get()
+  ProtoBufSerializer.Serialize(stream, Pb.Cmd())
+  local request = Pb.LoginReq()
+  request.Cmd = 1
+  ProtoBufSerializer.Serialize(stream, request)
+  assert(stream.Position == 2)
+  pool:Release(stream)
+  assert(stream.Position == 0)
+end)
