@@ -120,11 +120,9 @@ std::string Takes(const google::protobuf::FieldDescriptor& a_field) {
 [[noreturn]] void WrongLuaValue(lua_State* a_L, int a_index, const google::protobuf::FieldDescriptor& a_field,
                                 bool a_element) {
     std::string expected = a_element || !a_field.is_repeated() ? Takes(a_field) : "a list or a sequence";
-    std::string got = luaL_typename(a_L, a_index);
-    if (const script::Proxy* proxy = script::AsProxy(a_L, a_index))
-        got = proxy->cls->name;
-    throw ProtoError(PropertyOf(a_field) + (a_element ? " items take " : " takes ") + expected + ", not " +
-                     (got == "table" ? "a table" : got));
+    const script::Proxy* proxy = script::AsProxy(a_L, a_index);
+    const std::string got = proxy ? proxy->cls->name : std::string("a ") + luaL_typename(a_L, a_index);
+    throw ProtoError(PropertyOf(a_field) + (a_element ? " items take " : " takes ") + expected + ", not " + got);
 }
 
 /// The script's value at `a_index` as a value for the field `a_field` (for a list, for one element).

@@ -106,11 +106,14 @@ case("a wrong type or an unknown property names the message and the property", f
     function() request.officialGame = Pb.GoogleGame() end)
   expect_error("LoginReq.officialGame takes a record of type OfficialGame, not a table",
     function() request.officialGame = {} end)
-  expect_error("LoginReq.Cmd takes an integer, not function", function() request.Cmd = print end)
+  expect_error("LoginReq.Cmd takes an integer, not a function", function() request.Cmd = print end)
   expect_error("LoginReq has no property cmd", function() return request.cmd end)
   expect_error("LoginReq has no property Code", function() request.Code = 1 end)
   expect_error("ExtraMessage.redDotLists takes a record of type RedDotInfo, not an integer",
     function() Pb.ExtraMessage().redDotLists = {1} end)
+  expect_error("ExtraMessage.redDotLists items take a record of type RedDotInfo, not a table",
+    function() Pb.ExtraMessage().redDotLists = {{}} end)
+  expect_error("LoginReq.deviceId takes a text, not MemoryStream", function() request.deviceId = MemoryStream() end)
   expect_error("LoginRsp.Code takes an integer", function() Pb.LoginRsp().Code = true end)
   expect_error("cannot assign to the method list.Add", function() Pb.ExtraMessage().redDotLists.Add = 1 end)
   expect_error("'New' is not a member of message type", function() return Pb.LoginReq.New end)
