@@ -23,6 +23,16 @@ function Program.RunGame()
   end)
   events:SendEvent(100, "a greeting")
 
+  -- Messages are built by name and written to bytes; bytes read back into the reply class.
+  local request = Pb.LoginReq()
+  request.Cmd = 1001
+  request.deviceId = "sample-device"
+  local stream = MemoryStream()
+  ProtoBufSerializer.Serialize(stream, request)
+  local bytes = stream:ToArray()
+  local echoed = ProtoBufSerializer.Deserialize(MemoryStream(bytes), Pb.LoginReq, #bytes)
+  print("message " .. tostring(echoed) .. " of " .. #bytes .. " bytes, cmd " .. echoed.Cmd .. " from " .. echoed.deviceId)
+
   -- Timers run on real time; this one ends the sample after half a second.
   TimerManager.Get():CreateTimer(0.5, 1, function(id)
     print("timer " .. id .. " after " .. frames .. " frames")

@@ -2,14 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace korvane {
 
 /// A growable byte buffer with a position, through which messages are written and read. Bytes are
-/// held as a `std::string`, as the scripts see them.
-class MemoryStream {
+/// held as a `std::string`, as the scripts see them. A stream kept by `std::shared_ptr` (as pools
+/// keep theirs) can be handed on as itself from a reference.
+class MemoryStream : public std::enable_shared_from_this<MemoryStream> {
 public:
     MemoryStream() = default;
     /// A stream over a copy of the bytes, positioned at their start.
