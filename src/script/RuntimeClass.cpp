@@ -25,7 +25,7 @@ int Protected(lua_State* a_L, lua_CFunction a_function) {
         failure = "unknown C++ exception";
     }
     if (scriptError)
-        RaiseAgain(a_L, *scriptError);
+        RaiseAgain(a_L, nullptr, *scriptError);
     RaiseInScript(a_L, failure);
 }
 

@@ -427,12 +427,7 @@ void BindStreams(ScriptDomain& a_domain) {
 
 void BindSerializer(ScriptDomain& a_domain) {
     a_domain.Class<ProtoBufSerializer>("ProtoBufSerializer")
-        .StaticProperty("instance",
-                        [] {
-                            // The instance lives for the rest of the process; the script only borrows it.
-                            return std::shared_ptr<ProtoBufSerializer>(std::shared_ptr<void>(),
-                                                                       &ProtoBufSerializer::Get());
-                        })
+        .StaticProperty("instance", &ProtoBufSerializer::GetInstance)
         .Method("Init", &ProtoBufSerializer::Init)
         .Method("Dispose", &ProtoBufSerializer::Dispose)
         .Method("AddCustomSerializer", &ProtoBufSerializer::AddCustomSerializer)
@@ -483,7 +478,7 @@ void BindPools(ScriptDomain& a_domain) {
                 [](const MessageClass& a_type) { ProtoFactory::RemoveProtoPool(a_type.type->Descriptor()); })
         .Static("Get",
                 [](const MessageClass& a_type) -> MessageRef {
-                    ProtoBufSerializer::Get();  // the pools come with the serializer
+                    ProtoBufSerializer::GetInstance();  // the pools come with the serializer
                     return ProtoFactory::Get(static_cast<const Descriptor&>(a_type.type->Descriptor()));
                 })
         .Static("Recycle",
