@@ -163,7 +163,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view a_name) {
         {"Sprite", [] { return Describe("Sprite", {"UNLIT"}, EBlendMode::Alpha); }},
         {"BakedAnimation", [] { return Describe("BakedAnimation", {"BAKED_ANIMATION"}, EBlendMode::Opaque); }},
     };
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> made;
+    // Never destroyed: the built-in shaders serve until the process ends, past every other static.
+    static auto& made = *new std::map<std::string, std::shared_ptr<Shader>, std::less<>>;
     if (const auto found = made.find(a_name); found != made.end())
         return found->second;
     const auto builtin = kBuiltins.find(a_name);

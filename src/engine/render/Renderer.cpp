@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/DriverLeakScope.h"
 #include "engine/render/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -176,6 +177,7 @@ void Renderer::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjection) {
     const void* offset = reinterpret_cast<const void*>(static_cast<size_t>(range.indexStart) * sizeof(std::uint32_t));
     const GLsizei count = static_cast<GLsizei>(range.indexCount);
     glBindVertexArray(a_item.mesh->GetVertexArray());
+    const DriverLeakScope driverLeaks;
     if (a_item.instances.empty()) {
         for (GLuint column = 0; column < 4; ++column) {
             glDisableVertexAttribArray(kModelAttribute + column);
