@@ -13,9 +13,17 @@ if(KORVANE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${KORVANE_CCACHE})
 endif()
 
+# -O2: as fast here as -O3, and g++ 12 raises false bounds warnings in the standard library at -O3.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 # Fused multiply-add changes results between processors; the battle maths must not see it anywhere.
 add_compile_options(-ffp-contract=off)
 set(KORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports impossible overlaps inside std::string once it inlines deeply (-O3).
+    list(APPEND KORVANE_WARNINGS -Wno-restrict)
+endif()
 
 if(KORVANE_DIAGNOSTIC)
     add_compile_definitions(KORVANE_DIAGNOSTIC=1)

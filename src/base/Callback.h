@@ -31,8 +31,9 @@ public:
 
     /// Any callable; copies of the result compare equal, callbacks made apart do not.
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
-    Callback(F&& a_function) : m_target(std::make_shared<Holder<std::decay_t<F>>>(std::forward<F>(a_function))) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && std::is_invocable_r_v<R, F&, A...>)
+        Callback(F&& a_function)
+        : m_target(std::make_shared<Holder<std::decay_t<F>>>(std::forward<F>(a_function))) {
         m_key.words[0] = reinterpret_cast<std::uintptr_t>(m_target.get());
     }
 
@@ -46,15 +47,14 @@ public:
 
     /// `a_method` of `a_object`; equal to every other binding of the same method to the same object.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
+    requires std::is_member_function_pointer_v<M>
     static Callback Bind(T* a_object, M a_method) {
         CallbackKey key;
         key.words[0] = reinterpret_cast<std::uintptr_t>(a_object);
         static_assert(sizeof(M) <= sizeof(std::uintptr_t) * 2, "member pointer too wide for a key");
         std::memcpy(&key.words[1], &a_method, sizeof(M));
-        return WithKey(key, [a_object, a_method](A... a_args) -> R {
-            return (a_object->*a_method)(std::forward<A>(a_args)...);
-        });
+        return WithKey(
+            key, [a_object, a_method](A... a_args) -> R { return (a_object->*a_method)(std::forward<A>(a_args)...); });
     }
 
     explicit operator bool() const { return m_target != nullptr; }

@@ -1,6 +1,9 @@
 #include "engine/scene/Object.h"
 
+#include <typeindex>
 #include <vector>
+
+#include "engine/scene/TypeRegistry.h"
 
 namespace korvane {
 namespace {
@@ -56,6 +59,12 @@ Object* Object::Resolve(ObjectId a_id) {
     return slot.generation == a_id.generation ? slot.object : nullptr;
 }
 
-std::size_t Object::LiveCount() { return GetRegistry().live; }
+const TypeInfo* Object::GetTypeInfo() const {
+    return TypeRegistry::Get().Find(typeid(*this));
+}
+
+std::size_t Object::LiveCount() {
+    return GetRegistry().live;
+}
 
 }  // namespace korvane

@@ -1,12 +1,17 @@
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 namespace korvane {
+
+class TypeInfo;
+
+/// What a described type is, which decides what can be made of it by name.
+enum class ETypeCategory { Component, DataAsset, Struct, Object };
 
 /// Names one engine object for as long as the process runs. Slots are reused, generations are not,
 /// so an id of a destroyed object never resolves to a newer one.
@@ -26,7 +31,12 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
+    static constexpr ETypeCategory kTypeCategory = ETypeCategory::Object;
+
     ObjectId GetId() const { return m_id; }
+    /// The description of this object's type, or null when it has none. Objects whose type exists
+    /// only at run time (script components) override it.
+    virtual const TypeInfo* GetTypeInfo() const;
     /// A positive number unique among living objects.
     int GetInstanceID() const { return static_cast<int>(m_id.index); }
     const std::string& GetName() const { return m_name; }
@@ -53,8 +63,7 @@ public:
             m_id = static_cast<const Object*>(a_object)->GetId();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& a_other) : Handle(static_cast<T*>(a_other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& a_other) : Handle(static_cast<T*>(a_other.Get())) {}
 
     T* Get() const { return m_id.index ? static_cast<T*>(Object::Resolve(m_id)) : nullptr; }
     T* operator->() const { return Get(); }

@@ -1,0 +1,243 @@
+#include "host/InitKorvane.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/Aes.h"
+#include "base/ErrorLog.h"
+#include "battle/BattleStateManager.h"
+#include "core/EEventID.h"
+#include "core/EventSystem.h"
+#include "core/Logger.h"
+#include "core/TimerManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+#include "host/FrameCounter.h"
+#include "host/HostEnvironment.h"
+#include "host/LoadKiptar.h"
+#include "host/ModuleSymbols.h"
+#include "host/Settings.h"
+#include "script/ScriptDomain.h"
+#include "script/ScriptError.h"
+
+namespace korvane {
+namespace {
+
+constexpr const char* kEntryType = "HotUpdateScripts.Program";
+
+std::optional<std::string> ReadFile(const std::filesystem::path& a_path) {
+    std::ifstream file(a_path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The symbols are taken only when they were written together with the module: their write times
+// lie less than 30 seconds apart.
+bool SymbolsMatch(const std::filesystem::path& a_module, const std::filesystem::path& a_symbols) {
+    std::error_code error;
+    const auto moduleTime = std::filesystem::last_write_time(a_module, error);
+    if (error)
+        return false;
+    const auto symbolsTime = std::filesystem::last_write_time(a_symbols, error);
+    if (error)
+        return false;
+    return std::chrono::abs(moduleTime - symbolsTime) < std::chrono::seconds(30);
+}
+
+}  // namespace
+
+void InitKorvane::Describe(Type<InitKorvane>& a_type) {
+    a_type.Field("key", &InitKorvane::key)
+        .Field("usePdb", &InitKorvane::usePdb)
+        .Field("debug", &InitKorvane::debug)
+        .Field("language", &InitKorvane::language)
+        .Field("isClientMode", &InitKorvane::isClientMode)
+        .Field("testMap", &InitKorvane::testMap)
+        .Field("param", &InitKorvane::param)
+        .Field("moveOffset", &InitKorvane::moveOffset)
+        .Field("notchHeight", &InitKorvane::notchHeight)
+        .Field("isShowAd", &InitKorvane::isShowAd);
+}
+
+InitKorvane::InitKorvane() = default;
+
+InitKorvane::~InitKorvane() {
+    if (&RootSettings::Current() == static_cast<RootSettings*>(this))
+        RootSettings::SetCurrent(nullptr);
+}
+
+InitKorvane* InitKorvane::GetInstance() {
+    return ms_instance.Get();
+}
+
+void InitKorvane::SetInstance(InitKorvane* a_instance) {
+    ms_instance = a_instance;
+    RootSettings::SetCurrent(a_instance);
+}
+
+void InitKorvane::Awake() {
+    DontDestroyOnLoad(GetGameObject());
+    FrameCounter::Ensure();
+}
+
+void InitKorvane::Load() {
+    SetInstance(this);
+    FrameCounter::Ensure()->SetDebug(debug);
+    _Initialize();
+    LoadHotFixAssembly();
+}
+
+void InitKorvane::_Initialize() {
+    EventSystem::Get();
+    TimerManager::Get();
+    for (const auto& [id, name] : kEEventIDNames)
+        EventSystem::Get()->DefineEvent(static_cast<int>(id), name);
+}
+
+std::string InitKorvane::DecryptionKey() const {
+    if (key.size() >= 16)
+        return key;
+    const HostEnvironment& host = HostEnvironment::Current();
+    return host.settings ? host.settings->GetString("InitKorvane", "defaultKey") : std::string();
+}
+
+std::optional<std::string> InitKorvane::ReadModule() {
+    const HostEnvironment& host = HostEnvironment::Current();
+    if (!host.development) {
+        if (!host.assets) {
+            ErrorLog::Error("no asset loader to read " + std::string(kModuleAsset) + " from");
+            return std::nullopt;
+        }
+        const auto request = host.assets->Load(kModuleAsset, TextAsset::kAssetKind);
+        if (!request->GetError().empty()) {
+            ErrorLog::Error(request->GetError());
+            return std::nullopt;
+        }
+        std::string bytes = request->GetAsset<TextAsset>()->GetBytes();
+        request->Release();
+        return bytes;
+    }
+
+    const std::filesystem::path module = host.moduleOverride.empty() ? host.projectRoot / DLLPath : host.moduleOverride;
+    const auto plain = ReadFile(module);
+    if (!plain) {
+        ErrorLog::Error("DLL文件不存在");
+        return std::nullopt;
+    }
+    // Encrypted here so that both roads feed the same decryption.
+    auto encrypted = Aes::Encrypt(AsBytes(*plain), AsBytes(key), EAesMode::Ecb, EAesPadding::Pkcs7);
+    if (!encrypted) {
+        ErrorLog::Error("the script module cannot be encrypted: InitKorvane.key is not 16, 24 or 32 bytes long");
+        return std::string();
+    }
+    const std::filesystem::path symbols = host.projectRoot / PdbPath;
+    if (usePdb && host.moduleOverride.empty() && std::filesystem::exists(symbols) && SymbolsMatch(module, symbols))
+        m_pdb = ReadFile(symbols);
+    return std::string(encrypted->begin(), encrypted->end());
+}
+
+void InitKorvane::LoadHotFixAssembly() {
+    ms_appdomain = std::make_shared<ScriptDomain>();
+    m_pdb.reset();
+    const std::optional<std::string> bytes = ReadModule();
+    if (!bytes)
+        return;
+
+    std::string failure;
+    try {
+        m_fs = ToBytes(*bytes);
+        const std::string decryptionKey = DecryptionKey();
+        if (decryptionKey.empty())
+            throw std::runtime_error(
+                "no key decrypts the module: InitKorvane.key is shorter than 16 characters "
+                "and InitKorvane.defaultKey is not set");
+        const auto plain = Aes::Decrypt(m_fs, AsBytes(decryptionKey), EAesMode::Ecb, EAesPadding::Pkcs7);
+        if (!plain)
+            throw std::runtime_error("the module cannot be decrypted with its key");
+        std::string text(AsText(*plain));
+        if (m_pdb)
+            text = ApplyModuleSymbols(text, *m_pdb);
+        LoadKiptar::InitializeKiptar(*ms_appdomain);
+        ms_appdomain->LoadModule(text, "HotUpdateScripts");
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (failure.empty()) {
+        ms_success = true;
+        return;
+    }
+    ErrorLog::Error(std::string("加载热更DLL错误：\n") + failure);
+    if (usePdb) {
+        ErrorLog::Error(
+            "PDB不可用，可能是DLL和PDB版本不一致，可能DLL是Release，如果是Release出包，请取消UsePdb选项，本次已跳过使用"
+            "PDB");
+        usePdb = false;
+        LoadHotFixAssembly();
+        return;
+    }
+    ErrorLog::Error(
+        "加载热更DLL失败，请确保HotUpdateResources/Dll里面有HotUpdateScripts.bytes文件，并且Build "
+        "Bundle后将DLC传入服务器");
+}
+
+void InitKorvane::OnHotFixLoaded() {
+    // A domain without the module has no entry type; then nothing is called.
+    if (ms_appdomain && ms_success)
+        ms_appdomain->CallStatic(kEntryType, "RunGame");
+}
+
+void InitKorvane::Start() {
+    Logger::RegisterModule("net", true, ELogColor::Fuchsia);
+    Logger::RegisterModule("assets", true, ELogColor::LightBlue);
+    isStarted = true;
+    tick = 0;
+    isShowAd = false;
+    notchHeight = 0;
+    isShowAd = true;
+}
+
+void InitKorvane::Update() {
+    if (!ms_success)
+        return;
+    const float elapsed = World::Current().GetTime().GetDeltaTime();
+    tick += elapsed;
+    EventSystem::Get()->Tick(elapsed);
+    TimerManager::Get()->Tick(elapsed);
+    BattleStateManager::Get()->Tick(elapsed);
+    // At the threshold itself it resets too, so the managers saw the time gathered this frame.
+    if (tick >= frameTick)
+        tick = 0;
+}
+
+void InitKorvane::OnApplicationPause(bool a_paused) {
+    if (m_onGamePause)
+        m_onGamePause(a_paused);
+}
+
+void InitKorvane::OnDestroy() {
+    isStarted = false;
+    Logger::LogEx("assets", "关闭游戏");
+    EventSystem::Destroy();
+    TimerManager::Destroy();
+    BattleStateManager::Destroy();
+    if (ms_appdomain)
+        ms_appdomain->CallStatic(kEntryType, "QuitGame");
+    if (GetInstance() == this)
+        SetInstance(nullptr);
+}
+
+void InitKorvane::ResetStatics() {
+    SetInstance(nullptr);
+    ms_appdomain.reset();
+    ms_success = false;
+}
+
+}  // namespace korvane

@@ -1,0 +1,14 @@
+#include "battle/BattleStateManager.h"
+#include "host/bindings/Bindings.h"
+#include "script/ScriptDomain.h"
+
+namespace korvane {
+
+void BindBattle(ScriptDomain& a_domain) {
+    a_domain.Class<BattleStateManager>("BattleStateManager")
+        .Static("Get", &BattleStateManager::Get)
+        .Method("Tick", &BattleStateManager::Tick)
+        .Property("onUpdate", &BattleStateManager::GetOnUpdate, &BattleStateManager::SetOnUpdate);
+}
+
+}  // namespace korvane

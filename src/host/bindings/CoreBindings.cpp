@@ -1,0 +1,142 @@
+#include "core/EventSystem.h"
+#include "core/Logger.h"
+#include "core/TimerManager.h"
+#include "host/bindings/Bindings.h"
+#include "script/ScriptDomain.h"
+
+namespace korvane {
+namespace {
+
+void BindLogger(ScriptDomain& a_domain) {
+    a_domain.Enum<ELogColor>("ELogColor")
+        .Value("Invalid", ELogColor::Invalid)
+        .Value("Aqua", ELogColor::Aqua)
+        .Value("Black", ELogColor::Black)
+        .Value("Blue", ELogColor::Blue)
+        .Value("Brown", ELogColor::Brown)
+        .Value("DarkBlue", ELogColor::DarkBlue)
+        .Value("Fuchsia", ELogColor::Fuchsia)
+        .Value("Green", ELogColor::Green)
+        .Value("Grey", ELogColor::Grey)
+        .Value("LightBlue", ELogColor::LightBlue)
+        .Value("Lime", ELogColor::Lime)
+        .Value("Maroon", ELogColor::Maroon)
+        .Value("Navy", ELogColor::Navy)
+        .Value("Olive", ELogColor::Olive)
+        .Value("Orange", ELogColor::Orange)
+        .Value("Purple", ELogColor::Purple)
+        .Value("Red", ELogColor::Red)
+        .Value("Silver", ELogColor::Silver)
+        .Value("Teal", ELogColor::Teal)
+        .Value("White", ELogColor::White)
+        .Value("Yellow", ELogColor::Yellow)
+        .Value("Count", ELogColor::Count);
+
+    using Params = const std::vector<std::any>&;
+    a_domain.Class<Logger>("Logger")
+        .Static("Log", static_cast<void (*)(std::string_view, Params)>(&Logger::Log))
+        .Static("Warning", static_cast<void (*)(std::string_view, Params)>(&Logger::Warning))
+        .Static("Error", static_cast<void (*)(std::string_view, Params)>(&Logger::Error))
+        .Static("LogEx", static_cast<void (*)(std::string_view, std::string_view, Params)>(&Logger::LogEx))
+        .Static("LogToFile", static_cast<void (*)(std::string_view, Params)>(&Logger::LogToFile))
+        .Static("RegisterModule", &Logger::RegisterModule)
+        .Static("SetModuleEnable", &Logger::SetModuleEnable)
+        .Static("SetTempModuleEnable", &Logger::SetTempModuleEnable)
+        .Static("SetAllModuleEnable", &Logger::SetAllModuleEnable)
+        .Static("DisableAllModulesExcept", &Logger::DisableAllModulesExcept)
+        .Static("Init", &Logger::Init)
+        .Static("Clear", &Logger::Clear)
+        .Static("TuxlowPushSample", &Logger::TuxlowPushSample)
+        .Static("PopSample", &Logger::PopSample);
+}
+
+void BindEvents(ScriptDomain& a_domain) {
+    a_domain.Enum<EEventID>("EEventID")
+        .Value("BaseInvalid", EEventID::BaseInvalid)
+        .Value("GameStateChanged", EEventID::GameStateChanged)
+        .Value("WaitServerGuiOpen", EEventID::WaitServerGuiOpen)
+        .Value("WaitServerGuiClose", EEventID::WaitServerGuiClose)
+        .Value("NormalLog", EEventID::NormalLog)
+        .Value("ErrorLog", EEventID::ErrorLog)
+        .Value("BaseCount", EEventID::BaseCount);
+
+    a_domain.Class<Event>("Event")
+        .Field("intParam", &Event::intParam)
+        .Field("stringParam", &Event::stringParam)
+        .Field("varParam1", &Event::varParam1)
+        .Field("varParam2", &Event::varParam2)
+        .Field("varParam3", &Event::varParam3)
+        .Field("varParam4", &Event::varParam4)
+        .Field("nDelayFrames", &Event::nDelayFrames)
+        .Property("eventID",
+                  [](const Event& a_event) { return a_event.eventDefine ? a_event.eventDefine->GetID() : -1; })
+        .Property("eventName", [](const Event& a_event) {
+            return a_event.eventDefine ? a_event.eventDefine->GetName() : std::string();
+        });
+
+    using Any = std::any;
+    a_domain.Class<EventSystem>("EventSystem")
+        .Static("Get", &EventSystem::Get)
+        .Method("Tick", &EventSystem::Tick)
+        .Method("DefineEvent", &EventSystem::DefineEvent)
+        .Method("GetEventName", &EventSystem::GetEventName)
+        .Method("RegisterEventHandler", &EventSystem::RegisterEventHandler)
+        .Method("UnRegisterEventHandler", &EventSystem::UnRegisterEventHandler)
+        .Method("UnRegisterEventHandlers", &EventSystem::UnRegisterEventHandlers)
+        .Property("CurrentMaxEventID", &EventSystem::GetCurrentMaxEventID)
+        .Method("SendEvent", static_cast<void (EventSystem::*)(int, int)>(&EventSystem::SendEvent))
+        .Method("SendEvent", static_cast<void (EventSystem::*)(int, std::string_view)>(&EventSystem::SendEvent))
+        .Method("SendEvent", static_cast<void (EventSystem::*)(int, Any, Any, Any, Any)>(&EventSystem::SendEvent))
+        .Method("SendEvent", static_cast<void (EventSystem::*)(std::string_view)>(&EventSystem::SendEvent))
+        .Method("SendEvent", static_cast<void (EventSystem::*)(std::string_view, int)>(&EventSystem::SendEvent))
+        .Method("SendEvent",
+                static_cast<void (EventSystem::*)(std::string_view, std::string_view)>(&EventSystem::SendEvent))
+        .Method("SendEvent",
+                static_cast<void (EventSystem::*)(std::string_view, Any, Any, Any, Any)>(&EventSystem::SendEvent))
+        .Method("SendEventDelay", &EventSystem::SendEventDelay)
+        .Method("SendEventImmediate",
+                static_cast<void (EventSystem::*)(int, Any, Any, Any, Any)>(&EventSystem::SendEventImmediate))
+        .Method("SendEventImmediate",
+                static_cast<void (EventSystem::*)(std::string_view, Any)>(&EventSystem::SendEventImmediate));
+}
+
+void BindTimers(ScriptDomain& a_domain) {
+    a_domain.Enum<ETimerStatus>("ETimerStatus")
+        .Value("Distroy", ETimerStatus::Distroy)
+        .Value("Runing", ETimerStatus::Runing)
+        .Value("Pause", ETimerStatus::Pause);
+
+    a_domain.Class<GameTimer>("GameTimer")
+        .Method("DistroyTimer", &GameTimer::DistroyTimer)
+        .Method("DistroyHandle", &GameTimer::DistroyHandle)
+        .Method("AddTime", &GameTimer::AddTime)
+        .Method("SetTimerKey", &GameTimer::SetTimerKey)
+        .Property("Id", &GameTimer::GetId)
+        .Property("userDataInt", &GameTimer::GetUserDataInt, &GameTimer::SetUserDataInt)
+        .Property("userDataString", &GameTimer::GetUserDataString, &GameTimer::SetUserDataString)
+        .Property("delay", &GameTimer::GetDelay)
+        .Property("curCount", &GameTimer::GetCurCount)
+        .Property("count", &GameTimer::GetCount)
+        .Property("status", &GameTimer::GetStatus)
+        .Field("tempDelay", &GameTimer::tempDelay);
+
+    a_domain.Class<TimerManager>("TimerManager")
+        .Static("Get", &TimerManager::Get)
+        .Method("CreateTimer", &TimerManager::CreateTimer)
+        .Method("GetTimerFromId", &TimerManager::GetTimerFromId)
+        .Method("DestroyTimer", &TimerManager::DestroyTimer)
+        .Method("DestroyAllTimers", &TimerManager::DestroyAllTimers)
+        .Method("IsTimerValid", &TimerManager::IsTimerValid)
+        .Method("AddTimerTime", &TimerManager::AddTimerTime)
+        .Method("Tick", &TimerManager::Tick);
+}
+
+}  // namespace
+
+void BindCore(ScriptDomain& a_domain) {
+    BindLogger(a_domain);
+    BindEvents(a_domain);
+    BindTimers(a_domain);
+}
+
+}  // namespace korvane

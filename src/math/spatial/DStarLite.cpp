@@ -1,0 +1,426 @@
+#include "math/spatial/DStarLite.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "math/CoreServices.h"
+
+namespace korvane {
+
+using DStartLite::Key;
+using DStartLite::Node;
+
+namespace DStartLite {
+
+namespace {
+/// The heap's order: smaller keys first, equal keys in the order they came in.
+bool ServedLater(const KeyQueue::Entry& a, const KeyQueue::Entry& b) {
+    if (b.key < a.key) {
+        return true;
+    }
+    if (a.key < b.key) {
+        return false;
+    }
+    return a.order > b.order;
+}
+}  // namespace
+
+void KeyQueue::Clear() {
+    heap.clear();
+    m_count = 0;
+}
+
+Grid::Grid(int32_t a_columns, int32_t a_rows) : m_columns(std::max(a_columns, 0)), m_rows(std::max(a_rows, 0)) {
+    m_nodes.reserve(static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows));
+    for (int32_t x = 0; x < m_columns; ++x) {
+        for (int32_t y = 0; y < m_rows; ++y) {
+            m_nodes.emplace_back(x, y);
+            m_nodes.back().m_index = x * m_rows + y;
+        }
+    }
+    for (Node& node : m_nodes) {
+        for (int32_t k = node.x - 1; k <= node.x + 1; ++k) {
+            for (int32_t l = -1; l <= 1; ++l) {
+                if ((k == node.x && l == 0) || !Contains(k, node.y + l)) {
+                    continue;
+                }
+                node.neighbour.push_back(&At(k, node.y + l));
+            }
+        }
+    }
+}
+
+int32_t Grid::TakeId() {
+    if (!m_idPool.empty()) {
+        const int32_t id = m_idPool.front();
+        m_idPool.pop_front();
+        return id;
+    }
+    return m_idGiver++;
+}
+
+void Grid::SetBlocked(int32_t a_x, int32_t a_y, bool a_blocked) {
+    if (!Contains(a_x, a_y)) {
+        return;
+    }
+    Node& cell = At(a_x, a_y);
+    // Copies: a search may finish or be released while it is told.
+    const std::vector<DStarLite*> searches = m_subscribers;
+    const auto stillSubscribed = [this](DStarLite* a_search) {
+        return std::find(m_subscribers.begin(), m_subscribers.end(), a_search) != m_subscribers.end();
+    };
+    for (DStarLite* search : searches) {
+        if (stillSubscribed(search)) {
+            search->CalculateAllH();
+        }
+    }
+    cell.enabled = !a_blocked;
+    for (DStarLite* search : searches) {
+        if (stillSubscribed(search)) {
+            search->CellChanged(cell);
+        }
+    }
+    for (DStarLite* search : searches) {
+        if (stillSubscribed(search)) {
+            search->ComputePath();
+        }
+    }
+}
+
+}  // namespace DStartLite
+
+DStarLite::DStarLite(std::shared_ptr<DStartLite::Grid> a_grid) : m_grid(std::move(a_grid)) {
+    if (m_grid) {
+        id = m_grid->TakeId();
+        m_state.assign(m_grid->Count(), CellState{});
+    } else {
+        m_idReturned = true;
+    }
+}
+
+DStarLite::~DStarLite() { Finish(); }
+
+const Node* DStarLite::NodeAt(int32_t a_index) const {
+    return (a_index < 0 || !m_grid) ? nullptr : &m_grid->At(a_index);
+}
+
+const Node* DStarLite::GetNode(int32_t a_x, int32_t a_y) const {
+    return (m_grid && m_grid->Contains(a_x, a_y)) ? &m_grid->At(a_x, a_y) : nullptr;
+}
+
+std::vector<const Node*> DStarLite::FinalPath() const {
+    std::vector<const Node*> path;
+    for (const int32_t cell : m_finalPath) {
+        path.push_back(&m_grid->At(cell));
+    }
+    return path;
+}
+
+void DStarLite::Reset() {
+    m_state.assign(m_grid->Count(), CellState{});
+    m_queue.Clear();
+    m_finalPath.clear();
+    m_order = 0;
+    m_km = 0;
+    FirstCalculte = true;
+    Unsubscribe();
+    if (m_finished) {
+        // A finished search gave its id away; planning again takes a fresh one.
+        id = m_grid->TakeId();
+        m_idReturned = false;
+        m_finished = false;
+    }
+}
+
+void DStarLite::UpdateStartGoal(int32_t a_sX, int32_t a_sY, int32_t a_gX, int32_t a_gY) {
+    if (!m_grid || !m_grid->Contains(a_sX, a_sY) || !m_grid->Contains(a_gX, a_gY)) {
+        return;
+    }
+    // A new goal invalidates every value the search holds: it plans afresh.
+    Reset();
+    m_start = m_grid->At(a_sX, a_sY).m_index;
+    m_goal = m_grid->At(a_gX, a_gY).m_index;
+    bLoop = false;
+}
+
+void DStarLite::UpdateStart(int32_t a_sX, int32_t a_sY) {
+    if (!m_grid || !m_grid->Contains(a_sX, a_sY)) {
+        return;
+    }
+    const int32_t next = m_grid->At(a_sX, a_sY).m_index;
+    if (m_start >= 0) {
+        // Queued keys stay lower bounds when the key modifier grows by at least the heuristic's shift.
+        m_km += std::fabs(m_state[static_cast<size_t>(m_start)].h - m_state[static_cast<size_t>(next)].h);
+    }
+    m_start = next;
+}
+
+void DStarLite::CalculateAllH() {
+    if (m_start < 0) {
+        return;
+    }
+    const Node& start = m_grid->At(m_start);
+    for (size_t n = 0; n < m_state.size(); ++n) {
+        const Node& node = m_grid->At(static_cast<int32_t>(n));
+        m_state[n].h = 10.0 * (std::abs(node.x - start.x) + std::abs(node.y - start.y));
+    }
+}
+
+double DStarLite::Cost(const Node& a_from, const Node& a_to) const {
+    if (!a_from.enabled || !a_to.enabled) {
+        return Infinity;
+    }
+    const int32_t dx = std::abs(a_from.x - a_to.x);
+    const int32_t dy = std::abs(a_from.y - a_to.y);
+    if (dx + dy == 1) {
+        return 10;
+    }
+    if (dx == 1 && dy == 1) {
+        // A diagonal step never cuts a blocked corner, and costs as much as two straight ones.
+        return m_grid->At(a_to.x, a_from.y).enabled && m_grid->At(a_from.x, a_to.y).enabled ? 20 : Infinity;
+    }
+    return 0;
+}
+
+Key DStarLite::UpdatedKey(int32_t a_cell) const {
+    const CellState& state = m_state[static_cast<size_t>(a_cell)];
+    const double m = state.g < state.rhs ? state.g : state.rhs;
+    return {m + state.h + m_km, m};
+}
+
+void DStarLite::Insert(int32_t a_cell, const Key& a_key) {
+    CellState& state = m_state[static_cast<size_t>(a_cell)];
+    state.insert = true;
+    state.order = ++m_order;
+    m_queue.heap.push_back({a_key, state.order, a_cell});
+    std::push_heap(m_queue.heap.begin(), m_queue.heap.end(), DStartLite::ServedLater);
+    ++m_queue.m_count;
+}
+
+void DStarLite::Remove(int32_t a_cell) {
+    CellState& state = m_state[static_cast<size_t>(a_cell)];
+    if (!state.insert) {
+        return;
+    }
+    state.insert = false;
+    --m_queue.m_count;
+}
+
+int32_t DStarLite::Top() {
+    auto& heap = m_queue.heap;
+    while (!heap.empty()) {
+        const auto& head = heap.front();
+        const CellState& state = m_state[static_cast<size_t>(head.cell)];
+        if (state.insert && state.order == head.order) {
+            return head.cell;
+        }
+        std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
+        heap.pop_back();
+    }
+    return -1;
+}
+
+void DStarLite::PopTop() {
+    auto& heap = m_queue.heap;
+    m_state[static_cast<size_t>(heap.front().cell)].insert = false;
+    --m_queue.m_count;
+    std::pop_heap(heap.begin(), heap.end(), DStartLite::ServedLater);
+    heap.pop_back();
+}
+
+void DStarLite::UpdateVertex(int32_t a_cell) {
+    Remove(a_cell);
+    const CellState& state = m_state[static_cast<size_t>(a_cell)];
+    if (state.g != state.rhs) {
+        Insert(a_cell, UpdatedKey(a_cell));
+    }
+}
+
+double DStarLite::BestThrough(Node& a_cell) const {
+    double best = Infinity;
+    for (const Node* t : a_cell.neighbour) {
+        const double g = m_state[Index(*t)].g;
+        if (g != Infinity) {
+            best = std::min(best, Cost(a_cell, *t) + g);
+        }
+    }
+    return best;
+}
+
+void DStarLite::ComputePath() {
+    if (m_start < 0 || m_goal < 0) {
+        return;
+    }
+    if (FirstCalculte) {
+        m_state[static_cast<size_t>(m_goal)].rhs = 0;
+        m_km = 0;
+        m_queue.Clear();
+        // Keyed before the heuristics exist, so its heuristic part is 0.
+        Insert(m_goal, UpdatedKey(m_goal));
+        Subscribe();
+        CalculateAllH();
+        FirstCalculte = false;
+    }
+    while (true) {
+        const int32_t u = Top();
+        if (u < 0) {
+            break;
+        }
+        const CellState& startState = m_state[static_cast<size_t>(m_start)];
+        const Key kOld = m_queue.heap.front().key;
+        if (!(kOld < UpdatedKey(m_start)) && startState.rhs == startState.g) {
+            break;
+        }
+        PopTop();
+        const Key kNew = UpdatedKey(u);
+        if (kOld < kNew) {
+            Insert(u, kNew);
+            continue;
+        }
+        Node& node = m_grid->At(u);
+        CellState& state = m_state[static_cast<size_t>(u)];
+        if (state.g > state.rhs) {
+            state.g = state.rhs;
+            for (Node* s : node.neighbour) {
+                CellState& neighbour = m_state[Index(*s)];
+                const double through = Cost(*s, node) + state.g;
+                if (s->m_index != m_goal && through < neighbour.rhs) {
+                    neighbour.rhs = through;
+                }
+                UpdateVertex(s->m_index);
+            }
+        } else {
+            const double gOld = state.g;
+            state.g = Infinity;
+            for (Node* s : node.neighbour) {
+                CellState& neighbour = m_state[Index(*s)];
+                if (s->m_index != m_goal && neighbour.rhs == gOld + Cost(*s, node)) {
+                    neighbour.rhs = BestThrough(*s);
+                }
+                UpdateVertex(s->m_index);
+            }
+            // The cell itself may now be inconsistent: it goes back in the queue with its new key.
+            if (u != m_goal) {
+                state.rhs = BestThrough(node);
+            }
+            UpdateVertex(u);
+        }
+    }
+    SetFinalPath();
+}
+
+void DStarLite::SetFinalPath() {
+    m_finalPath.clear();
+    if (m_start < 0 || m_goal < 0 || m_start == m_goal) {
+        return;
+    }
+    i = 1;
+    const Node* n = &m_grid->At(m_start);
+    while (true) {
+        const Node* candidate = nullptr;
+        double best = Infinity;
+        for (const Node* s : n->neighbour) {
+            const bool diagonal = s->x != n->x && s->y != n->y;
+            if (diagonal && !(m_grid->At(s->x, n->y).enabled && m_grid->At(n->x, s->y).enabled)) {
+                continue;
+            }
+            // A blocked cell is never a step, except a blocked goal, which a plan still reaches.
+            if (!s->enabled && s->m_index != m_goal) {
+                continue;
+            }
+            const double g = m_state[Index(*s)].g;
+            if (g < best) {
+                best = g;
+                candidate = s;
+            }
+        }
+        if (candidate == nullptr) {
+            m_finalPath.clear();
+            return;
+        }
+        m_finalPath.push_back(candidate->m_index);
+        if (candidate->m_index == m_goal) {
+            return;
+        }
+        if (++i > MaxPathSteps) {
+            bLoop = true;
+            return;
+        }
+        n = candidate;
+    }
+}
+
+const Node* DStarLite::HaveGetToNextNode() {
+    if (m_finalPath.empty()) {
+        return nullptr;
+    }
+    const int32_t next = m_finalPath.front();
+    m_finalPath.pop_front();
+    m_km += std::fabs(m_state[static_cast<size_t>(m_start)].h - m_state[static_cast<size_t>(next)].h);
+    m_start = next;
+    if (m_start == m_goal) {
+        Finish();
+    }
+    return &m_grid->At(next);
+}
+
+void DStarLite::ToNextNode(DStarLiteNode& a_node) {
+    a_node.z = 0;
+    const Node* next = HaveGetToNextNode();
+    if (next == nullptr) {
+        a_node.z = -2;
+        return;
+    }
+    a_node.x = next->x;
+    a_node.y = next->y;
+    if (m_finished) {
+        a_node.z = -1;
+    }
+}
+
+void DStarLite::DebugFinalPath() const {
+    for (const int32_t cell : m_finalPath) {
+        const Node& node = m_grid->At(cell);
+        mathcore::Log("battle", "节点--------------->{0} {1}", node.x, node.y);
+    }
+}
+
+void DStarLite::Subscribe() {
+    if (!m_subscribed && m_grid) {
+        m_grid->m_subscribers.push_back(this);
+        m_subscribed = true;
+    }
+}
+
+void DStarLite::Unsubscribe() {
+    if (m_subscribed) {
+        auto& list = m_grid->m_subscribers;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        m_subscribed = false;
+    }
+}
+
+void DStarLite::Finish() {
+    Unsubscribe();
+    if (!m_idReturned && m_grid) {
+        m_grid->GiveBackId(id);
+        m_idReturned = true;
+    }
+    m_finished = true;
+}
+
+void DStarLite::CellChanged(Node& a_cell) {
+    // The cell's own steps change, and so do the diagonals between its neighbours that pass its corners.
+    for (Node* s : a_cell.neighbour) {
+        if (s->m_index != m_goal) {
+            m_state[Index(*s)].rhs = BestThrough(*s);
+        }
+        UpdateVertex(s->m_index);
+    }
+    if (a_cell.m_index != m_goal) {
+        m_state[Index(a_cell)].rhs = BestThrough(a_cell);
+    }
+    UpdateVertex(a_cell.m_index);
+}
+
+}  // namespace korvane

@@ -1,0 +1,237 @@
+#pragma once
+
+#include <lua.hpp>
+
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace korvane {
+
+/// What a bound member is, as listed for the script API reference.
+enum class EMemberKind { Constructor, Method, Static, Property, Field, StaticField, StaticProperty, Operator };
+
+class ScriptRegistry;
+
+/// One bound member (one line per overload) as the API reference lists it.
+struct MemberInfo {
+    std::string name;
+    EMemberKind kind;
+    /// Builds the signature text, e.g. "(float, int, function(int)) -> int"; built on demand because a
+    /// parameter's class may be bound after the member that takes it.
+    std::string (*describe)(const ScriptRegistry&) = nullptr;
+
+    std::string Signature(const ScriptRegistry& a_registry) const { return describe ? describe(a_registry) : ""; }
+};
+
+namespace script {
+
+/// The part of a domain that callbacks and error objects share: it outlives the domain, and `L` reads
+/// null once the domain is closed, which is what makes a late callback inert.
+struct Core {
+    lua_State* L = nullptr;
+    /// The traceback the message handler took for the error now unwinding, and that error's value
+    /// when a C++ frame raised it again, so the outer handler keeps the innermost traceback.
+    std::string traceback;
+    int reraised = LUA_NOREF;
+};
+
+enum class EHold : std::uint8_t { Value, Shared, Handle };
+
+struct ClassInfo;
+
+/// The head of every userdata the binder makes. `object` points at the most-derived bound class of
+/// the C++ object. A value type lives right after this head; a shared or handle proxy continues as
+/// `SharedProxy` or `HandleProxy`.
+struct Proxy {
+    static constexpr std::uint32_t kMagic = 0x4b766e21u;
+
+    std::uint32_t magic = kMagic;
+    EHold hold = EHold::Value;
+    const ClassInfo* cls = nullptr;
+    void* object = nullptr;
+};
+/// What keeps `object` alive; an aliasing pointer when `object` lives inside another object.
+struct SharedProxy : Proxy {
+    std::shared_ptr<void> keep;
+};
+/// The engine object whose life bounds `object`: the object itself, or the owner of a list in it.
+struct HandleProxy : Proxy {
+    ObjectId owner;
+};
+inline constexpr std::size_t kValueOffset = sizeof(Proxy);
+
+/// The proxy at `a_index`, or null when the value there is anything else, another library's
+/// userdata included.
+inline Proxy* AsProxy(lua_State* a_L, int a_index) {
+    if (lua_type(a_L, a_index) != LUA_TUSERDATA || lua_rawlen(a_L, a_index) < sizeof(Proxy))
+        return nullptr;
+    auto* proxy = static_cast<Proxy*>(lua_touserdata(a_L, a_index));
+    return proxy->magic == Proxy::kMagic ? proxy : nullptr;
+}
+
+inline bool IsAlive(const Proxy& a_proxy) {
+    return a_proxy.hold != EHold::Handle || Object::Resolve(static_cast<const HandleProxy&>(a_proxy).owner);
+}
+
+struct Member;
+
+/// One C++ callable behind a bound name.
+struct Overload {
+    /// Reads the arguments from Lua, calls, pushes the results.
+    int (*invoke)(lua_State*, const Overload&, const Member&) = nullptr;
+    /// How well the arguments at [first, top] fit: -1 not at all, higher is closer.
+    int (*score)(lua_State*, int a_first, int a_top) = nullptr;
+    std::string (*describe)(const ScriptRegistry&) = nullptr;
+    std::shared_ptr<void> target;
+    /// Lua index of the first parameter: 2 for constructors, which get the class table first.
+    int first = 1;
+    /// 1 when the first parameter is the object itself.
+    int self = 0;
+    int minArgs = 0;
+    int maxArgs = 0;
+};
+
+struct Member {
+    /// "Class.Member", as errors name it.
+    std::string name;
+    std::vector<Overload> overloads;
+    /// An operator may hand an unmatched call to the other operand's class.
+    bool isOperator = false;
+    /// Unary metamethods get their operand twice; only the first one counts.
+    bool unary = false;
+    /// What errors call the value instead of "argument N" ("value" for a setter).
+    const char* role = nullptr;
+    /// The class that bound it, and for an operator its metamethod ("__add").
+    const ClassInfo* owner = nullptr;
+    std::string event;
+};
+
+/// A property or field: the instance members table maps its name to a light userdata of this.
+struct Property {
+    Member get;
+    Member set;
+};
+
+struct ClassInfo {
+    std::string name;
+    const std::type_info* type = nullptr;
+    bool isValue = false;
+    /// Runs the destructor of whatever the userdata holds; null when there is nothing to run.
+    void (*destroy)(Proxy*) = nullptr;
+
+    /// This class, then its bound bases nearest first: a type check is one comparison.
+    std::vector<const ClassInfo*> chain;
+    /// Turns a pointer to this class into one to its bound base.
+    void* (*toBase)(void*) = nullptr;
+    std::vector<ClassInfo*> derived;
+
+    /// Registry references: the proxies' metatable, their members (name to closure or property),
+    /// the class table scripts see and its metatable, the static properties, and the weak-valued
+    /// cache that gives one proxy per object.
+    int metatable = LUA_NOREF;
+    int members = LUA_NOREF;
+    int table = LUA_NOREF;
+    int tableMeta = LUA_NOREF;
+    int statics = LUA_NOREF;
+    int cache = LUA_NOREF;
+
+    std::deque<Member> ownMembers;
+    std::deque<Property> ownProperties;
+    /// "table:name" of every entry this class binds itself; a base's entry of that name is hidden.
+    std::unordered_map<std::string, Member*> ownEntries;
+    std::unordered_map<std::string, Property*> ownPropertyByKey;
+    std::vector<MemberInfo> listed;
+
+    std::size_t Depth() const { return chain.size() - 1; }
+    bool IsA(const ClassInfo* a_other) const {
+        return a_other->Depth() < chain.size() && chain[a_other->Depth()] == a_other;
+    }
+};
+
+/// Numbers every C++ type the binder meets, so a domain finds a class in a vector by index.
+inline std::size_t NextTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+template <class T>
+std::size_t TypeId() {
+    static const std::size_t id = NextTypeId();
+    return id;
+}
+
+}  // namespace script
+
+/// The classes and enumerations bound into one domain, for the binder and for introspection.
+class ScriptRegistry {
+public:
+    struct EnumInfo {
+        std::string name;
+        std::vector<std::pair<std::string, long long>> values;
+    };
+
+    const std::deque<script::ClassInfo>& Classes() const { return m_classes; }
+    const std::deque<EnumInfo>& Enums() const { return m_enums; }
+
+    template <class T>
+    const script::ClassInfo* Find() const {
+        const std::size_t id = script::TypeId<T>();
+        return id < m_byId.size() ? m_byId[id] : nullptr;
+    }
+    const script::ClassInfo* Find(const std::type_info& a_type) const {
+        const auto found = m_byType.find(a_type);
+        return found == m_byType.end() ? nullptr : found->second;
+    }
+    template <class T>
+    const EnumInfo* FindEnum() const {
+        const auto found = m_enumById.find(script::TypeId<T>());
+        return found == m_enumById.end() ? nullptr : found->second;
+    }
+
+    lua_State* L = nullptr;
+    std::shared_ptr<script::Core> core;
+    /// How a std::any holding a given C++ type is pushed, and how a Lua value becomes a std::any of
+    /// a given type; filled for the basic types and for every bound class.
+    std::unordered_map<std::type_index, void (*)(lua_State*, const std::any&)> anyPushers;
+    std::unordered_map<std::type_index, std::any (*)(lua_State*, int, const void* a_where)> anyReaders;
+
+    script::ClassInfo& AddClass(std::size_t a_id, const std::type_info& a_type) {
+        script::ClassInfo& info = m_classes.emplace_back();
+        info.type = &a_type;
+        if (m_byId.size() <= a_id)
+            m_byId.resize(a_id + 1, nullptr);
+        m_byId[a_id] = &info;
+        m_byType[a_type] = &info;
+        return info;
+    }
+    EnumInfo& AddEnum(std::size_t a_id) {
+        EnumInfo& info = m_enums.emplace_back();
+        m_enumById[a_id] = &info;
+        return info;
+    }
+
+private:
+    std::deque<script::ClassInfo> m_classes;
+    std::deque<EnumInfo> m_enums;
+    std::vector<script::ClassInfo*> m_byId;
+    std::unordered_map<std::type_index, script::ClassInfo*> m_byType;
+    std::unordered_map<std::size_t, EnumInfo*> m_enumById;
+};
+
+namespace script {
+
+inline ScriptRegistry& RegistryOf(lua_State* a_L) {
+    return **static_cast<ScriptRegistry**>(lua_getextraspace(a_L));
+}
+
+}  // namespace script
+}  // namespace korvane

@@ -1,0 +1,293 @@
+#include "net/KcpClient.h"
+#include "net/NetService.h"
+#include "net/Socket.h"
+#include "servers/KcpFrameRelay.h"
+#include "servers/TcpFrameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <asio/ip/tcp.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+using standin::Frame;
+using standin::PackFrame;
+
+std::span<const std::uint8_t> AsBytes(const std::string& a_text) {
+    return {reinterpret_cast<const std::uint8_t*>(a_text.data()), a_text.size()};
+}
+
+// What a socket reported, in order.
+struct Recorder {
+    void Attach(Socket& a_socket) {
+        a_socket.SetOnMessage([this](const SocketMessage& a_message) {
+            const auto body = a_message.data.GetData();
+            frames.push_back({a_message.cmd, std::string(body.begin(), body.end())});
+            events.push_back("frame");
+        });
+        a_socket.SetOnConnectSuccess([this] { events.push_back("connected"); });
+        a_socket.SetOnConnectFail([this] { events.push_back("connect failed"); });
+        a_socket.SetOnDisconnect([this] { events.push_back("disconnected"); });
+        a_socket.SetOnReconnect([this](bool a_ok) { events.push_back(a_ok ? "reconnected" : "reconnect failed"); });
+    }
+    int Count(const std::string& a_event) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), a_event));
+    }
+
+    std::vector<Frame> frames;
+    std::vector<std::string> events;
+};
+
+// Real sockets answer in real time: tick, with no game time passing, until the condition holds.
+bool TickUntil(Socket& a_socket, const std::function<bool()>& a_done, float a_fElapsed = 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!a_done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        a_socket.Tick(a_fElapsed);
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+// Ticks for a while and says whether anything more was reported.
+bool StaysQuiet(Socket& a_socket, const Recorder& a_recorder) {
+    const std::size_t before = a_recorder.events.size();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    while (std::chrono::steady_clock::now() < until) {
+        a_socket.Tick(0);
+        std::this_thread::yield();
+    }
+    return a_recorder.events.size() == before;
+}
+
+int UnusedPort() {
+    asio::io_context context;
+    asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+    return acceptor.local_endpoint().port();
+}
+
+class TcpSocket : public ::testing::Test {
+protected:
+    void ConnectTo(const standin::TcpFrameServer& a_server) {
+        recorder.Attach(socket);
+        socket.Connect("127.0.0.1", false, a_server.GetPort(), false);
+        ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
+        ASSERT_TRUE(TickUntil(socket, [&] { return a_server.GetAcceptedCount() == 1; }));
+    }
+
+    NetService service;
+    Socket socket{service, 1};
+    Recorder recorder;
+};
+
+TEST_F(TcpSocket, SendsFramesAndDeliversTheRepliesInOrder) {
+    standin::TcpFrameServer server;
+    ConnectTo(server);
+    const std::vector<Frame> sent{{0x12345, "abc"}, {2, ""}, {3, std::string(100000, 'b')}};
+    for (const auto& frame : sent)
+        socket.SendMsg(frame.cmd, AsBytes(frame.body));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == sent.size(); }));
+    // The command travels as its low 16 bits.
+    const std::vector<Frame> expected{{0x2345, "abc"}, {2, ""}, {3, std::string(100000, 'b')}};
+    EXPECT_EQ(server.GetReceived(), expected);
+    EXPECT_EQ(recorder.frames, expected);
+}
+
+TEST_F(TcpSocket, DeliversFramesCutAcrossReadsWhole) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    const std::string stream = PackFrame({7, "first"}) + PackFrame({8, std::string(40000, 'x')}) + PackFrame({9, ""});
+    for (std::size_t cut : {3u, 9u, 20000u}) {
+        server.SendRaw(stream.substr(0, cut));
+        server.SendRaw(stream.substr(cut));
+    }
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 9; }));
+    for (std::size_t i = 0; i < 9; i += 3) {
+        EXPECT_EQ(recorder.frames[i], (Frame{7, "first"}));
+        EXPECT_EQ(recorder.frames[i + 1], (Frame{8, std::string(40000, 'x')}));
+        EXPECT_EQ(recorder.frames[i + 2], (Frame{9, ""}));
+    }
+}
+
+TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    server.SendRaw(PackFrame({1, "a"}) + PackFrame({2, "b"}) + PackFrame({3, "cut short"}).substr(0, 7));
+    server.CloseClients();
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("disconnected") == 1; }));
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"connected", "frame", "frame", "disconnected"}));
+    EXPECT_TRUE(StaysQuiet(socket, recorder));
+    // Sending on the dead connection is logged, never a crash or a signal.
+    socket.SendMsg(1, AsBytes("late"));
+}
+
+TEST_F(TcpSocket, DoesNotReportItsOwnClose) {
+    standin::TcpFrameServer server;
+    ConnectTo(server);
+    socket.ClearSocket();
+    socket.SetValid(true);
+    EXPECT_TRUE(StaysQuiet(socket, recorder));
+    EXPECT_EQ(recorder.Count("disconnected"), 0);
+}
+
+TEST_F(TcpSocket, StartsANewConnectionWithoutTheOldHalfFrame) {
+    standin::TcpFrameServer first(false);
+    ConnectTo(first);
+    first.SendRaw(PackFrame({1, "never finished"}).substr(0, 8));
+    ASSERT_TRUE(StaysQuiet(socket, recorder));
+
+    standin::TcpFrameServer second(false);
+    socket.ClearSocket();
+    socket.Connect("127.0.0.1", false, second.GetPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return second.GetAcceptedCount() == 1; }));
+    first.SendRaw("rest of the old frame");
+    second.SendRaw(PackFrame({2, "fresh"}));
+    ASSERT_TRUE(TickUntil(socket, [&] { return !recorder.frames.empty(); }));
+    EXPECT_EQ(recorder.frames, (std::vector<Frame>{{2, "fresh"}}));
+}
+
+TEST_F(TcpSocket, ReportsARefusedConnectOnce) {
+    recorder.Attach(socket);
+    socket.Connect("127.0.0.1", false, UnusedPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connect failed") == 1; }));
+    EXPECT_TRUE(StaysQuiet(socket, recorder));
+}
+
+TEST_F(TcpSocket, GivesUpReconnectingAfterThreeAttemptsTwoSecondsApart) {
+    recorder.Attach(socket);
+    socket.Connect("127.0.0.1", false, UnusedPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connect failed") == 1; }));
+    socket.Reconnect();
+    float gameTime = 0;
+    const float step = 0.25f;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (recorder.Count("reconnect failed") == 0 && std::chrono::steady_clock::now() < deadline) {
+        socket.Tick(step);
+        gameTime += step;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(recorder.Count("reconnect failed"), 1);
+    EXPECT_GE(gameTime, 4.0f);
+    EXPECT_TRUE(StaysQuiet(socket, recorder));
+}
+
+TEST_F(TcpSocket, ReconnectsToAServerThatIsBack) {
+    standin::TcpFrameServer server;
+    ConnectTo(server);
+    socket.Reconnect();
+    ASSERT_TRUE(TickUntil(
+        socket, [&] { return recorder.Count("reconnected") == 1; }, 0.02f));
+    EXPECT_EQ(server.GetAcceptedCount(), 2);
+    socket.SendMsg(4, AsBytes("after"));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(recorder.frames[0], (Frame{4, "after"}));
+}
+
+TEST_F(TcpSocket, DropsWhatItCannotSend) {
+    recorder.Attach(socket);
+    socket.SendMsg(1, AsBytes("before any connection"));
+    standin::TcpFrameServer server;
+    socket.Connect("127.0.0.1", false, server.GetPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
+    socket.SendMsg(2, std::vector<std::uint8_t>(std::size_t{1} << 24));
+    socket.SendMsg(3, AsBytes("fits"));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(server.GetReceived(), (std::vector<Frame>{{3, "fits"}}));
+}
+
+TEST_F(TcpSocket, AHandlerThatClosesTheSocketStopsDelivery) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    server.SendRaw(PackFrame({1, "a"}) + PackFrame({2, "b"}) + PackFrame({3, "c"}));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 3; }));
+
+    server.SendRaw(PackFrame({4, "d"}) + PackFrame({5, "e"}));
+    int handled = 0;
+    socket.SetOnMessage([&](const SocketMessage&) {
+        ++handled;
+        socket.Close();
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (handled == 0 && std::chrono::steady_clock::now() < deadline) {
+        socket.SetValid(true);
+        socket.Tick(0);
+    }
+    EXPECT_EQ(handled, 1);
+    EXPECT_FALSE(socket.IsValid());
+}
+
+TEST_F(TcpSocket, MarksAnUnresolvableNameInvalidWithoutCallingBack) {
+    recorder.Attach(socket);
+    socket.Connect("name.that.does.not.resolve.invalid", true, 9, false);
+    EXPECT_FALSE(socket.IsValid());
+    EXPECT_FALSE(socket.HasConnection());
+    EXPECT_TRUE(recorder.events.empty());
+}
+
+class KcpSocket : public ::testing::Test {
+protected:
+    void Connect() {
+        recorder.Attach(client);
+        client.Connect("127.0.0.1", false, relay.GetPort(), false);
+        ASSERT_TRUE(TickUntil(client, [&] { return recorder.Count("connected") == 1; }));
+    }
+
+    NetService service;
+    standin::KcpFrameRelay relay;
+    KcpClient client{service, KcpClient::kServerType};
+    Recorder recorder;
+};
+
+TEST_F(KcpSocket, SendsFramesThroughTheRelayAndBack) {
+    Connect();
+    const std::vector<Frame> sent{{1, "move"}, {2, ""}, {3, std::string(50000, 'k')}, {4, "fire"}};
+    for (const auto& frame : sent)
+        client.SendMsg(frame.cmd, AsBytes(frame.body));
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.frames.size() == sent.size(); }));
+    EXPECT_EQ(relay.GetReceived(), sent);
+    EXPECT_EQ(recorder.frames, sent);
+}
+
+TEST_F(KcpSocket, DropsGarbageDatagramsAndJoinsFramesAcrossMessages) {
+    Connect();
+    client.SendMsg(1, AsBytes("hello"));
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.frames.size() == 1; }));
+    relay.SendRawDatagram("not a segment");
+    relay.SendRawDatagram(std::string(24, '\xFF'));
+    const std::string stream = PackFrame({5, "split"}) + PackFrame({6, std::string(3000, 's')});
+    relay.SendMessage(stream.substr(0, 8));
+    relay.SendMessage(stream.substr(8));
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.frames.size() == 3; }));
+    EXPECT_EQ(recorder.frames[1], (Frame{5, "split"}));
+    EXPECT_EQ(recorder.frames[2], (Frame{6, std::string(3000, 's')}));
+}
+
+TEST_F(KcpSocket, RefusesABodyTooLargeForOneMessage) {
+    Connect();
+    client.SendMsg(1, std::vector<std::uint8_t>(200000));
+    client.SendMsg(2, AsBytes("small"));
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(relay.GetReceived(), (std::vector<Frame>{{2, "small"}}));
+}
+
+TEST_F(KcpSocket, DropsFramesSentBeforeTheConnection) {
+    recorder.Attach(client);
+    client.SendMsg(1, AsBytes("too early"));
+    client.Connect("127.0.0.1", false, relay.GetPort(), false);
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.Count("connected") == 1; }));
+    client.SendMsg(2, AsBytes("on time"));
+    ASSERT_TRUE(TickUntil(client, [&] { return recorder.frames.size() == 1; }));
+    EXPECT_EQ(recorder.frames[0], (Frame{2, "on time"}));
+}
+
+}  // namespace
+}  // namespace korvane
