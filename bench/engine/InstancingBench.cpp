@@ -1,5 +1,5 @@
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,7 +24,7 @@ struct CubeField {
     }
 
     Platform platform;
-    Renderer renderer;
+    RenderDevice renderer;
     Material material;
     std::shared_ptr<Mesh> cube;
     std::vector<glm::mat4> places;

@@ -2,7 +2,6 @@
 
 #include <tiny_gltf.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -134,6 +133,22 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
     return true;
 }
 
+// Resources come from the asset loader's source, not from loose files: a buffer must be inside the file.
+bool NoFile(const std::string&, void*) {
+    return false;
+}
+std::string SamePath(const std::string& a_path, void*) {
+    return a_path;
+}
+bool RefuseRead(std::vector<unsigned char>*, std::string* a_error, const std::string& a_path, void*) {
+    if (a_error)
+        *a_error = "the buffer \"" + a_path + "\" is not inside the file; embed it or use .glb";
+    return false;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_bytes, std::string_view a_name) {
@@ -142,9 +157,10 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
         throw ResourceError(name + ": the file is too large");
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);
+    loader.SetFsCallbacks({&NoFile, &SamePath, &RefuseRead, &RefuseWrite, nullptr});
     tinygltf::Model model;
     std::string error, warning;
-    const std::string base = std::filesystem::path(name).parent_path().string();
+    const std::string base;
     const bool binary = a_bytes.size() >= 4 && std::memcmp(a_bytes.data(), "glTF", 4) == 0;
     const bool ok =
         binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, a_bytes.data(),
