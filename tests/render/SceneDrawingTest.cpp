@@ -60,7 +60,7 @@ public:
 class SceneDrawing : public ::testing::Test {
 protected:
     SceneDrawing() : m_graphics(m_world, m_device, &m_platform) {
-        m_device.SetAmbient(glm::vec3(1.0f));
+        RenderSettings::SetAmbientLight({1, 1, 1, 1});
         m_world.SetFixedFrameTime(1.0 / 60.0);
         GameObject* eye = GameObject::Create("Eye");
         eye->GetTransform()->SetPosition({0, 0, -10});
@@ -68,6 +68,11 @@ protected:
         m_camera->SetOrthographic(true);
         m_camera->SetOrthographicSize(1.0f);
         m_camera->SetBackgroundColor({0, 0, 0, 1});
+    }
+
+    ~SceneDrawing() override {
+        RenderSettings::SetAmbientLight({0.2f, 0.2f, 0.2f, 1});
+        LightmapSettings::Clear();
     }
 
     GameObject* Cube(glm::vec4 a_color, Vector3 a_position) {
@@ -168,7 +173,7 @@ TEST_F(SceneDrawing, CamerasDrawInDepthOrderIntoTheirOwnTargets) {
 TEST_F(SceneDrawing, SunLightsAlongItsForwardAxis) {
     GameObject* cube = Cube({1, 1, 1, 1}, {0, 0, 0});
     cube->GetComponent<MeshRenderer>()->GetSharedMaterial()->SetShader(Shader::Find("Standard"));
-    m_device.SetAmbient(glm::vec3(0.0f));
+    RenderSettings::SetAmbientLight({0, 0, 0, 1});
     GameObject* sunObject = GameObject::Create("Sun");
     Light* sun = sunObject->AddComponent<Light>();
     sun->SetColor({1, 1, 1, 1});
@@ -177,6 +182,31 @@ TEST_F(SceneDrawing, SunLightsAlongItsForwardAxis) {
     EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {255, 255, 255, 255}));
     sunObject->GetTransform()->SetEulerAngles({0, 180, 0});
     EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {0, 0, 0, 255}));
+}
+
+TEST_F(SceneDrawing, InstancedRequestDrawsInOneCallForOneFrame) {
+    const auto mesh = Mesh::Quad();
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    const std::vector<glm::mat4> places = {glm::translate(glm::mat4(1.0f), {-0.5f, 0, 0}),
+                                           glm::translate(glm::mat4(1.0f), {0.5f, 0, 0})};
+    // Baked light, through the scene's lightmap list: the instanced quads are not lightmapped, so the
+    // ambient light shows them.
+    LightmapSettings::SetLightmaps({{Texture::Solid({255, 0, 0, 255}), nullptr}});
+    m_graphics.DrawMeshInstanced(mesh, 0, material, places);
+    Image image = Frame();
+    EXPECT_EQ(m_graphics.GetDrawCalls(), 1);
+    const Vector3 left = m_camera->WorldToScreenPoint({-0.5f, 0, 0});
+    const Vector3 right = m_camera->WorldToScreenPoint({0.5f, 0, 0});
+    EXPECT_TRUE(Near(At(image, static_cast<int>(left.x), static_cast<int>(left.y)), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(At(image, static_cast<int>(right.x), static_cast<int>(right.y)), {255, 255, 255, 255}));
+    image = Frame();
+    EXPECT_EQ(m_graphics.GetDrawCalls(), 0) << "asked for one frame only";
+
+    GameObject* cube = Cube({1, 1, 1, 1}, {0, 0, 0});
+    cube->GetComponent<MeshRenderer>()->GetSharedMaterial()->SetShader(Shader::Find("Standard"));
+    cube->GetComponent<MeshRenderer>()->SetLightmapIndex(0);
+    const glm::ivec2 middle = SharedPlatform().GetScreenSize() / 2;
+    EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {255, 0, 0, 255})) << "lit by the scene's lightmap";
 }
 
 class SceneAssets : public SceneDrawing {

@@ -36,15 +36,48 @@ bool Sees(const CameraView& a_view, const Bounds& a_box) {
     return true;
 }
 
+std::vector<Lightmap>& SceneLightmaps() {
+    static std::vector<Lightmap> lightmaps;
+    return lightmaps;
+}
+
+Color g_ambient{0.2f, 0.2f, 0.2f, 1.0f};
+
 }  // namespace
+
+const std::vector<Lightmap>& LightmapSettings::GetLightmaps() {
+    return SceneLightmaps();
+}
+void LightmapSettings::SetLightmaps(std::vector<Lightmap> a_lightmaps) {
+    SceneLightmaps() = std::move(a_lightmaps);
+}
+Color RenderSettings::GetAmbientLight() {
+    return g_ambient;
+}
+void RenderSettings::SetAmbientLight(const Color& a_color) {
+    g_ambient = a_color;
+}
+
+Graphics* Graphics::ms_current = nullptr;
 
 Graphics::Graphics(World& a_world, RenderDevice& a_device, Platform* a_platform)
     : m_world(a_world), m_device(a_device), m_platform(a_platform) {
     m_world.AddPhaseHook(EFramePhase::Draw, Callback<void()>::Bind(this, &Graphics::OnDrawPhase));
+    ms_current = this;
 }
 
 Graphics::~Graphics() {
     m_world.RemovePhaseHook(EFramePhase::Draw, Callback<void()>::Bind(this, &Graphics::OnDrawPhase));
+    if (ms_current == this)
+        ms_current = nullptr;
+}
+
+void Graphics::DrawMeshInstanced(const std::shared_ptr<Mesh>& a_mesh, int a_subMesh,
+                                 const std::shared_ptr<Material>& a_material, std::span<const glm::mat4> a_matrices,
+                                 int a_layer) {
+    if (!a_mesh || !a_material || a_matrices.empty())
+        return;
+    m_instanced.push_back({a_mesh, a_subMesh, a_material, {a_matrices.begin(), a_matrices.end()}, a_layer});
 }
 
 void Graphics::OnDrawPhase() {
@@ -66,11 +99,27 @@ void Graphics::DrawFrame() {
                  sun->GetIntensity()};
     }
 
+    m_device.GetLightmaps() = LightmapSettings::GetLightmaps();
+    const Color ambient = RenderSettings::GetAmbientLight();
+    m_device.SetAmbient({ambient.r, ambient.g, ambient.b});
+
     m_items.clear();
     const std::vector<Renderer*> renderers = Renderer::GetActiveRenderers();
     for (const Renderer* renderer : renderers)
         if (renderer->IsActiveAndEnabled())
             renderer->CollectDraws(m_items);
+    // Taken for this frame alone: what was asked for draws once.
+    const std::vector<Instanced> instanced = std::move(m_instanced);
+    m_instanced.clear();
+    for (const Instanced& group : instanced) {
+        DrawItem item;
+        item.mesh = group.mesh.get();
+        item.subMesh = group.subMesh;
+        item.material = group.material.get();
+        item.instances = group.matrices;
+        item.layer = group.layer;
+        m_items.push_back(item);
+    }
 
     const std::vector<Camera*> cameras = Camera::GetAllCameras();
     for (const Camera* camera : cameras)

@@ -2,6 +2,10 @@
 
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/Color.h"
+
+#include <memory>
+#include <span>
 
 #include <string>
 #include <vector>
@@ -10,6 +14,21 @@ namespace korvane {
 
 class Platform;
 class World;
+
+/// The scene's baked lighting: renderers with a lightmap index read these instead of the sun.
+class LightmapSettings {
+public:
+    static const std::vector<Lightmap>& GetLightmaps();
+    static void SetLightmaps(std::vector<Lightmap> a_lightmaps);
+    static void Clear() { SetLightmaps({}); }
+};
+
+/// Light that every lit surface gets, with or without the sun.
+class RenderSettings {
+public:
+    static Color GetAmbientLight();
+    static void SetAmbientLight(const Color& a_color);
+};
 
 /// The drawing phase of the frame: every camera draws the renderers it sees, lights and lightmaps
 /// are applied, visibility is reported, and the picture is shown.
@@ -32,6 +51,14 @@ public:
     /// Throws `ResourceError` when the picture cannot be written.
     void SaveScreenshot(const std::string& a_path);
 
+    /// Draws a mesh at every matrix in the next drawn frame, in one instanced call, for the cameras that
+    /// show `a_layer`. The matrices are copied.
+    void DrawMeshInstanced(const std::shared_ptr<Mesh>& a_mesh, int a_subMesh,
+                           const std::shared_ptr<Material>& a_material, std::span<const glm::mat4> a_matrices,
+                           int a_layer = 0);
+    /// The graphics that draws the current frame, or null.
+    static Graphics* Current() { return ms_current; }
+
     /// Draw calls in the last drawn frame.
     int GetDrawCalls() const { return m_device.GetDrawCalls(); }
     RenderDevice& GetDevice() { return m_device; }
@@ -43,7 +70,17 @@ private:
     RenderDevice& m_device;
     Platform* m_platform;
     bool m_bDrawEveryFrame = true;
+    struct Instanced {
+        std::shared_ptr<Mesh> mesh;
+        int subMesh = 0;
+        std::shared_ptr<Material> material;
+        std::vector<glm::mat4> matrices;
+        int layer = 0;
+    };
+
     std::vector<DrawItem> m_items;
+    std::vector<Instanced> m_instanced;
+    static Graphics* ms_current;
 };
 
 }  // namespace korvane
