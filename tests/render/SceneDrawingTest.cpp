@@ -209,6 +209,50 @@ TEST_F(SceneDrawing, InstancedRequestDrawsInOneCallForOneFrame) {
     EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {255, 0, 0, 255})) << "lit by the scene's lightmap";
 }
 
+TEST_F(SceneDrawing, SkinnedMeshFollowsItsBonesByWeight) {
+    // A strip from x = -1 to 1: its left edge bound to bone 0, its right edge to bone 1.
+    auto strip = std::make_shared<Mesh>();
+    strip->SetName("Strip");
+    strip->positions = {{-1, -0.25f, 0}, {1, -0.25f, 0}, {1, 0.25f, 0}, {-1, 0.25f, 0}};
+    strip->indices = {0, 2, 1, 0, 3, 2};
+    strip->boneIndices = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+    strip->boneWeights.assign(4, {1, 0, 0, 0});
+    strip->bindPoses.assign(2, glm::mat4(1.0f));
+    strip->Apply();
+
+    GameObject* body = GameObject::Create("Body");
+    GameObject* left = GameObject::Create("Left", body->GetTransform());
+    GameObject* right = GameObject::Create("Right", body->GetTransform());
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(strip);
+    skin->SetSharedMaterial(Cube({1, 0, 0, 1}, {50, 0, 0})->GetComponent<MeshRenderer>()->GetSharedMaterial());
+    skin->SetBones({left->GetTransform(), right->GetTransform()});
+
+    Frame();
+    const auto at = [&](const Image& a_image, float a_x, float a_y) {
+        const Vector3 point = m_camera->WorldToScreenPoint({a_x, a_y, 0});
+        return At(a_image, static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    Image image = Frame();
+    EXPECT_TRUE(Near(at(image, 0.8f, 0.0f), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(at(image, 0.8f, 0.6f), {0, 0, 0, 255}));
+
+    right->GetTransform()->SetPosition({0, 0.6f, 0});
+    image = Frame();
+    EXPECT_TRUE(Near(at(image, 0.9f, 0.6f), {255, 0, 0, 255})) << "the right end rose with its bone";
+    EXPECT_TRUE(Near(at(image, 0.9f, -0.1f), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(at(image, -0.9f, 0.0f), {255, 0, 0, 255})) << "the left end stayed";
+
+    auto bad = std::make_shared<Mesh>();
+    bad->SetName("Bad");
+    bad->positions = strip->positions;
+    bad->indices = strip->indices;
+    bad->boneIndices = {{0, 0, 0, 0}, {5, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}};
+    bad->boneWeights.assign(4, {1, 0, 0, 0});
+    bad->bindPoses.assign(2, glm::mat4(1.0f));
+    EXPECT_THROW(bad->Apply(), ResourceError) << "a bone past the bind poses";
+}
+
 class SceneAssets : public SceneDrawing {
 protected:
     SceneAssets() {

@@ -20,6 +20,8 @@ layout(location = 5) in vec4 a_model0;
 layout(location = 6) in vec4 a_model1;
 layout(location = 7) in vec4 a_model2;
 layout(location = 8) in vec4 a_model3;
+layout(location = 9) in vec4 a_boneWeights;
+layout(location = 10) in vec4 a_boneIndices;
 
 uniform mat4 u_viewProjection;
 uniform float u_time;
@@ -36,6 +38,12 @@ uniform float _OffsetSeconds;
 uniform float _FrameRate;
 #endif
 
+#ifdef SKINNED
+// Bone matrices already in world space, bind pose included; the model matrix is not used.
+const int kMaxBones = 64;
+uniform mat4 u_bones[kMaxBones];
+#endif
+
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec3 v_normal;
@@ -43,6 +51,11 @@ out vec4 v_color;
 
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+#ifdef SKINNED
+    model = mat4(0.0);
+    for (int i = 0; i < 4; ++i)
+        model += a_boneWeights[i] * u_bones[clamp(int(a_boneIndices[i]), 0, kMaxBones - 1)];
+#endif
     vec3 position = a_position;
 #ifdef BAKED_ANIMATION
     float count = max(_FrameCount, 1.0);

@@ -114,7 +114,14 @@ void RenderDevice::Render(CameraView a_camera, std::span<const DrawItem> a_items
 
 void RenderDevice::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjection) {
     const Material& material = *a_item.material;
-    const ShaderProgram& program = material.GetShader()->GetProgram(material.GetKeywords());
+    const bool skinned = !a_item.bones.empty();
+    const ShaderProgram& program = [&]() -> const ShaderProgram& {
+        if (!skinned)
+            return material.GetShader()->GetProgram(material.GetKeywords());
+        auto keywords = material.GetKeywords();
+        keywords.insert("SKINNED");
+        return material.GetShader()->GetProgram(keywords);
+    }();
     const EBlendMode blend = material.GetBlendMode();
     glUseProgram(program.program);
 
@@ -145,6 +152,9 @@ void RenderDevice::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjectio
                       useLightmap && lightmap->direction ? lightmap->direction->GetGlName() : m_white->GetGlName());
     }
     BindProperties(program, material, a_item.block);
+    if (skinned)
+        glUniformMatrix4fv(program.bones, static_cast<GLsizei>(std::min<size_t>(a_item.bones.size(), kMaxBones)),
+                           GL_FALSE, glm::value_ptr(a_item.bones.front()));
 
     switch (blend) {
         case EBlendMode::Opaque:

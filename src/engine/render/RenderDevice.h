@@ -41,6 +41,9 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     /// When not empty, one instanced draw at each of these and `model` is not used.
     std::span<const glm::mat4> instances;
+    /// When not empty, the mesh is skinned: each bone's world matrix times its bind pose, at most
+    /// `kMaxBones`; `model` is not used.
+    std::span<const glm::mat4> bones;
     int layer = 0;
     /// Among transparent items of one queue, lower orders draw first, whatever their distance.
     int sortingOrder = 0;
@@ -54,6 +57,8 @@ struct DrawItem {
 /// front; materials with `_ZTestAddValue` above 0.5 ignore the depth of what is already drawn.
 class RenderDevice {
 public:
+    static constexpr int kMaxBones = 64;
+
     RenderDevice();
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;

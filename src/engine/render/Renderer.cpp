@@ -174,38 +174,77 @@ void MeshFilter::SetMesh(std::shared_ptr<Mesh> a_mesh) {
 
 void MeshFilter::SetMeshPath(std::string a_path) {
     m_meshPath = std::move(a_path);
-    m_request.reset();
-    m_mesh.reset();
-    if (m_meshPath == "Quad" || m_meshPath == "Cube") {
+    m_mesh = LoadMeshPath(m_meshPath, m_request, "MeshFilter");
+}
+
+std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                   const char* a_who) {
+    a_request.reset();
+    if (a_path == "Quad" || a_path == "Cube") {
         static const std::shared_ptr<Mesh> quad = Mesh::Quad();
         static const std::shared_ptr<Mesh> cube = Mesh::Cube();
-        m_mesh = m_meshPath == "Quad" ? quad : cube;
-        return;
+        return a_path == "Quad" ? quad : cube;
     }
-    if (m_meshPath.empty())
-        return;
-    std::string file = m_meshPath;
+    if (a_path.empty())
+        return nullptr;
+    std::string file = a_path;
     size_t index = 0;
     if (const size_t hash = file.rfind('#'); hash != std::string::npos) {
         try {
             index = std::stoul(file.substr(hash + 1));
         } catch (const std::exception&) {
-            EngineLog::Error("MeshFilter: " + m_meshPath + ": the part after # is no mesh number");
-            return;
+            EngineLog::Error(std::string(a_who) + ": " + a_path + ": the part after # is no mesh number");
+            return nullptr;
         }
         file.resize(hash);
     }
-    m_request = LoadRenderAsset(file, MeshAsset::kAssetKind, "MeshFilter");
-    if (!m_request)
-        return;
-    const auto& meshes = m_request->GetAsset<MeshAsset>()->meshes;
+    auto request = LoadRenderAsset(file, MeshAsset::kAssetKind, a_who);
+    if (!request)
+        return nullptr;
+    const auto& meshes = request->GetAsset<MeshAsset>()->meshes;
     if (index >= meshes.size()) {
-        EngineLog::Error("MeshFilter: " + file + " has " + std::to_string(meshes.size()) + " meshes, not " +
+        EngineLog::Error(std::string(a_who) + ": " + file + " has " + std::to_string(meshes.size()) + " meshes, not " +
                          std::to_string(index + 1));
-        m_request.reset();
-        return;
+        return nullptr;
     }
-    m_mesh = meshes[index];
+    a_request = std::move(request);
+    return meshes[index];
+}
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& a_type) {
+    a_type.Base<Renderer>()
+        .Property("mesh", &SkinnedMeshRenderer::GetMeshPath, &SkinnedMeshRenderer::SetMeshPath)
+        .Property("bones", &SkinnedMeshRenderer::GetBones, &SkinnedMeshRenderer::SetBones)
+        .Property("rootBone", &SkinnedMeshRenderer::GetRootBone, &SkinnedMeshRenderer::SetRootBone);
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> a_mesh) {
+    m_mesh = std::move(a_mesh);
+    m_request.reset();
+    m_meshPath.clear();
+}
+
+void SkinnedMeshRenderer::SetMeshPath(std::string a_path) {
+    m_meshPath = std::move(a_path);
+    m_mesh = LoadMeshPath(m_meshPath, m_request, "SkinnedMeshRenderer");
+}
+
+void SkinnedMeshRenderer::AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const {
+    const size_t first = a_out.size();
+    Renderer::AddItems(a_out, a_model);
+    const Mesh& mesh = *m_mesh;
+    if (mesh.boneWeights.empty() || mesh.bindPoses.empty() || m_bones.empty())
+        return;
+    const size_t count = std::min<size_t>(mesh.bindPoses.size(), RenderDevice::kMaxBones);
+    m_boneMatrices.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Transform* bone = i < m_bones.size() ? m_bones[i].Get() : nullptr;
+        const glm::mat4 world = bone ? ToGlm(bone->GetLocalToWorldMatrix()) : a_model;
+        m_boneMatrices[i] = world * mesh.bindPoses[i];
+    }
+    // The object's own matrix stays in `model`: transparent sorting measures from it.
+    for (size_t i = first; i < a_out.size(); ++i)
+        a_out[i].bones = m_boneMatrices;
 }
 
 void MeshRenderer::Describe(Type<MeshRenderer>& a_type) {

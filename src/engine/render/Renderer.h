@@ -112,6 +112,37 @@ private:
     std::shared_ptr<AssetRequest> m_request;
 };
 
+/// Draws a mesh bent by bones: each vertex follows up to four bone transforms by its weights. A mesh
+/// without bone weights, or a renderer without bones, is drawn rigidly at the renderer's object.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static constexpr const char* kTypeName = "SkinnedMeshRenderer";
+    static void Describe(Type<SkinnedMeshRenderer>& a_type);
+
+    const std::shared_ptr<Mesh>& GetSharedMesh() const { return m_mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> a_mesh);
+    /// As `MeshFilter`'s path.
+    const std::string& GetMeshPath() const { return m_meshPath; }
+    void SetMeshPath(std::string a_path);
+    /// One transform per bind pose of the mesh; a missing bone stays at the renderer's object.
+    const std::vector<Handle<Transform>>& GetBones() const { return m_bones; }
+    void SetBones(std::vector<Handle<Transform>> a_bones) { m_bones = std::move(a_bones); }
+    const Handle<Transform>& GetRootBone() const { return m_rootBone; }
+    void SetRootBone(Handle<Transform> a_root) { m_rootBone = std::move(a_root); }
+
+protected:
+    const Mesh* GetDrawMesh() const override { return m_mesh.get(); }
+    void AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const override;
+
+private:
+    std::shared_ptr<Mesh> m_mesh;
+    std::string m_meshPath;
+    std::shared_ptr<AssetRequest> m_request;
+    std::vector<Handle<Transform>> m_bones;
+    Handle<Transform> m_rootBone;
+    mutable std::vector<glm::mat4> m_boneMatrices;
+};
+
 /// Draws the mesh of the object's `MeshFilter`.
 class MeshRenderer : public Renderer {
 public:
@@ -122,6 +153,10 @@ protected:
     const Mesh* GetDrawMesh() const override;
 };
 
+/// The mesh a mesh path names ("Quad", "Cube", "file" or "file#n"), keeping its request in `a_request`;
+/// null and logged when it fails.
+std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                   const char* a_who);
 /// Loads an asset of a kind through the renderer's loader; null (and logged) when it fails.
 std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who);
 /// The loader that components resolve their paths with; `RegisterRenderAssets` sets it.

@@ -142,6 +142,8 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
                 result.useLightmap = location;
             else if (uniformName == "u_lightmapScaleOffset")
                 result.lightmapScaleOffset = location;
+            else if (uniformName == "u_bones[0]")
+                result.bones = location;
             else if (uniformName == "u_lightmap")
                 result.lightmapUnit = unit;
             else if (uniformName == "u_useLightmapDirection")
