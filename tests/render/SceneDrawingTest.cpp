@@ -349,9 +349,6 @@ TEST_F(SceneAssets, TemplatesSetRendererFieldsByName) {
         {"type": "MeshFilter", "fields": {"mesh": "Quad"}},
         {"type": "MeshRenderer", "fields": {"materials": ["Materials/glow"], "lightmapIndex": 2, "sortingOrder": 4}},
         {"type": "Camera", "fields": {"clearFlags": "Depth", "orthographic": true, "rect": [0, 0, 0.5, 1]}}]}})";
-    TypeOf<MeshFilter>();
-    TypeOf<MeshRenderer>();
-    TypeOf<Camera>();
     const auto request = m_loader->Load("block", AssetLoader::kTemplateKind);
     ASSERT_TRUE(request->GetAsset()) << request->GetError();
     GameObject* block = request->GetAsset<TemplateAsset>()->Instantiate();

@@ -1,8 +1,12 @@
 #include "engine/render/RenderAssets.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GltfImport.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 
@@ -177,6 +181,13 @@ std::shared_ptr<Sprite> SpriteAtlasAsset::GetSprite(std::string_view a_name) con
 
 void RegisterRenderAssets(AssetLoader& a_loader) {
     SetRenderAssetLoader(&a_loader);
+    // Templates name these components before any code has touched them.
+    TypeOf<Camera>();
+    TypeOf<Light>();
+    TypeOf<MeshFilter>();
+    TypeOf<MeshRenderer>();
+    TypeOf<SkinnedMeshRenderer>();
+    TypeOf<SpriteRenderer>();
     a_loader.RegisterKind(
         TextureAsset::kAssetKind, {".png"},
         [](const std::string& a_path, std::string a_bytes, AssetLoader&) -> std::unique_ptr<Asset> {

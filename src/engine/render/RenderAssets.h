@@ -68,7 +68,8 @@ public:
 };
 
 /// Teaches the loader the renderer's kinds: "Texture" (.png), "Mesh" (.gltf, .glb), "Material" (.mat)
-/// and "SpriteAtlas" (.atlas), and makes it the loader that renderers resolve their paths with.
+/// and "SpriteAtlas" (.atlas), makes it the loader that renderers resolve their paths with, and
+/// registers the renderer's components so that templates can name them.
 /// Every failure is an `AssetError` naming the file.
 void RegisterRenderAssets(AssetLoader& a_loader);
 
