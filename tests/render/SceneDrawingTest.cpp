@@ -309,6 +309,7 @@ TEST_F(SceneAssets, DamagedRenderFilesAreErrorsNamingTheFile) {
         {"Bad/f.atlas", SpriteAtlasAsset::kAssetKind, R"({"texture": "Textures/atlas.png",
             "sprites": {"s": {"rect": [0, 0, 2, 2], "border": [2, 0, 1, 0]}}})"},
         {"Bad/g.png", TextureAsset::kAssetKind, "\x89PNG\r\n\x1a\n truncated"},
+        {"Bad/g.png", SpriteAsset::kAssetKind, "\x89PNG\r\n\x1a\n truncated"},
         {"Bad/h.gltf", MeshAsset::kAssetKind, R"({"asset": {"version": "2.0"}, "buffers": [{"uri": "outside.bin",
             "byteLength": 12}]})"},
     };
@@ -336,6 +337,11 @@ TEST_F(SceneAssets, SpriteFromAnAtlasDrawsItsPartOfThePicture) {
 
     sprite->SetColor({1, 1, 1, 0.5f});
     EXPECT_TRUE(Near(At(Frame(), static_cast<int>(inside.x), static_cast<int>(inside.y)), {128, 0, 128, 255}));
+
+    // A picture alone is one sprite of its whole size, pivot in the middle.
+    sprite->SetSpritePath("Textures/atlas");
+    ASSERT_TRUE(sprite->GetSprite());
+    EXPECT_EQ(sprite->GetBounds().max, glm::vec3(0.03f, 0.01f, 0.0f));
 
     CapturedLog log;
     sprite->SetSpritePath("Sprites/ui#missing");

@@ -211,6 +211,20 @@ void RegisterRenderAssets(AssetLoader& a_loader) {
                               }
                               return asset;
                           });
+    a_loader.RegisterKind(SpriteAsset::kAssetKind, {".png"},
+                          [](const std::string& a_path, std::string, AssetLoader& a_loader) -> std::unique_ptr<Asset> {
+                              auto asset = std::make_unique<SpriteAsset>();
+                              asset->textureRequest = a_loader.Load(a_path, TextureAsset::kAssetKind);
+                              if (!asset->textureRequest->GetAsset<TextureAsset>())
+                                  throw AssetError(asset->textureRequest->GetError());
+                              auto sprite = std::make_shared<Sprite>();
+                              sprite->name = a_path;
+                              sprite->texture = asset->textureRequest->GetAsset<TextureAsset>()->texture;
+                              sprite->rect = {0.0f, 0.0f, static_cast<float>(sprite->texture->GetWidth()),
+                                              static_cast<float>(sprite->texture->GetHeight())};
+                              asset->sprite = std::move(sprite);
+                              return asset;
+                          });
     a_loader.RegisterKind(MaterialAsset::kAssetKind, {".mat"}, &LoadMaterial);
     a_loader.RegisterKind(SpriteAtlasAsset::kAssetKind, {".atlas"}, &LoadAtlas);
 }

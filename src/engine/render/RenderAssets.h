@@ -56,6 +56,15 @@ struct Sprite {
     glm::vec4 GetUvRect() const;
 };
 
+/// A whole picture as one sprite: what loading a `.png` as kind "Sprite" gives. The picture itself is
+/// shared with the "Texture" asset of the same file.
+class SpriteAsset final : public Asset {
+public:
+    static constexpr const char* kAssetKind = "Sprite";
+    std::shared_ptr<Sprite> sprite;
+    std::shared_ptr<AssetRequest> textureRequest;
+};
+
 /// Sprites cut from one texture, from a `.atlas` file (JSON; see docs/resources.md).
 class SpriteAtlasAsset final : public Asset {
 public:
@@ -67,8 +76,8 @@ public:
     std::shared_ptr<Sprite> GetSprite(std::string_view a_name) const;
 };
 
-/// Teaches the loader the renderer's kinds: "Texture" (.png), "Mesh" (.gltf, .glb), "Material" (.mat)
-/// and "SpriteAtlas" (.atlas), makes it the loader that renderers resolve their paths with, and
+/// Teaches the loader the renderer's kinds: "Texture" and "Sprite" (.png), "Mesh" (.gltf, .glb),
+/// "Material" (.mat) and "SpriteAtlas" (.atlas), makes it the loader that renderers resolve their paths with, and
 /// registers the renderer's components so that templates can name them.
 /// Every failure is an `AssetError` naming the file.
 void RegisterRenderAssets(AssetLoader& a_loader);

@@ -47,12 +47,8 @@ void SpriteRenderer::SetSpritePath(std::string a_path) {
                     m_request.reset();
                 }
             }
-        } else if ((m_request = LoadRenderAsset(m_spritePath, TextureAsset::kAssetKind, "SpriteRenderer"))) {
-            auto sprite = std::make_shared<Sprite>();
-            sprite->name = m_spritePath;
-            sprite->texture = m_request->GetAsset<TextureAsset>()->texture;
-            sprite->rect = {0.0f, 0.0f, sprite->texture->GetWidth(), sprite->texture->GetHeight()};
-            m_sprite = std::move(sprite);
+        } else if ((m_request = LoadRenderAsset(m_spritePath, SpriteAsset::kAssetKind, "SpriteRenderer"))) {
+            m_sprite = m_request->GetAsset<SpriteAsset>()->sprite;
         }
     }
     Rebuild();
