@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "engine/render/Gl.h"
 
 namespace korvane::test {
 namespace {
@@ -105,6 +106,16 @@ TEST_F(DrawOrder, RenderTextureShowsOnAnotherSurface) {
     const Image image = Draw({&shown, 1});
     EXPECT_TRUE(Near(At(image, 0, 0), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(image, 0.8f, 0.8f), {0, 0, 0, 255}));
+}
+
+TEST_F(DrawOrder, RenderTextureOfImpossibleSizeIsKeptWithinTheDevice) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const RenderTexture huge(1 << 30, -5);
+    EXPECT_EQ(huge.GetWidth(), limit);
+    EXPECT_EQ(huge.GetHeight(), 1);
+    const RenderTexture tiny(0, 0);
+    EXPECT_EQ(tiny.GetWidth(), 1);
 }
 
 TEST_F(DrawOrder, EmptyViewportDrawsNothingAndKeepsTheTarget) {
