@@ -127,6 +127,8 @@ std::optional<std::string> InitKorvane::ReadModule() {
     }
 
     const std::filesystem::path module = host.moduleOverride.empty() ? host.projectRoot / DLLPath : host.moduleOverride;
+    if (!host.moduleOverride.empty())
+        m_chunkName = host.moduleOverride.filename().string();
     const auto plain = ReadFile(module);
     if (!plain) {
         ErrorLog::Error("DLL文件不存在");
@@ -147,6 +149,7 @@ std::optional<std::string> InitKorvane::ReadModule() {
 void InitKorvane::LoadHotFixAssembly() {
     ms_appdomain = std::make_shared<ScriptDomain>();
     m_pdb.reset();
+    m_chunkName = "HotUpdateScripts";
     const std::optional<std::string> bytes = ReadModule();
     if (!bytes)
         return;
@@ -166,7 +169,7 @@ void InitKorvane::LoadHotFixAssembly() {
         if (m_pdb)
             text = ApplyModuleSymbols(text, *m_pdb);
         LoadKiptar::InitializeKiptar(*ms_appdomain);
-        ms_appdomain->LoadModule(text, "HotUpdateScripts");
+        ms_appdomain->LoadModule(text, m_chunkName);
     } catch (const std::exception& error) {
         failure = error.what();
     }

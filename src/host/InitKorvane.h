@@ -87,6 +87,8 @@ private:
 
     Bytes m_fs;
     std::optional<std::string> m_pdb;
+    /// What errors call a module that is one plain chunk.
+    std::string m_chunkName;
     Callback<void(bool)> m_onGamePause;
 };
 

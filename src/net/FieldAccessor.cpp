@@ -21,13 +21,15 @@ auto WhereOf(const google::protobuf::Descriptor* a_type, int a_fieldNumber) {
 
 /// The value as a record of type T, checked.
 template <class T>
-const T& RecordOf(const ProtoValue& a_value, const google::protobuf::Descriptor* a_owner, int a_fieldNumber) {
+const MessageRef& RecordOf(const ProtoValue& a_value, const google::protobuf::Descriptor* a_owner, int a_fieldNumber) {
     const auto* record = std::get_if<MessageRef>(&a_value);
-    const T* typed = record != nullptr ? record->As<T>() : nullptr;
-    if (typed == nullptr)
-        throw ProtoError(WhereOf(a_owner, a_fieldNumber)() + " takes a " + T::descriptor()->name() + ", not " +
-                         (record != nullptr && *record ? "a " + record->Type()->name() : KindName(a_value)));
-    return *typed;
+    if (record == nullptr || record->As<T>() == nullptr)
+        throw ProtoError(WhereOf(a_owner, a_fieldNumber)() + " takes a record of type " + T::descriptor()->name() +
+                         ", not " +
+                         (record == nullptr ? KindName(a_value)
+                          : !*record        ? "nothing"
+                                            : record->Type()->name()));
+    return *record;
 }
 
 }  // namespace
@@ -125,9 +127,8 @@ void FrameDataDecorator::SetValue(const MessageRef& a_target, const ProtoValue& 
     if (a_fieldNumber == 1) {
         frame->set_frameid(ToInt32(a_value, WhereOf(pb::FrameData::descriptor(), 1)));
     } else if (a_fieldNumber == 2) {
-        const auto& cmd = RecordOf<pb::FrameCmdData>(a_value, pb::FrameData::descriptor(), 2);
-        pb::FrameCmdData copy(cmd);
-        *frame->add_framecmddata() = std::move(copy);
+        StoreRecord(a_target, *pb::FrameData::descriptor()->field(1),
+                    RecordOf<pb::FrameCmdData>(a_value, pb::FrameData::descriptor(), 2));
     }
 }
 
@@ -150,14 +151,13 @@ void SendFrameDataReqDecorator::SetValue(const MessageRef& a_target, const Proto
     if (a_fieldNumber == 1) {
         request->set_roomid(ToText(a_value, WhereOf(pb::SendFrameDataReq::descriptor(), 1)));
     } else if (a_fieldNumber == 2) {
-        if (std::holds_alternative<std::monostate>(a_value)) {
+        const auto* handle = std::get_if<MessageRef>(&a_value);
+        if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle)) {
             ClearRecords(a_target, *pb::SendFrameDataReq::descriptor()->field(1));
             return;
         }
-        const auto& cmd = RecordOf<pb::FrameCmdData>(a_value, pb::SendFrameDataReq::descriptor(), 2);
-        pb::FrameCmdData copy(cmd);
-        ClearRecords(a_target, *pb::SendFrameDataReq::descriptor()->field(1));
-        *request->mutable_framecmddata() = std::move(copy);
+        StoreRecord(a_target, *pb::SendFrameDataReq::descriptor()->field(1),
+                    RecordOf<pb::FrameCmdData>(a_value, pb::SendFrameDataReq::descriptor(), 2));
     }
 }
 
@@ -177,9 +177,8 @@ void BroadcastFrameDataRspDecorator::SetValue(const MessageRef& a_target, const 
     auto* broadcast = a_target.As<pb::BroadcastFrameDataRsp>();
     if (broadcast == nullptr || a_fieldNumber != 1)
         return;
-    const auto& frame = RecordOf<pb::FrameData>(a_value, pb::BroadcastFrameDataRsp::descriptor(), 1);
-    pb::FrameData copy(frame);
-    *broadcast->add_framedata() = std::move(copy);
+    StoreRecord(a_target, *pb::BroadcastFrameDataRsp::descriptor()->field(0),
+                RecordOf<pb::FrameData>(a_value, pb::BroadcastFrameDataRsp::descriptor(), 1));
 }
 
 ProtoValue BroadcastFrameDataRspDecorator::GetValue(const MessageRef& a_target, int a_fieldNumber) const {

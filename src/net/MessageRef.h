@@ -22,6 +22,11 @@ class MessageBlock;
 /// still holds is taken out of its parent whole and keeps its values; the records that nobody holds are
 /// cleared and reused by the parent as usual.
 ///
+/// Storing a record (see `StoreRecord`): a record that stands alone, the root of its own tree, is stored
+/// itself, and the message keeps its tree alive; changes through either handle are then one change. A
+/// record from inside another message is copied. The message set has no type that contains itself, so
+/// no tree can come to contain itself.
+///
 /// Handles take no locks: one message tree is used by one thread at a time.
 class MessageRef {
 public:
@@ -48,9 +53,13 @@ public:
         return m_message != nullptr && Type() == T::descriptor() ? static_cast<T*>(m_message) : nullptr;
     }
 
-    /// True while a handle holds `a_record`, a record in this message's tree.
-    bool IsHeld(const google::protobuf::Message& a_record) const;
-    /// Bytes the tree's arena has taken so far, records taken out of it included.
+    /// True for the root of its own tree, false for a record inside another message.
+    bool IsRoot() const;
+    /// True when `a_record`, a record in this message's tree, must not be cleared and reused by its
+    /// parent: a handle holds it, it stands in from another tree, or other trees stand anywhere in this
+    /// one, possibly below it.
+    bool MustKeep(const google::protobuf::Message& a_record) const;
+    /// Bytes the tree's arenas have taken so far, records taken out of it and stored trees included.
     size_t ArenaSpaceUsed() const;
 
     friend bool operator==(const MessageRef& a_left, const MessageRef& a_right) {
@@ -58,10 +67,17 @@ public:
     }
 
 private:
+    friend void StoreRecord(const MessageRef&, const google::protobuf::FieldDescriptor&, const MessageRef&, int);
+
     std::shared_ptr<void> m_owner;  // the block itself, or the hold on a record in it
     google::protobuf::Message* m_message = nullptr;
     MessageBlock* m_block = nullptr;
 };
+
+/// Stores `a_record` in a record field of `a_owner`, or with an index in the element of a list of records,
+/// or with the index -1 at the end of that list. The caller has checked the record's type and the index.
+void StoreRecord(const MessageRef& a_owner, const google::protobuf::FieldDescriptor& a_field,
+                 const MessageRef& a_record, int a_index = -1);
 
 /// Empties a record field or a list of records of `a_owner`. Records held by a handle are taken out
 /// whole and left to their holders; the others are cleared for reuse.

@@ -97,30 +97,31 @@ auto WhereOf(const gpb::FieldDescriptor& a_field) {
     return [&a_field] { return Where(a_field); };
 }
 
-/// The record to copy into a field, checked; a copy of its own when it lies in the same tree as the
-/// target, which it may contain or be inside of.
-const gpb::Message& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value,
-                             std::unique_ptr<gpb::Message>& a_scratch) {
+/// Throws unless the message is there and has the field.
+void CheckField(const MessageRef& a_message, const gpb::FieldDescriptor& a_field) {
+    if (!a_message)
+        throw ProtoError("no message to use " + Where(a_field) + " of");
+    if (a_message.Type() != a_field.containing_type())
+        throw ProtoError(a_message.Type()->name() + " has no field " + Where(a_field));
+}
+
+/// The value as a record to store in the field, checked.
+const MessageRef& ToRecord(const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
     const auto* record = std::get_if<MessageRef>(&a_value);
-    if (record == nullptr || !*record)
-        WrongValue(WhereOf(a_field), "a record", a_value);
-    if (record->Type() != a_field.message_type())
-        throw ProtoError(Where(a_field) + " takes a " + a_field.message_type()->name() + ", not a " +
-                         record->Type()->name());
-    a_scratch.reset((*record)->New());
-    a_scratch->CopyFrom(**record);
-    return *a_scratch;
+    if (record == nullptr || !*record || record->Type() != a_field.message_type())
+        throw ProtoError(Where(a_field) + " takes a record of type " + a_field.message_type()->name() + ", not " +
+                         (record == nullptr ? KindName(a_value)
+                          : !*record        ? "nothing"
+                                            : record->Type()->name()));
+    return *record;
 }
 
 void SetRecord(const MessageRef& a_message, const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
-    if (std::holds_alternative<std::monostate>(a_value)) {
+    const auto* handle = std::get_if<MessageRef>(&a_value);
+    if (std::holds_alternative<std::monostate>(a_value) || (handle != nullptr && !*handle))
         ClearRecords(a_message, a_field);
-        return;
-    }
-    std::unique_ptr<gpb::Message> scratch;
-    const gpb::Message& record = ToRecord(a_field, a_value, scratch);
-    ClearRecords(a_message, a_field);
-    a_message->GetReflection()->MutableMessage(a_message.Get(), &a_field)->CopyFrom(record);
+    else
+        StoreRecord(a_message, a_field, ToRecord(a_field, a_value));
 }
 
 }  // namespace
@@ -225,6 +226,7 @@ void SetProperty(const MessageRef& a_message, const ProtoProperty& a_property, c
 }
 
 ProtoValue GetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_field) {
+    CheckField(a_message, a_field);
     const gpb::Message& message = *a_message;
     const gpb::Reflection& reflection = *message.GetReflection();
     if (a_field.is_repeated()) {
@@ -254,6 +256,7 @@ ProtoValue GetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor
 }
 
 void SetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_field, const ProtoValue& a_value) {
+    CheckField(a_message, a_field);
     gpb::Message* message = a_message.Get();
     const gpb::Reflection& reflection = *message->GetReflection();
     if (a_field.is_repeated()) {
@@ -299,13 +302,20 @@ void SetFieldValue(const MessageRef& a_message, const gpb::FieldDescriptor& a_fi
 }
 
 ProtoList::ProtoList(MessageRef a_owner, const gpb::FieldDescriptor& a_field)
-    : m_owner(std::move(a_owner)), m_field(&a_field) {}
+    : m_owner(std::move(a_owner)), m_field(&a_field) {
+    if (m_owner)
+        CheckField(m_owner, a_field);
+    if (!a_field.is_repeated())
+        throw ProtoError(Where(a_field) + " is not a list");
+}
 
 int ProtoList::Size() const {
+    CheckField(m_owner, *m_field);
     return m_owner->GetReflection()->FieldSize(*m_owner, m_field);
 }
 
 ProtoValue ProtoList::Get(int a_index) const {
+    CheckField(m_owner, *m_field);
     if (a_index < 0 || a_index >= Size())
         throw ProtoError(Where(*m_field) + " has no element " + std::to_string(a_index));
     const gpb::Reflection& reflection = *m_owner->GetReflection();
@@ -328,6 +338,7 @@ ProtoValue ProtoList::Get(int a_index) const {
 }
 
 void ProtoList::Set(int a_index, const ProtoValue& a_value) {
+    CheckField(m_owner, *m_field);
     if (a_index < 0 || a_index >= Size())
         throw ProtoError(Where(*m_field) + " has no element " + std::to_string(a_index));
     gpb::Message* message = m_owner.Get();
@@ -348,29 +359,16 @@ void ProtoList::Set(int a_index, const ProtoValue& a_value) {
         case Cpp::CPPTYPE_STRING:
             reflection.SetRepeatedString(message, m_field, a_index, ToText(a_value, WhereOf(*m_field)));
             break;
-        case Cpp::CPPTYPE_MESSAGE: {
-            std::unique_ptr<gpb::Message> scratch;
-            const gpb::Message& record = ToRecord(*m_field, a_value, scratch);
-            gpb::Message& slot = *reflection.MutableRepeatedMessage(message, m_field, a_index);
-            if (m_owner.IsHeld(slot)) {
-                // The holder keeps the old record; a new one takes its place in the list.
-                gpb::Message* fresh = slot.New(message->GetArena());
-                fresh->CopyFrom(record);
-                reflection.UnsafeArenaAddAllocatedMessage(message, m_field, fresh);
-                const int last = reflection.FieldSize(*message, m_field) - 1;
-                reflection.SwapElements(message, m_field, a_index, last);
-                reflection.UnsafeArenaReleaseLast(message, m_field);
-            } else {
-                slot.CopyFrom(record);
-            }
+        case Cpp::CPPTYPE_MESSAGE:
+            StoreRecord(m_owner, *m_field, ToRecord(*m_field, a_value), a_index);
             break;
-        }
         default:
             throw ProtoError(Where(*m_field) + " has a kind the message set does not use");
     }
 }
 
 void ProtoList::Add(const ProtoValue& a_value) {
+    CheckField(m_owner, *m_field);
     gpb::Message* message = m_owner.Get();
     const gpb::Reflection& reflection = *message->GetReflection();
     switch (m_field->cpp_type()) {
@@ -389,18 +387,16 @@ void ProtoList::Add(const ProtoValue& a_value) {
         case Cpp::CPPTYPE_STRING:
             reflection.AddString(message, m_field, ToText(a_value, WhereOf(*m_field)));
             break;
-        case Cpp::CPPTYPE_MESSAGE: {
-            std::unique_ptr<gpb::Message> scratch;
-            const gpb::Message& record = ToRecord(*m_field, a_value, scratch);
-            reflection.AddMessage(message, m_field)->CopyFrom(record);
+        case Cpp::CPPTYPE_MESSAGE:
+            StoreRecord(m_owner, *m_field, ToRecord(*m_field, a_value));
             break;
-        }
         default:
             throw ProtoError(Where(*m_field) + " has a kind the message set does not use");
     }
 }
 
 void ProtoList::Clear() {
+    CheckField(m_owner, *m_field);
     if (m_field->cpp_type() == Cpp::CPPTYPE_MESSAGE)
         ClearRecords(m_owner, *m_field);
     else
@@ -408,7 +404,18 @@ void ProtoList::Clear() {
 }
 
 void ProtoList::Assign(std::span<const ProtoValue> a_values) {
-    // Converted first, so that a bad element leaves the list as it was.
+    CheckField(m_owner, *m_field);
+    // Every value is checked before the list changes, so that a bad one leaves it as it was.
+    if (m_field->cpp_type() == Cpp::CPPTYPE_MESSAGE) {
+        std::vector<MessageRef> records;
+        records.reserve(a_values.size());
+        for (const ProtoValue& value : a_values)
+            records.push_back(ToRecord(*m_field, value));
+        Clear();
+        for (const MessageRef& record : records)
+            StoreRecord(m_owner, *m_field, record);
+        return;
+    }
     MessageRef scratch = MessageRef::Create(*m_owner.Type());
     ProtoList staged(scratch, *m_field);
     for (const ProtoValue& value : a_values)

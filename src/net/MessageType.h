@@ -30,9 +30,10 @@ struct ProtoProperty {
 /// takes its message's own name, so `Cmd.cmd` stays `cmd`.
 ///
 /// Writing converts as the scripts expect: an int32 takes any integer in its range, an int64 any
-/// integer, a double any number, a bool only a bool, a string only UTF-8 text. A record or a list is
-/// copied in; `std::monostate` makes a record absent and empties a list. Anything else throws
-/// `ProtoError` naming the property.
+/// integer, a double any number, a bool only a bool, a string only UTF-8 text. A record that stands
+/// alone is stored itself and one from inside another message is copied (see `MessageRef`), also as an
+/// element of a list; `std::monostate` or an empty handle makes a record absent and empties a list.
+/// Anything else throws `ProtoError` naming the property.
 class MessageType {
 public:
     /// A message type by its class name, or null.

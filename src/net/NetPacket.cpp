@@ -10,7 +10,7 @@ namespace korvane {
 
 MessageRef NetPacket::DeserializeBroadcastFrameDataRsp(std::optional<std::string_view> a_message, int a_nStart,
                                                        int a_nLength) {
-    ProtoBufSerializer::Get();
+    ProtoBufSerializer::GetInstance();
     if (!a_message)
         return ProtoFactory::Get<pb::BroadcastFrameDataRsp>();
     if (a_nStart < 0 || a_nLength < 0 || static_cast<size_t>(a_nStart) > a_message->size() ||

@@ -87,7 +87,7 @@ void ProtoBufSerializer::ClearProtoPool() {
 }
 
 void ProtoBufSerializer::Serialize(MemoryStream& a_dest, const MessageRef& a_instance) {
-    Get();
+    GetInstance();
     if (!a_instance)
         throw ProtoError("there is no message to write");
     const size_t size = a_instance->ByteSizeLong();
@@ -111,7 +111,7 @@ MessageRef ProtoBufSerializer::Deserialize(MemoryStream& a_source, const Message
 }
 
 MessageRef ProtoBufSerializer::Parse(const gpb::Descriptor& a_type, std::string_view a_bytes) {
-    Get();
+    GetInstance();
     if (a_bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         throw ProtoError(a_type.name() + " is too large to read");
     // Decoded records take roughly as much room as their bytes, a little more for the small ones.

@@ -16,13 +16,6 @@ std::string TypeAt(lua_State* a_L, int a_index) {
     return luaL_typename(a_L, a_index);
 }
 
-std::string RoleOf(int a_index, const Where& a_where) {
-    if (a_where.role)
-        return a_where.role;
-    const int number = a_index - a_where.first + 1;
-    return number == 0 ? "self" : "argument " + std::to_string(number);
-}
-
 std::string KeyText(lua_State* a_L, int a_index) {
     if (lua_type(a_L, a_index) == LUA_TSTRING)
         return lua_tostring(a_L, a_index);
@@ -124,30 +117,28 @@ const ClassInfo& ClassUpvalue(lua_State* a_L) {
     return *static_cast<const ClassInfo*>(lua_touserdata(a_L, lua_upvalueindex(2)));
 }
 
+// `__index` and `__newindex` always get exactly (object, key) and (object, key, value).
 int IndexInstance(lua_State* a_L) {
-    lua_settop(a_L, 2);
     lua_pushvalue(a_L, 2);
     switch (lua_rawget(a_L, lua_upvalueindex(1))) {
         case LUA_TFUNCTION:
             return 1;
-        case LUA_TLIGHTUSERDATA: {
-            const auto& property = *static_cast<const Property*>(lua_touserdata(a_L, 3));
-            lua_settop(a_L, 2);
-            return GetProperty(a_L, property);
-        }
+        case LUA_TLIGHTUSERDATA:
+            // The getter reads the object at 1 and pushes its result above what is there.
+            return GetProperty(a_L, *static_cast<const Property*>(lua_touserdata(a_L, 3)));
         default:
             RaiseUnknown(a_L, ClassUpvalue(a_L), 2);
     }
 }
 
 int NewIndexInstance(lua_State* a_L) {
-    lua_settop(a_L, 3);
     lua_pushvalue(a_L, 2);
     switch (lua_rawget(a_L, lua_upvalueindex(1))) {
         case LUA_TLIGHTUSERDATA: {
+            // The setter takes (object, value).
             const auto& property = *static_cast<const Property*>(lua_touserdata(a_L, 4));
-            lua_settop(a_L, 3);
-            lua_remove(a_L, 2);
+            lua_copy(a_L, 3, 2);
+            lua_settop(a_L, 2);
             return SetProperty(a_L, property);
         }
         case LUA_TFUNCTION:
@@ -294,6 +285,13 @@ int DispatchOnce(lua_State* a_L, const Member& a_member, bool a_fallback) {
 
 }  // namespace
 
+std::string RoleOf(int a_index, const Where& a_where) {
+    if (a_where.role)
+        return a_where.role;
+    const int number = a_index - a_where.first + 1;
+    return number == 0 ? "self" : "argument " + std::to_string(number);
+}
+
 int Dispatch(lua_State* a_L, const Member& a_member) {
     return DispatchOnce(a_L, a_member, true);
 }
@@ -317,9 +315,8 @@ void RaiseDestroyed(lua_State* a_L, const Where& a_where, const ClassInfo& a_cla
     Raise(a_L, a_where.member, "the " + a_class.name + " has been destroyed");
 }
 
-void RaiseUnbound(lua_State* a_L, const char* a_what) {
-    luaL_error(a_L, "%s cannot cross into the script: its class is not bound", a_what);
-    throw;  // not reached
+void RaiseUnbound(lua_State*, const char* a_what) {
+    throw std::logic_error(std::string(a_what) + " cannot cross into the script: its class is not bound");
 }
 
 void Raise(lua_State* a_L, const Member* a_member, const std::string& a_message) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -26,9 +27,10 @@ class ScriptRegistry;
 struct MemberInfo {
     std::string name;
     EMemberKind kind;
-    /// Builds the signature text, e.g. "(float, int, function(int)) -> int"; built on demand because a
-    /// parameter's class may be bound after the member that takes it.
-    std::string (*describe)(const ScriptRegistry&) = nullptr;
+    /// Builds the signature text: "(float, int, function(int)) -> int" for a function, the type for a
+    /// property or field ("int", "int, read-only"). Built on demand because a parameter's class may
+    /// be bound after the member that takes it.
+    std::function<std::string(const ScriptRegistry&)> describe;
 
     std::string Signature(const ScriptRegistry& a_registry) const { return describe ? describe(a_registry) : ""; }
 };
@@ -73,9 +75,10 @@ inline constexpr std::size_t kValueOffset = sizeof(Proxy);
 /// The proxy at `a_index`, or null when the value there is anything else, another library's
 /// userdata included.
 inline Proxy* AsProxy(lua_State* a_L, int a_index) {
-    if (lua_type(a_L, a_index) != LUA_TUSERDATA || lua_rawlen(a_L, a_index) < sizeof(Proxy))
-        return nullptr;
+    // Only a full or light userdata has an address, and a light one has no length.
     auto* proxy = static_cast<Proxy*>(lua_touserdata(a_L, a_index));
+    if (!proxy || lua_rawlen(a_L, a_index) < sizeof(Proxy))
+        return nullptr;
     return proxy->magic == Proxy::kMagic ? proxy : nullptr;
 }
 
@@ -99,6 +102,8 @@ struct Overload {
     int self = 0;
     int minArgs = 0;
     int maxArgs = 0;
+    /// For a method, the class that bound it, so the check of `self` needs no lookup.
+    const ClassInfo* selfClass = nullptr;
 };
 
 struct Member {
@@ -152,9 +157,9 @@ struct ClassInfo {
     std::unordered_map<std::string, Property*> ownPropertyByKey;
     std::vector<MemberInfo> listed;
 
-    std::size_t Depth() const { return chain.size() - 1; }
+    /// A base sits in this chain as many places from the end as it has classes in its own.
     bool IsA(const ClassInfo* a_other) const {
-        return a_other->Depth() < chain.size() && chain[a_other->Depth()] == a_other;
+        return a_other->chain.size() <= chain.size() && chain[chain.size() - a_other->chain.size()] == a_other;
     }
 };
 

@@ -112,7 +112,7 @@ public:
             };
             overload.minArgs = overload.maxArgs = 2;
             overload.self = 1;
-            Add(property.set, std::move(overload), EMemberKind::Property, a_name);
+            property.set.overloads.push_back(std::move(overload));
         }
         return *this;
     }
@@ -228,14 +228,24 @@ private:
     ClassBinder& Accessors(script::Property& a_property, const std::string& a_name, G a_get, S a_set, bool a_instance,
                            EMemberKind a_kind) {
         Qualify(a_property, a_name);
+        a_property.get.overloads.clear();
+        a_property.set.overloads.clear();
         if constexpr (!std::is_null_pointer_v<G>) {
-            a_property.get.overloads.clear();
-            Add(a_property.get, script::MakeOverload<T>(std::move(a_get), 1, a_instance), a_kind, a_name);
+            a_property.get.overloads.push_back(script::MakeOverload<T>(std::move(a_get), 1, a_instance));
+            a_property.get.overloads.back().selfClass = &m_class;
         }
         if constexpr (!std::is_null_pointer_v<S>) {
-            a_property.set.overloads.clear();
-            Add(a_property.set, script::MakeOverload<T>(std::move(a_set), 1, a_instance), a_kind, a_name);
+            a_property.set.overloads.push_back(script::MakeOverload<T>(std::move(a_set), 1, a_instance));
+            a_property.set.overloads.back().selfClass = &m_class;
         }
+        m_class.listed.push_back(MemberInfo{
+            a_name, a_kind, [](const ScriptRegistry& a_registry) {
+                if constexpr (!std::is_null_pointer_v<G>)
+                    return script::AccessText(script::NameOf<typename script::Callable<G>::Result>(a_registry), true,
+                                              !std::is_null_pointer_v<S>);
+                else
+                    return script::AccessText(script::NameOf<script::LastParam<S>>(a_registry), false, true);
+            }});
         return *this;
     }
 
@@ -248,6 +258,7 @@ private:
     }
 
     void Add(script::Member& a_member, script::Overload a_overload, EMemberKind a_kind, const std::string& a_name) {
+        a_overload.selfClass = &m_class;
         m_class.listed.push_back(MemberInfo{a_name, a_kind, a_overload.describe});
         a_member.overloads.push_back(std::move(a_overload));
     }

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "script/Guard.h"
 #include "script/ScriptCallback.h"
 #include "script/Stack.h"
 
@@ -62,33 +63,26 @@ struct Lambda<R (L::*)(A...) const noexcept> : Callable<R (*)(A...)> {};
 template <class R, class L, class... A>
 struct Lambda<R (L::*)(A...) noexcept> : Callable<R (*)(A...)> {};
 
-// --- Errors -----------------------------------------------------------------------------------
+template <class... A>
+struct LastOf;
+template <class A>
+struct LastOf<Types<A>> {
+    using Type = A;
+};
+template <class A, class... B>
+struct LastOf<Types<A, B...>> : LastOf<Types<B...>> {};
+/// The value parameter of a setter.
+template <class S>
+using LastParam = typename LastOf<typename Callable<S>::Params>::Type;
 
-/// Raises `a_error` into Lua as the value the script threw, keeping its traceback.
-[[noreturn]] void RaiseAgain(lua_State* a_L, const ScriptError& a_error);
-
-/// Runs a bound C++ body; a C++ exception becomes a Lua error naming the member. Lua's own errors
-/// pass through untouched: with the C++ build of Lua they unwind as thrown pointers, and Lua's
-/// catch-all would otherwise swallow a C++ exception and lose its text.
-template <class F>
-int Guarded(lua_State* a_L, const Member* a_member, F&& a_body) {
-    std::string failure;
-    std::optional<ScriptError> scriptError;
-    try {
-        return a_body();
-    } catch (const ScriptError& error) {
-        scriptError.emplace(error);
-    } catch (const std::exception& error) {
-        failure = error.what();
-    } catch (void*) {
-        throw;
-    } catch (...) {
-        failure = "unknown C++ exception";
-    }
-    if (scriptError)
-        RaiseAgain(a_L, *scriptError);
-    Raise(a_L, a_member, failure);
+inline std::string AccessText(std::string a_type, bool a_readable, bool a_writable) {
+    if (!a_writable)
+        return a_type + ", read-only";
+    if (!a_readable)
+        return a_type + ", write-only";
+    return a_type;
 }
+std::string BasicName(const std::type_info& a_type);
 
 // --- Reading arguments and calling --------------------------------------------------------
 
@@ -143,7 +137,8 @@ struct FreeInvoker {
         const Where where{&a_member, a_overload.first + a_overload.self, a_member.role};
         auto args = ReadArgs<P...>(a_L, a_overload.first, where, std::index_sequence_for<P...>{});
         return CallAndPush<R, const F&, P...>(a_L, *static_cast<const F*>(a_overload.target.get()), args,
-                                              a_overload.self ? a_overload.first : 0, std::index_sequence_for<P...>{});
+                                              a_overload.self ? a_overload.first : kNoOwner,
+                                              std::index_sequence_for<P...>{});
     }
 };
 
@@ -165,7 +160,9 @@ template <class F, class C, class R, class... P>
 struct MemberInvoker {
     static int Invoke(lua_State* a_L, const Overload& a_overload, const Member& a_member) {
         const Where where{&a_member, a_overload.first + 1, a_member.role};
-        C* self = ToObject<std::remove_cv_t<C>>(a_L, a_overload.first, where);
+        using U = std::remove_cv_t<C>;
+        C* self = ToObject<U>(a_L, a_overload.first, where,
+                              a_overload.selfClass ? *a_overload.selfClass : RequireClass<U>(a_L));
         auto args = ReadArgs<P...>(a_L, a_overload.first + 1, where, std::index_sequence_for<P...>{});
         const F method = *static_cast<const F*>(a_overload.target.get());
         return CallMethodAndPush<R, F, C, P...>(a_L, method, *self, args, a_overload.first,
@@ -175,9 +172,14 @@ struct MemberInvoker {
 
 template <class R, class... P>
 std::string Describe(const ScriptRegistry& a_registry) {
-    std::string text = "(" + NameList<P...>(a_registry) + ")";
-    if constexpr (!std::is_void_v<R>)
-        text += " -> " + NameOf<R>(a_registry);
+    // Appended piece by piece: gcc 12 warns falsely on `"(" + text` at -O3.
+    std::string text = "(";
+    text += NameList<P...>(a_registry);
+    text += ")";
+    if constexpr (!std::is_void_v<R>) {
+        text += " -> ";
+        text += NameOf<R>(a_registry);
+    }
     return text;
 }
 

@@ -35,8 +35,10 @@ struct List {
             if (index < 1 || static_cast<std::size_t>(index) > list.size()) {
                 lua_pushnil(a_L);
             } else {
+                // An element is handed out as a copy (or, for a list of shared pointers, as the object):
+                // clearing or growing the list moves its elements, so none may be held in place.
                 decltype(auto) element = list[static_cast<std::size_t>(index - 1)];
-                PushResult<decltype(element)>(a_L, std::forward<decltype(element)>(element), 1);
+                PushResult<decltype(element)>(a_L, std::forward<decltype(element)>(element), 0);
             }
             return 1;
         });

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "base/Callback.h"
+#include "script/Guard.h"
 #include "script/ScriptError.h"
 #include "script/Stack.h"
 
@@ -33,16 +34,18 @@ R CallScript(lua_State* a_L, const ScriptValue& a_function, A&&... a_args) {
 
     const lua_CFunction body = [](lua_State* a_L) -> int {
         static const Member member{"callback", {}};
-        Frame& frame = *static_cast<Frame*>(lua_touserdata(a_L, 1));
-        frame.function->Push(a_L);
-        std::apply([&](auto&&... a_items) { (PushResult(a_L, std::forward<decltype(a_items)>(a_items)), ...); },
-                   frame.args);
-        lua_call(a_L, sizeof...(A), std::is_void_v<R> ? 0 : 1);
-        if constexpr (!std::is_void_v<R>) {
-            auto stored = Arg<Result>::Get(a_L, -1, Where{&member, 1, "result"});
-            frame.result.emplace(Arg<Result>::Pass(stored));
-        }
-        return 0;
+        return Guarded(a_L, &member, [&] {
+            Frame& frame = *static_cast<Frame*>(lua_touserdata(a_L, 1));
+            frame.function->Push(a_L);
+            std::apply([&](auto&&... a_items) { (PushResult(a_L, std::forward<decltype(a_items)>(a_items)), ...); },
+                       frame.args);
+            lua_call(a_L, sizeof...(A), std::is_void_v<R> ? 0 : 1);
+            if constexpr (!std::is_void_v<R>) {
+                auto stored = Arg<Result>::Get(a_L, -1, Where{&member, 1, "result"});
+                frame.result.emplace(Arg<Result>::Pass(stored));
+            }
+            return 0;
+        });
     };
 
     const int base = lua_gettop(a_L);

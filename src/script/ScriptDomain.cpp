@@ -1,5 +1,6 @@
 #include "script/ScriptDomain.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "script/ScriptModule.h"
@@ -76,7 +77,7 @@ void PushStd(lua_State* a_L, const std::any& a_value) {
     else if (type == typeid(ScriptValue))
         std::any_cast<const ScriptValue&>(a_value).Push(a_L);
     else
-        luaL_error(a_L, "an object of C++ type %s cannot cross into the script", type.name());
+        throw std::logic_error(std::string("an object of C++ type ") + type.name() + " cannot cross into the script");
 }
 
 template <class T>
@@ -87,6 +88,24 @@ void AddReader(ScriptRegistry& a_registry) {
 }
 
 }  // namespace
+
+std::string BasicName(const std::type_info& a_type) {
+    if (a_type == typeid(bool))
+        return "bool";
+    if (a_type == typeid(int))
+        return "int";
+    if (a_type == typeid(unsigned))
+        return "uint";
+    if (a_type == typeid(long long))
+        return "long";
+    if (a_type == typeid(float))
+        return "float";
+    if (a_type == typeid(double))
+        return "double";
+    if (a_type == typeid(std::string))
+        return "string";
+    return "object";
+}
 
 int MessageHandler(lua_State* a_L) {
     Core& core = *RegistryOf(a_L).core;
@@ -102,8 +121,7 @@ int MessageHandler(lua_State* a_L) {
             return 1;
         }
     }
-    const std::string message = MessageOf(a_L, 1);
-    luaL_traceback(a_L, a_L, message.c_str(), 1);
+    luaL_traceback(a_L, a_L, nullptr, 1);
     core.traceback = lua_tostring(a_L, -1);
     lua_settop(a_L, 1);
     return 1;
@@ -169,7 +187,8 @@ ScriptValue::ScriptValue(lua_State* a_L, int a_index) {
     if (lua_isnoneornil(a_L, a_index))
         return;
     lua_pushvalue(a_L, a_index);
-    m_ref = std::make_shared<const Ref>(Ref{script::RegistryOf(a_L).core, luaL_ref(a_L, LUA_REGISTRYINDEX)});
+    const int ref = luaL_ref(a_L, LUA_REGISTRYINDEX);
+    m_ref = std::make_shared<const Ref>(script::RegistryOf(a_L).core, ref);
 }
 
 ScriptValue::Ref::~Ref() {
@@ -202,6 +221,16 @@ ScriptDomain::ScriptDomain() : m_registry(std::make_unique<ScriptRegistry>()) {
     m_registry->core->L = L;
     lua_atpanic(L, &script::Panic);
     luaL_openlibs(L);
+    // Scripts load text only, like the host: Lua's bytecode loader is not safe against damaged
+    // input, and a script may load what a server sent.
+    const char* const textOnly =
+        "local load, loadfile = load, loadfile "
+        "_G.load = function(chunk, name, _, env) return load(chunk, name, 't', env) end "
+        "_G.loadfile = function(file, _, env) return loadfile(file, 't', env) end "
+        "_G.dofile = function(file) local f = assert(loadfile(file, 't')) return f() end";
+    if (luaL_loadbufferx(L, textOnly, std::strlen(textOnly), "=korvane", "t") != LUA_OK ||
+        lua_pcall(L, 0, 0, 0) != LUA_OK)
+        throw std::runtime_error("cannot set up the script domain");
 
     lua_newtable(L);
     lua_createtable(L, 0, 1);

@@ -27,9 +27,13 @@ public:
 
 private:
     struct Ref {
+        Ref(std::shared_ptr<script::Core> a_core, int a_ref) : core(std::move(a_core)), ref(a_ref) {}
+        Ref(const Ref&) = delete;
+        Ref& operator=(const Ref&) = delete;
+        ~Ref();
+
         std::shared_ptr<script::Core> core;
         int ref;
-        ~Ref();
     };
     std::shared_ptr<const Ref> m_ref;
 };

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,7 +36,9 @@
 //   - other classes are held by std::shared_ptr. A function may return `std::shared_ptr<T>`, or `T&`/`T*`
 //     of a class derived from std::enable_shared_from_this. A reference returned by a method or a
 //     property of an object, or a field read from it, is taken to live inside that object: the script
-//     then holds an aliasing pointer that keeps the owner alive and writes through.
+//     then holds an aliasing pointer that keeps the owner alive and writes through. A static returning
+//     any other reference is a Lua error, never a dangling proxy; a reference passed to a script
+//     callback is copied.
 
 namespace korvane {
 namespace script {
@@ -48,9 +51,12 @@ struct Where {
     const char* role = nullptr;
 };
 
+/// "argument 2", "self", or the role.
+std::string RoleOf(int a_index, const Where& a_where);
 [[noreturn]] void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected);
 [[noreturn]] void RaiseRange(lua_State* a_L, int a_index, const Where& a_where, const char* a_type);
 [[noreturn]] void RaiseDestroyed(lua_State* a_L, const Where& a_where, const ClassInfo& a_class);
+/// Throws, for the binder's guard to turn into a Lua error that names the member.
 [[noreturn]] void RaiseUnbound(lua_State* a_L, const char* a_what);
 /// A Lua error naming the member; the file and line are the calling script's.
 [[noreturn]] void Raise(lua_State* a_L, const Member* a_member, const std::string& a_message);
@@ -109,7 +115,13 @@ struct TypeName {
 template <class... A>
 std::string NameList(const ScriptRegistry& a_registry) {
     std::string text;
-    ((text += (text.empty() ? "" : ", ") + NameOf<A>(a_registry)), ...);
+    (
+        [&] {
+            if (!text.empty())
+                text += ", ";
+            text += NameOf<A>(a_registry);
+        }(),
+        ...);
     return text;
 }
 
@@ -348,20 +360,34 @@ struct TypeName<std::optional<T>> {
 };
 template <class T, class A>
 struct TypeName<std::vector<T, A>> {
-    static std::string Get(const ScriptRegistry& a_registry) { return "List<" + NameOf<T>(a_registry) + ">"; }
+    static std::string Get(const ScriptRegistry& a_registry) {
+        std::string text = "List<";
+        text += NameOf<T>(a_registry);
+        text += ">";
+        return text;
+    }
 };
 template <class... T>
 struct TypeName<std::tuple<T...>> {
-    static std::string Get(const ScriptRegistry& a_registry) { return "(" + NameList<T...>(a_registry) + ")"; }
+    static std::string Get(const ScriptRegistry& a_registry) {
+        std::string text = "(";
+        text += NameList<T...>(a_registry);
+        text += ")";
+        return text;
+    }
 };
 template <class A, class B>
 struct TypeName<std::pair<A, B>> : TypeName<std::tuple<A, B>> {};
 template <class R, class... A>
 struct TypeName<Callback<R(A...)>> {
     static std::string Get(const ScriptRegistry& a_registry) {
-        std::string text = "function(" + NameList<A...>(a_registry) + ")";
-        if constexpr (!std::is_void_v<R>)
-            text += " -> " + NameOf<R>(a_registry);
+        std::string text = "function(";
+        text += NameList<A...>(a_registry);
+        text += ")";
+        if constexpr (!std::is_void_v<R>) {
+            text += " -> ";
+            text += NameOf<R>(a_registry);
+        }
         return text;
     }
 };
@@ -389,16 +415,20 @@ T* Upcast(const Proxy& a_proxy, const ClassInfo& a_class) {
     return static_cast<T*>(object);
 }
 
-/// The object of class `T` (or derived) at `a_index`; raises unless there is a living one.
+/// The object of class `T` (or derived), `a_want`, at `a_index`; raises unless there is a living one.
 template <class T>
-T* ToObject(lua_State* a_L, int a_index, const Where& a_where) {
-    const ClassInfo& want = RequireClass<T>(a_L);
+T* ToObject(lua_State* a_L, int a_index, const Where& a_where, const ClassInfo& a_want) {
+    const ClassInfo& want = a_want;
     const Proxy* proxy = AsProxy(a_L, a_index);
     if (!proxy || !proxy->cls->IsA(&want))
         RaiseType(a_L, a_index, a_where, want.name);
     if (!IsAlive(*proxy))
         RaiseDestroyed(a_L, a_where, *proxy->cls);
     return Upcast<T>(*proxy, want);
+}
+template <class T>
+T* ToObject(lua_State* a_L, int a_index, const Where& a_where) {
+    return ToObject<T>(a_L, a_index, a_where, RequireClass<T>(a_L));
 }
 
 template <class T>
@@ -492,13 +522,21 @@ void PushCopy(lua_State* a_L, T&& a_value) {
     RaiseUnbound(a_L, ("a copy of " + info.name).c_str());
 }
 
+/// The owner index of a result of a free function: a reference it returns has nothing to live in.
+/// Index 0 instead (a callback's argument) lets a reference be copied.
+inline constexpr int kNoOwner = -1;
+
 /// An object that lives inside the object at `a_ownerIndex` (a field, a list, a record): the script
 /// holds it through the owner, so it stays valid for as long as the script holds it.
 template <class T>
 void PushInside(lua_State* a_L, T* a_object, int a_ownerIndex) {
     using U = std::remove_cv_t<T>;
     const ClassInfo& info = RequireClass<U>(a_L);
-    const Proxy* owner = a_ownerIndex ? AsProxy(a_L, a_ownerIndex) : nullptr;
+    const Proxy* owner = a_ownerIndex > 0 ? AsProxy(a_L, a_ownerIndex) : nullptr;
+    if (!owner && a_ownerIndex == kNoOwner && !info.isValue)
+        throw std::logic_error("returns a reference to " + info.name +
+                               " that nothing keeps alive (return std::shared_ptr, or derive from "
+                               "std::enable_shared_from_this)");
     if (info.isValue || !owner || owner->hold == EHold::Value) {
         PushCopy(a_L, *a_object);
         return;
@@ -534,8 +572,11 @@ void PushReference(lua_State* a_L, T* a_object, int a_ownerIndex) {
     } else if constexpr (SharedFromThis<U>) {
         if (RequireClass<U>(a_L).isValue)
             PushCopy(a_L, *a_object);
-        else
-            PushShared(a_L, std::static_pointer_cast<U>(std::const_pointer_cast<U>(a_object->shared_from_this())));
+        else {
+            auto shared = a_object->shared_from_this();
+            using E = std::remove_const_t<typename decltype(shared)::element_type>;
+            PushShared(a_L, std::static_pointer_cast<U>(std::const_pointer_cast<E>(shared)));
+        }
     } else {
         PushInside(a_L, a_object, a_ownerIndex);
     }
@@ -570,7 +611,10 @@ template <class P>
 struct Arg {
     using D = std::remove_cvref_t<P>;
 
-    static constexpr bool kObject = !kHasStack<D> && !IsVector<D>::value;
+    // A list taken by non-const reference is written to, so it must be a host list, not a copy.
+    static constexpr bool kWrittenList = !kHasStack<D> && IsVector<D>::value && std::is_lvalue_reference_v<P> &&
+                                         !std::is_const_v<std::remove_reference_t<P>>;
+    static constexpr bool kObject = (!kHasStack<D> && !IsVector<D>::value) || kWrittenList;
     using Stored = std::conditional_t<kObject, D*, D>;
 
     static int Score(lua_State* a_L, int a_index) {
@@ -682,9 +726,11 @@ V ReadVector(lua_State* a_L, int a_index, const Where& a_where) {
     const lua_Unsigned length = lua_rawlen(a_L, a_index);
     result.reserve(length);
     const int table = lua_absindex(a_L, a_index);
+    const std::string role = RoleOf(table, a_where) + " item";
+    const Where item{a_where.member, 0, role.c_str()};
     for (lua_Unsigned i = 1; i <= length; ++i) {
         lua_rawgeti(a_L, table, static_cast<lua_Integer>(i));
-        auto stored = Arg<const T&>::Get(a_L, -1, a_where);
+        auto stored = Arg<const T&>::Get(a_L, -1, item);
         result.push_back(Arg<const T&>::Pass(stored));
         lua_pop(a_L, 1);
     }

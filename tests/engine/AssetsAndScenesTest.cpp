@@ -51,11 +51,35 @@ public:
     int hits = 0;
 };
 
+class SkinTable : public DataAsset {
+public:
+    static constexpr const char* kTypeName = "TestSkinTable";
+    static void Describe(Type<SkinTable>& a_type) {
+        a_type.Field("skins", &SkinTable::skins).Field("tint", &SkinTable::tint).Field("mood", &SkinTable::mood);
+    }
+    std::vector<Stats> skins;
+    Color tint;
+    EMood mood = EMood::Calm;
+};
+
+/// Shares three field names with `Link`, one of them of a kind that cannot take its value.
+class LinkCopy : public Component {
+public:
+    static constexpr const char* kTypeName = "TestLinkCopy";
+    static void Describe(Type<LinkCopy>& a_type) {
+        a_type.Field("speed", &LinkCopy::speed).Field("mood", &LinkCopy::mood).Field("small", &LinkCopy::small);
+    }
+    double speed = 0;
+    EMood mood = EMood::Calm;
+    std::string small;
+};
+
 class Assets : public ::testing::Test {
 protected:
     Assets() : m_root(std::filesystem::temp_directory_path() / ("korvane-assets-" + std::to_string(::getpid()))) {
         TypeRegistry::Get().RegisterEnum<EMood>("TestMood", {{"Calm", 0}, {"Angry", 5}});
         TypeOf<Link>();
+        TypeOf<SkinTable>();
         std::filesystem::create_directories(m_root);
         loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         scenes = std::make_unique<SceneManager>(world, *loader);
@@ -126,6 +150,16 @@ TEST_F(Assets, BadTemplatesFailNamingTheFileAndTheField) {
         {R"({"root": {"template": "Loop"}})", "template cycle"},
     };
     Write("Loop.template", R"({"root": {"children": [{"template": "Bad"}]}})");
+    std::string deep = R"({"root": )";
+    for (int level = 0; level < 5000; ++level)
+        deep += R"({"children": [)";
+    deep += "{}";
+    for (int level = 0; level < 5000; ++level)
+        deep += "]}";
+    deep += "}";
+    Write("Deep.template", deep);
+    EXPECT_NE(loader->Load("Deep", AssetLoader::kTemplateKind)->GetError().find("nested deeper than 200 levels"),
+              std::string::npos);
     for (const Case& c : cases) {
         Write("Bad.template", c.text);
         const auto request = loader->Load("Bad", AssetLoader::kTemplateKind);
@@ -158,6 +192,36 @@ TEST_F(Assets, RequestsAreCountedAndTheAssetUnloadsAtTheLastRelease) {
     EXPECT_TRUE(second->GetAsset());
     EXPECT_NE(loader->Load<TextAsset>("../outside")->GetError(), "");
     EXPECT_NE(loader->Load<TextAsset>("/etc/hostname")->GetError(), "");
+}
+
+/// Stands for an asset kind that another part of the engine adds.
+class Picture : public Asset {
+public:
+    explicit Picture(std::size_t a_size) : size(a_size) {}
+    std::size_t size;
+};
+
+TEST_F(Assets, SearchFoldersAreTriedInOrderAndLaterKindsLoadByTheirExtensions) {
+    Write("Text/greeting.txt", "text folder");
+    Write("Data/greeting.txt", "data folder");
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "data folder");
+    loader->SetSearchPaths({"Text", "Data"});
+    EXPECT_EQ(loader->Load<TextAsset>("greeting")->GetAsset<TextAsset>()->GetText(), "text folder");
+    EXPECT_EQ(loader->Resolve("greeting", TextAsset::kAssetKind), "Text/greeting.txt");
+
+    Write("Text/icon.pic", "12345");
+    Write("Text/broken.pic", "");
+    loader->RegisterKind("Picture", {".pic"}, [](const std::string&, std::string a_bytes, AssetLoader&) {
+        if (a_bytes.empty())
+            throw AssetError("empty picture");
+        return std::unique_ptr<Asset>(std::make_unique<Picture>(a_bytes.size()));
+    });
+    const auto icon = loader->Load("icon", "Picture");
+    ASSERT_NE(icon->GetAsset<Picture>(), nullptr);
+    EXPECT_EQ(icon->GetAsset<Picture>()->size, 5u);
+    EXPECT_EQ(icon->GetAsset()->GetPath(), "Text/icon.pic");
+    EXPECT_EQ(loader->Load("broken", "Picture")->GetError(), "empty picture");
+    EXPECT_NE(loader->Load("icon", "Sound")->GetError(), "");
 }
 
 TEST_F(Assets, AsyncRequestsCompleteInALaterFrameUnlessReleased) {
@@ -212,6 +276,63 @@ TEST_F(Assets, SingleLoadsReplaceScenesButNotPersistentObjects) {
     EXPECT_THROW(scenes->LoadScene(7), AssetError);
 }
 
+TEST_F(Assets, DataAssetsFillTheirDescribedFieldsAndNameTheBadOne) {
+    Write("Data/Skins.asset", R"({"type": "TestSkinTable", "fields": {
+        "skins": [{"hp": 3, "tags": ["x"]}, {"hp": 4}], "tint": [1, 0.5, 0], "mood": 5}})");
+    const auto request = loader->Load<DataAsset>("Skins");
+    ASSERT_EQ(request->GetError(), "");
+    const auto* table = request->GetAsset<SkinTable>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->skins.size(), 2u);
+    EXPECT_EQ(table->skins[1].hp, 4);
+    EXPECT_EQ(table->skins[0].tags, std::vector<std::string>{"x"});
+    EXPECT_EQ(table->tint, (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(table->mood, EMood::Angry);
+
+    Write("Data/Broken.asset", R"({"type": "TestSkinTable", "fields": {"skins": [{"hp": "many"}]}})");
+    EXPECT_NE(loader->Load<DataAsset>("Broken")->GetError().find("Data/Broken.asset: fields.skins: item 0: hp"),
+              std::string::npos);
+    Write("Data/Wrong.asset", R"({"type": "TestLink"})");
+    EXPECT_NE(loader->Load<DataAsset>("Wrong")->GetError().find("type: TestLink is not a data asset type"),
+              std::string::npos);
+}
+
+TEST_F(Assets, CloningKeepsReferencesOutsideTheCopyAndCopyingByNameSkipsMismatches) {
+    GameObject* outside = GameObject::Create("outside");
+    GameObject* original = GameObject::Create("original");
+    auto* link = original->AddComponent<Link>();
+    link->target = outside->GetTransform();
+    link->speed = 4;
+    link->mood = EMood::Angry;
+    link->small = 9;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* copy = Instantiate(*original, parent->GetTransform());
+    EXPECT_EQ(copy->GetTransform()->GetParent(), parent->GetTransform());
+    EXPECT_EQ(copy->GetComponent<Link>()->target.Get(), outside->GetTransform());
+
+    auto* other = copy->AddComponent<LinkCopy>();
+    CopyFieldsByName(*link, *other);
+    EXPECT_EQ(other->speed, 4);
+    EXPECT_EQ(other->mood, EMood::Angry);
+    EXPECT_EQ(other->small, "");
+}
+
+TEST_F(Assets, UnloadingASceneDestroysItsObjectsAndNoOthers) {
+    Write("A.scene", R"({"objects": [{"name": "a1", "children": [{"name": "a2"}]}]})");
+    Write("B.scene", R"({"objects": [{"name": "b1"}]})");
+    Scene* a = scenes->LoadScene("A");
+    scenes->LoadScene("B", ELoadSceneMode::Additive);
+    const Handle<GameObject> a2(GameObject::Find("a2"));
+    ASSERT_TRUE(a2);
+    const Handle<Scene> sceneHandle(a);
+    scenes->UnloadScene(*a);
+    EXPECT_FALSE(sceneHandle);
+    world.RunFrame(0.001);
+    EXPECT_FALSE(a2);
+    EXPECT_NE(GameObject::Find("b1"), nullptr);
+    EXPECT_EQ(scenes->GetActiveScene(), scenes->GetSceneByName("B"));
+}
+
 TEST_F(Assets, MessagesReachActiveReceiversAndInvokesFollowScaledTime) {
     test::CapturedErrors errors;
     GameObject* parent = GameObject::Create("parent");
@@ -254,6 +375,7 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     auto* owner = object->AddComponent<Link>();
     int ticks = 0;
     const Handle<Routine> counter = owner->StartRoutine(Count(ticks, world, 0.1));
+    Handle<Routine> counter2;
     EXPECT_EQ(ticks, 1);  // the first step runs at once
 
     std::vector<std::string> order;
@@ -282,9 +404,54 @@ TEST_F(Assets, RoutinesWaitAsAskedAndEndWithTheirOwner) {
     EXPECT_FALSE(second);
     EXPECT_TRUE(otherDone);
     EXPECT_TRUE(counter);
+    Write("late.txt", "late");
+    std::string loaded;
+    int polls = 0;
+    auto loader = [&]() -> RoutineTask {
+        const std::shared_ptr<AssetRequest> request = this->loader->LoadAsync("late", TextAsset::kAssetKind);
+        co_yield Wait::For(request);
+        loaded = request->GetAsset<TextAsset>()->GetText();
+        co_yield Wait::Until([&] { return ++polls == 3; });
+        loaded += "!";
+    };
+    owner->StartRoutine(loader());
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late");
+    world.RunFrame(0.02);
+    EXPECT_EQ(loaded, "late!");
+
+    int a = 0, b = 0, c = 0;
+    Handle<Routine> selfStopping;
+    auto stopsItself = [&]() -> RoutineTask {
+        for (;;) {
+            if (++c == 2)
+                owner->StopRoutine(selfStopping);
+            co_yield Wait::NextFrame();
+        }
+    };
+    const Handle<Routine> first = owner->StartRoutine(Count(a, world, 0));
+    owner->StartRoutine(Count(b, world, 0));
+    selfStopping = owner->StartRoutine(stopsItself());
+    owner->StopRoutine(first);
+    world.RunFrame(0.02);
+    world.RunFrame(0.02);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+    EXPECT_EQ(c, 2);
+    EXPECT_FALSE(selfStopping);
+    EXPECT_TRUE(counter);
+    owner->StopAllRoutines();
+    world.RunFrame(0.02);
+    EXPECT_EQ(b, 3);
+    EXPECT_FALSE(counter);
+
+    counter2 = owner->StartRoutine(Count(ticks, world, 0.1));
     object->SetActive(false);
     world.RunFrame(0.02);
-    EXPECT_FALSE(counter);
+    EXPECT_FALSE(counter2);
     object->SetActive(true);
     EXPECT_FALSE(owner->StartRoutine(Count(ticks, world, 0.1)) == nullptr);
     Destroy(object);

@@ -100,6 +100,29 @@ TEST_F(Transforms, ActiveInHierarchyFollowsEveryAncestor) {
     EXPECT_EQ(GameObject::Find("top/leaf"), leaf);
 }
 
+class Marker : public Component {
+public:
+    static constexpr const char* kTypeName = "TestMarker";
+};
+
+TEST_F(Transforms, ComponentSearchesWalkTheTreeAndSkipInactiveObjectsUnlessAsked) {
+    GameObject* top = GameObject::Create("top");
+    GameObject* hidden = GameObject::Create("hidden", top->GetTransform());
+    GameObject* deep = GameObject::Create("deep", hidden->GetTransform());
+    GameObject* shown = GameObject::Create("shown", top->GetTransform());
+    auto* inDeep = deep->AddComponent<Marker>();
+    auto* inShown = shown->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_EQ(top->GetComponentInChildren<Marker>(), inShown);
+    EXPECT_EQ(top->GetComponentInChildren<Marker>(true), inDeep);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(top->GetComponentsInChildren<Marker>(true).size(), 2u);
+    auto* inTop = top->AddComponent<Marker>();
+    EXPECT_EQ(deep->GetComponentInParent<Marker>(), inTop);
+    EXPECT_EQ(deep->GetComponentInParent<Marker>(true), inDeep);
+    EXPECT_EQ(shown->GetComponentInParent<Marker>(), inShown);
+}
+
 /// A transform of its own kind takes the place of the plain one with all its links.
 class WideTransform : public Transform {
 public:

@@ -35,7 +35,7 @@ protected:
     // The serializer registers the pools and accessors when it is made; each test starts from that.
     void SetUp() override {
         ProtoBufSerializer::Release();
-        ProtoBufSerializer::Get();
+        ProtoBufSerializer::GetInstance();
     }
     void TearDown() override { ProtoBufSerializer::Release(); }
 };
@@ -75,6 +75,9 @@ TEST_F(FrameMessages, ASendRequestIsResetAndCommandsHaveNoPool) {
     SetProperty(request, "frameCmdData", Command(3));
     ProtoFactory::Recycle(request);
     EXPECT_EQ(std::get<std::string>(GetProperty(request, "roomId")), "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(request, "frameCmdData")));
+    SetProperty(request, "frameCmdData", Command(5));
+    SetProperty(request, "frameCmdData", MessageRef{});  // an empty handle is nil as well
     EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(request, "frameCmdData")));
 
     EXPECT_FALSE(ProtoFactory::Get<pb::FrameCmdData>());
@@ -168,6 +171,20 @@ TEST_F(FrameMessages, AFrameAccessorAppendsCommandsAndChecksTheirType) {
     EXPECT_THROW(accessor.SetValue(frame, ProtoFactory::Get<pb::FrameData>(), 2), ProtoError);
     EXPECT_THROW(accessor.SetValue(frame, 3, 2), ProtoError);
     EXPECT_EQ(std::get<int64_t>(MessageType::Find("FrameCmdData")->Accessor()->GetValue(Command(1), 3)), 0);
+}
+
+TEST_F(FrameMessages, ACommandFilledAfterItWasStoredIsSent) {
+    MessageRef request = ProtoFactory::Get<pb::SendFrameDataReq>();
+    MessageRef cmd = MessageRef::Create(TypeOf("FrameCmdData"));
+    SetProperty(request, "frameCmdData", cmd);
+    SetProperty(cmd, "Param2", 17);
+    MessageRef frame = ProtoFactory::Get<pb::FrameData>();
+    std::get<ProtoList>(GetProperty(frame, "frameCmdDatas")).Add(cmd);
+    SetProperty(cmd, "Seat", 3);
+    MemoryStream stream;
+    ProtoBufSerializer::Serialize(stream, request);
+    EXPECT_EQ(stream.ToArray(), ProtocEncode("SendFrameDataReq", "frameCmdData { seat: 3 param2: 17 }"));
+    EXPECT_EQ(frame.As<pb::FrameData>()->framecmddata(0).seat(), 3);
 }
 
 TEST_F(FrameMessages, NetPacketWithoutBodyGivesAPooledBroadcast) {

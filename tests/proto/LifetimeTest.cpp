@@ -52,21 +52,66 @@ TEST(Lifetime, HoldingAGrandchildKeepsTheRecordsAboveIt) {
     EXPECT_EQ(std::get<int32_t>(GetProperty(colour, "Colour")), 9);
 }
 
+TEST(Lifetime, AStoredRecordLivesAsLongAsEitherHolder) {
+    MessageRef item = MessageType::Find("ItemInfo")->New();
+    SetProperty(item, "Count", 6);
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    std::get<ProtoList>(GetProperty(update, "itemLists")).Add(item);
+    item = nullptr;
+    MessageRef stored = Record(std::get<ProtoList>(GetProperty(update, "itemLists")).Get(0));
+    update = nullptr;
+    EXPECT_EQ(std::get<int32_t>(GetProperty(stored, "Count")), 6);
+}
+
+TEST(Lifetime, AClearedListNeverReusesARecordStoredInIt) {
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    ProtoList items = std::get<ProtoList>(GetProperty(update, "itemLists"));
+    MessageRef mine = MessageType::Find("ItemInfo")->New();
+    SetProperty(mine, "itemId", 1);
+    items.Add(mine);
+    items.Clear();
+    items.Add(MessageType::Find("ItemInfo")->New());
+    SetProperty(Record(items.Get(0)), "itemId", 2);
+    items.Set(0, MessageType::Find("ItemInfo")->New());
+    EXPECT_EQ(std::get<int32_t>(GetProperty(mine, "itemId")), 1);
+}
+
 TEST(Lifetime, RecordsNobodyHoldsAreReusedSoRefillingDoesNotGrow) {
     MessageRef reply = MessageType::Find("LoginDataGetRsp")->New();
     ProtoList items = std::get<ProtoList>(GetProperty(reply, "itemLists"));
-    MessageRef item = MessageType::Find("ItemInfo")->New();
+    // A record from inside another message, so that each one added is a copy.
+    MessageRef update = MessageType::Find("UpdateData")->New();
+    std::get<ProtoList>(GetProperty(update, "itemLists")).Add(MessageType::Find("ItemInfo")->New());
+    MessageRef item = Record(std::get<ProtoList>(GetProperty(update, "itemLists")).Get(0));
     SetProperty(item, "Count", 1);
     auto refill = [&] {
         items.Clear();
         for (int i = 0; i < 20; ++i)
             items.Add(item);
+        items.Set(3, item);
     };
     refill();
     const size_t settled = reply.ArenaSpaceUsed();
     for (int round = 0; round < 1000; ++round)
         refill();
     EXPECT_EQ(reply.ArenaSpaceUsed(), settled);
+    EXPECT_EQ(std::get<int32_t>(GetProperty(Record(items.Get(3)), "Count")), 1);
+}
+
+TEST(Lifetime, AMessageGivenNewRecordsAgainAndAgainLetsTheOldOnesGo) {
+    MessageRef request = MessageType::Find("SendFrameDataReq")->New();
+    MessageRef kept;
+    size_t largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        MessageRef cmd = MessageType::Find("FrameCmdData")->New();
+        SetProperty(cmd, "playerId", std::string(100, 'p'));
+        SetProperty(request, "frameCmdData", cmd);
+        if (i == 10)
+            kept = Record(GetProperty(request, "frameCmdData"));  // a handle into a replaced record
+        largest = std::max(largest, request.ArenaSpaceUsed());
+    }
+    EXPECT_LT(largest, 256u * 1024);
+    EXPECT_EQ(std::get<std::string>(GetProperty(kept, "playerId")), std::string(100, 'p'));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::string KindOf(const gpb::FieldDescriptor& a_field) {
     return kind;
 }
 
-TEST(MessageSet, HoldsTheSharedTablesCountsOf268MessagesAnd775Fields) {
+TEST(MessageSet, Has268MessagesWith775Fields) {
     size_t fields = 0;
     for (const MessageType* type : MessageType::All())
         fields += type->Properties().size();

@@ -39,7 +39,7 @@ TEST(Property, RefusesValuesThatDoNotFitAndNamesTheProperty) {
         {"PlayerInfo", "Nickname", std::string("\xc3\x28"), "PlayerInfo.Nickname takes UTF-8 text"},
         {"PlayerInfo", "decorationInfoes", 3, "PlayerInfo.decorationInfoes takes a list, not an integer"},
         {"CommonRsp", "extraMessage", New("UpdateData"),
-         "CommonRsp.extraMessage takes a ExtraMessage, not a UpdateData"},
+         "CommonRsp.extraMessage takes a record of type ExtraMessage, not UpdateData"},
         {"CommonRsp", "code", 1, "CommonRsp has no property code"},
         {"FrameCmdData", "Param1", std::string("x"), "FrameCmdData.Param1 takes an integer, not a text"},
     };
@@ -66,16 +66,21 @@ TEST(Property, WidensNumbersTheWayScriptsPassThem) {
     EXPECT_EQ(std::get<double>(GetProperty(order, "tarnelPrice")), 3.0);
 }
 
-TEST(Property, ARecordIsCopiedInAndNothingMakesItAbsent) {
+TEST(Property, AStandaloneRecordIsStoredItselfAndOneFromAnotherMessageIsCopied) {
     MessageRef rsp = New("CommonRsp");
     MessageRef extra = New("ExtraMessage");
     SetProperty(rsp, "extraMessage", extra);
+    // Filled after it was stored: the message sees it, as scripts expect of an object they hold.
     std::get<ProtoList>(GetProperty(extra, "redDotLists")).Add(New("RedDotInfo"));
-    MessageRef stored = std::get<MessageRef>(GetProperty(rsp, "extraMessage"));
-    EXPECT_EQ(std::get<ProtoList>(GetProperty(stored, "redDotLists")).Size(), 0);
-    // Writing through the handle read back changes the message itself.
-    std::get<ProtoList>(GetProperty(stored, "redDotLists")).Add(New("RedDotInfo"));
-    EXPECT_EQ(rsp->ByteSizeLong(), 4u);
+    EXPECT_EQ(rsp->ByteSizeLong(), 4u);  // 12 02 | 0a 00
+    EXPECT_EQ(std::get<MessageRef>(GetProperty(rsp, "extraMessage")), extra);
+
+    MessageRef other = New("CommonRsp");
+    SetProperty(other, "extraMessage", GetProperty(rsp, "extraMessage"));
+    std::get<ProtoList>(GetProperty(extra, "redDotLists")).Clear();
+    EXPECT_EQ(rsp->ByteSizeLong(), 2u);
+    EXPECT_EQ(other->ByteSizeLong(), 4u);
+
     SetProperty(rsp, "extraMessage", std::monostate{});
     EXPECT_TRUE(std::holds_alternative<std::monostate>(GetProperty(rsp, "extraMessage")));
 }
@@ -111,6 +116,10 @@ TEST(Property, ListsAddReadAndClearAndRefuseIndicesOutside) {
     EXPECT_EQ(urls.Size(), 2);
     urls.Clear();
     EXPECT_EQ(urls.Size(), 0);
+    // A list of no message, or of a message without that field, is an error, not a crash.
+    EXPECT_THROW(ProtoList(nullptr, urls.Field()).Size(), ProtoError);
+    EXPECT_THROW(ProtoList(New("CommonRsp"), urls.Field()), ProtoError);
+    EXPECT_THROW(GetFieldValue(New("CommonRsp"), urls.Field()), ProtoError);
 }
 
 TEST(Property, APackedArrayReadsAbsentUntilItHoldsAnElement) {

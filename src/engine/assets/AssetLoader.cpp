@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLoader.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/TemplateAsset.h"
@@ -33,7 +34,6 @@ struct AssetLoaderState {
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<Pending> pending;
     std::vector<std::string> loading;
-    bool attached = false;
 };
 
 namespace {
@@ -110,10 +110,19 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
     });
 }
 
+AssetLoader* AssetLoader::ms_current = nullptr;
+
+AssetLoader& AssetLoader::Current() {
+    if (!ms_current)
+        throw std::logic_error("no asset loader is attached to the world");
+    return *ms_current;
+}
+
 AssetLoader::~AssetLoader() {
-    if (m_state->attached)
-        if (World* world = World::TryCurrent())
-            world->RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
+    if (ms_current == this)
+        ms_current = nullptr;
+    if (m_attachedWorld && World::TryCurrent() == m_attachedWorld)
+        m_attachedWorld->RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
 }
 
 void AssetLoader::SetSearchPaths(std::vector<std::string> a_paths) {
@@ -218,7 +227,8 @@ void AssetLoader::Update() {
             continue;
         const auto entry = m_state->entries.find(request->m_key);
         if (entry != m_state->entries.end() && !entry->second.done)
-            Load(entry->second.path, entry->second.kind);
+            // A passing claim: the waiting request keeps the asset once this one is dropped.
+            (void)Load(entry->second.path, entry->second.kind);
         if (!item.done)
             continue;
         try {
@@ -230,10 +240,12 @@ void AssetLoader::Update() {
 }
 
 void AssetLoader::AttachToWorld() {
-    if (m_state->attached)
+    World& world = World::Current();
+    ms_current = this;
+    if (m_attachedWorld == &world)
         return;
-    World::Current().AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
-    m_state->attached = true;
+    world.AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &AssetLoader::Update));
+    m_attachedWorld = &world;
 }
 
 const IFileSource& AssetLoader::GetSource() const {

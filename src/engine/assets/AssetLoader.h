@@ -16,6 +16,7 @@ namespace korvane {
 
 class AssetLoader;
 struct AssetLoaderState;
+class World;
 
 /// One holder's claim on a loaded asset. The asset stays loaded while any request for it is
 /// unreleased; dropping the last reference to a request releases it too.
@@ -68,6 +69,11 @@ public:
     explicit AssetLoader(std::unique_ptr<IFileSource> a_source);
     ~AssetLoader();
 
+    /// The loader attached to the running world, for the parts of the host that load by path.
+    /// `Current` throws `std::logic_error` when there is none.
+    static AssetLoader* TryCurrent() { return ms_current; }
+    static AssetLoader& Current();
+
     /// Folders tried in order for a relative path; "" is the root itself. The default is the root,
     /// then `Template`, `Data` and `Text`.
     void SetSearchPaths(std::vector<std::string> a_paths);
@@ -76,18 +82,20 @@ public:
     void RegisterKind(std::string a_kind, std::vector<std::string> a_extensions, Factory a_factory);
 
     /// Loads now; the request carries the error text when it fails.
-    std::shared_ptr<AssetRequest> Load(const std::string& a_path, const std::string& a_kind);
+    [[nodiscard]] std::shared_ptr<AssetRequest> Load(const std::string& a_path, const std::string& a_kind);
     template <class T>
-    std::shared_ptr<AssetRequest> Load(const std::string& a_path) {
+    [[nodiscard]] std::shared_ptr<AssetRequest> Load(const std::string& a_path) {
         return Load(a_path, T::kAssetKind);
     }
-    /// Loads on the next `Update`, then calls `a_done` unless the request was released first.
-    std::shared_ptr<AssetRequest> LoadAsync(const std::string& a_path, const std::string& a_kind,
-                                            Completion a_done = nullptr);
-    /// Finishes the pending asynchronous loads. The world's request phase calls it when the loader
-    /// is attached with `AttachTo`.
+    /// Loads on the next `Update`, then calls `a_done` unless the request was released first. The
+    /// completion is tied to the request: whoever waits holds it, and dropping it (with its holder)
+    /// cancels the call.
+    [[nodiscard]] std::shared_ptr<AssetRequest> LoadAsync(const std::string& a_path, const std::string& a_kind,
+                                                          Completion a_done = nullptr);
+    /// Finishes the pending asynchronous loads. The world's request phase calls it once the loader
+    /// is attached with `AttachToWorld`.
     void Update();
-    /// Runs `Update` in every frame of the current world from now on.
+    /// Runs `Update` in every frame of the current world from now on, and makes this the current loader.
     void AttachToWorld();
 
     /// The file a path and kind resolve to, or empty when there is none.
@@ -98,6 +106,9 @@ public:
 
 private:
     std::shared_ptr<AssetLoaderState> m_state;
+    World* m_attachedWorld = nullptr;
+
+    static AssetLoader* ms_current;
 };
 
 }  // namespace korvane

@@ -12,6 +12,8 @@
 namespace korvane {
 namespace {
 
+constexpr int kDeepestTree = 200;
+
 std::optional<Vector3> ReadVector(const nlohmann::json& a_node, const char* a_key, const std::string& a_where) {
     if (!a_node.contains(a_key))
         return std::nullopt;
@@ -73,7 +75,7 @@ FieldValue Remap(const FieldValue& a_value, const std::map<const Object*, Object
 
 struct TemplateAsset::Build {
     std::map<std::string, Object*> ids;
-    std::vector<std::pair<Component*, const ComponentSpec*>> fills;
+    std::vector<std::pair<Component*, const ComponentEntry*>> fills;
 };
 
 TemplateAsset::~TemplateAsset() = default;
@@ -99,13 +101,15 @@ std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, c
     }
     // Every reference must name an id of this same file.
     std::function<void(const Node&)> check = [&](const Node& a_node) {
-        for (const ComponentSpec& component : a_node.components)
-            for (const auto& [name, value] : component.fields.items())
-                VisitRefs(value, [&](const std::string& a_id) {
+        for (const ComponentEntry& component : a_node.components)
+            for (const auto& item : component.fields.items()) {
+                const std::string& name = item.key();
+                VisitRefs(item.value(), [&](const std::string& a_id) {
                     if (!ids.contains(a_id))
                         throw AssetError(a_path + ": " + component.where + ".fields." + name +
                                          ": no object or component has id " + a_id);
                 });
+            }
         for (const Node& child : a_node.children)
             check(child);
     };
@@ -115,12 +119,15 @@ std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, c
 }
 
 TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const std::string& a_where,
-                                             AssetLoader& a_loader, std::map<std::string, int>& a_ids) {
+                                             AssetLoader& a_loader, std::map<std::string, int>& a_ids, int a_depth) {
     auto fail = [&](const std::string& a_field, const std::string& a_text) -> AssetError {
         return AssetError(m_file + ": " + a_where + (a_field.empty() ? "" : "." + a_field) + ": " + a_text);
     };
     if (!a_json.is_object())
         throw fail("", "expected an object");
+    // Deeper trees are refused rather than walked: a damaged file must not exhaust the stack.
+    if (a_depth > kDeepestTree)
+        throw fail("", "objects nested deeper than " + std::to_string(kDeepestTree) + " levels");
     static const char* const kKeys[] = {"name",     "active", "layer",      "tag",      "id",      "position",
                                         "rotation", "scale",  "components", "children", "template"};
     for (const auto& [key, value] : a_json.items())
@@ -169,36 +176,36 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
             throw fail("components", "expected a list");
         for (std::size_t i = 0; i < components.size(); ++i) {
             const std::string where = a_where + ".components[" + std::to_string(i) + "]";
-            const nlohmann::json& spec = components[i];
+            const nlohmann::json& declared = components[i];
             auto failHere = [&](const std::string& a_field, const std::string& a_text) {
                 return AssetError(m_file + ": " + where + "." + a_field + ": " + a_text);
             };
-            if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+            if (!declared.is_object() || !declared.contains("type") || !declared["type"].is_string())
                 throw failHere("type", "expected a component type name");
-            ComponentSpec component;
+            ComponentEntry component;
             component.where = where;
-            const std::string typeName = spec["type"].get<std::string>();
+            const std::string typeName = declared["type"].get<std::string>();
             component.type = TypeRegistry::Get().Find(typeName);
             if (!component.type || component.type->GetCategory() != ETypeCategory::Component)
                 throw failHere("type", "unknown component type " + typeName);
             if (!component.type->CanCreate() && typeName != "Transform")
                 throw failHere("type", typeName + " cannot be created by name");
-            for (const auto& [key, value] : spec.items())
+            for (const auto& [key, value] : declared.items())
                 if (key != "type" && key != "id" && key != "enabled" && key != "fields")
                     throw failHere(key, "unknown key");
-            if (spec.contains("enabled")) {
-                if (!spec["enabled"].is_boolean())
+            if (declared.contains("enabled")) {
+                if (!declared["enabled"].is_boolean())
                     throw failHere("enabled", "expected true or false");
-                component.enabled = spec["enabled"].get<bool>();
+                component.enabled = declared["enabled"].get<bool>();
             }
-            if (spec.contains("id")) {
-                if (!spec["id"].is_string() || spec["id"].get<std::string>().empty())
+            if (declared.contains("id")) {
+                if (!declared["id"].is_string() || declared["id"].get<std::string>().empty())
                     throw failHere("id", "expected a name");
-                component.id = spec["id"].get<std::string>();
+                component.id = declared["id"].get<std::string>();
                 if (a_ids[component.id]++)
                     throw failHere("id", "id " + component.id + " is used twice");
             }
-            component.fields = spec.value("fields", nlohmann::json::object());
+            component.fields = declared.value("fields", nlohmann::json::object());
             if (!component.fields.is_object())
                 throw failHere("fields", "expected an object");
             // Check every field now, with references left unresolved, so a bad file fails on load.
@@ -223,7 +230,7 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
             throw fail("children", "expected a list");
         for (std::size_t i = 0; i < children.size(); ++i)
             node.children.push_back(
-                ParseNode(children[i], a_where + ".children[" + std::to_string(i) + "]", a_loader, a_ids));
+                ParseNode(children[i], a_where + ".children[" + std::to_string(i) + "]", a_loader, a_ids, a_depth + 1));
     }
     return node;
 }
@@ -261,14 +268,14 @@ GameObject* TemplateAsset::BuildNode(const Node& a_node, Transform* a_parent, bo
         transform->SetLocalScale(*a_node.scale);
     if (!a_node.id.empty())
         a_build.ids[a_node.id] = object;
-    for (const ComponentSpec& spec : a_node.components) {
+    for (const ComponentEntry& declared : a_node.components) {
         Component* component =
-            spec.type == &TypeOf<Transform>() ? object->GetTransform() : object->AddComponent(*spec.type);
-        if (spec.enabled)
-            component->SetEnabled(*spec.enabled);
-        if (!spec.id.empty())
-            a_build.ids[spec.id] = component;
-        a_build.fills.emplace_back(component, &spec);
+            declared.type == &TypeOf<Transform>() ? object->GetTransform() : object->AddComponent(*declared.type);
+        if (declared.enabled)
+            component->SetEnabled(*declared.enabled);
+        if (!declared.id.empty())
+            a_build.ids[declared.id] = component;
+        a_build.fills.emplace_back(component, &declared);
     }
     for (const Node& child : a_node.children) {
         bool childActive = true;
@@ -286,9 +293,9 @@ std::vector<GameObject*> TemplateAsset::BuildForest(Transform* a_parent, std::ve
             built.emplace_back(BuildNode(node, a_parent, true, active, build));
             a_active.push_back(active);
         }
-        for (const auto& [component, spec] : build.fills) {
+        for (const auto& [component, declared] : build.fills) {
             const TypeInfo* type = component->GetTypeInfo();
-            for (const auto& [name, value] : spec->fields.items()) {
+            for (const auto& [name, value] : declared->fields.items()) {
                 const FieldInfo* field = type->FindField(name);
                 try {
                     const FieldValue converted =
@@ -297,7 +304,7 @@ std::vector<GameObject*> TemplateAsset::BuildForest(Transform* a_parent, std::ve
                         });
                     type->SetField(*component, *field, converted);
                 } catch (const FieldError& error) {
-                    throw AssetError(m_file + ": " + spec->where + ".fields." + name + ": " + error.what());
+                    throw AssetError(m_file + ": " + declared->where + ".fields." + name + ": " + error.what());
                 }
             }
         }
@@ -399,7 +406,7 @@ void CopyFieldsByName(const Object& a_from, Object& a_to) {
         return;
     for (const FieldInfo& field : from->GetFields()) {
         const FieldInfo* target = to->FindField(field.name);
-        if (!target || target->readOnly || target->shape.kind != field.shape.kind)
+        if (!target || target->readOnly)
             continue;
         try {
             to->SetField(a_to, *target, from->GetField(a_from, field));

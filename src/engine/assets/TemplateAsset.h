@@ -40,7 +40,7 @@ public:
     std::vector<GameObject*> InstantiateRoots() const;
 
 private:
-    struct ComponentSpec {
+    struct ComponentEntry {
         const TypeInfo* type = nullptr;
         std::string id;
         std::optional<bool> enabled;
@@ -58,13 +58,13 @@ private:
         std::optional<Quaternion> rotation;
         std::optional<Vector3> scale;
         std::shared_ptr<AssetRequest> nested;
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<Node> children;
     };
     struct Build;
 
     Node ParseNode(const nlohmann::json& a_json, const std::string& a_where, AssetLoader& a_loader,
-                   std::map<std::string, int>& a_ids);
+                   std::map<std::string, int>& a_ids, int a_depth = 0);
     std::vector<GameObject*> BuildForest(Transform* a_parent, std::vector<bool>& a_active) const;
     GameObject* BuildNode(const Node& a_node, Transform* a_parent, bool a_top, bool& a_active, Build& a_build) const;
 
@@ -77,7 +77,8 @@ private:
 GameObject* Instantiate(const GameObject& a_original, Transform* a_parent = nullptr);
 GameObject* Instantiate(const TemplateAsset& a_template, Transform* a_parent = nullptr);
 
-/// Copies every described field that both objects' types name alike and can take.
+/// Copies every described field of `a_from` into the field of the same name of `a_to`, where that
+/// field is writable and takes the value (a float into a double, say; not a number into a string).
 void CopyFieldsByName(const Object& a_from, Object& a_to);
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -15,13 +16,25 @@ Scene* SceneLoadOperation::GetScene() const {
     return m_scene.Get();
 }
 
+SceneManager* SceneManager::ms_current = nullptr;
+
+SceneManager& SceneManager::Current() {
+    if (!ms_current)
+        throw std::logic_error("no scene manager is running");
+    return *ms_current;
+}
+
 SceneManager::SceneManager(World& a_world, AssetLoader& a_loader) : m_world(a_world), m_loader(a_loader) {
+    ms_current = this;
     m_loader.AttachToWorld();
     m_world.AddPhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &SceneManager::Update));
 }
 
 SceneManager::~SceneManager() {
-    m_world.RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &SceneManager::Update));
+    if (ms_current == this)
+        ms_current = nullptr;
+    if (World::TryCurrent() == &m_world)
+        m_world.RemovePhaseHook(EFramePhase::Requests, Callback<void()>::Bind(this, &SceneManager::Update));
 }
 
 std::string SceneManager::NameAt(int a_buildIndex) const {
@@ -88,8 +101,8 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int a_buildInde
     const std::string name = NameAt(a_buildIndex);
     if (name.empty()) {
         auto operation = std::make_shared<SceneLoadOperation>();
-        operation->m_name = "#" + std::to_string(a_buildIndex);
-        operation->m_error = "no scene has build index " + std::to_string(a_buildIndex);
+        operation->m_name = std::to_string(a_buildIndex);
+        operation->m_error = "no scene has this build index";
         operation->m_mode = a_mode;
         operation->m_completion = std::move(a_done);
         m_pending.push_back(operation);

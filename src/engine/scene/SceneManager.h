@@ -47,9 +47,14 @@ private:
 /// frames. Scene files come through the asset loader. Main thread only.
 class SceneManager {
 public:
-    /// Runs its asynchronous loads in the world's request phase, after the loader's own.
+    /// Runs its asynchronous loads in the world's request phase, after the loader's own. It lives
+    /// no longer than the world and the loader.
     SceneManager(World& a_world, AssetLoader& a_loader);
     ~SceneManager();
+
+    /// The scene manager made last, while it lives; `Current` throws `std::logic_error` without one.
+    static SceneManager* TryCurrent() { return ms_current; }
+    static SceneManager& Current();
 
     /// The scene list; a scene's build index is its place in it.
     void SetSceneList(std::vector<std::string> a_names) { m_sceneList = std::move(a_names); }
@@ -82,6 +87,8 @@ private:
     AssetLoader& m_loader;
     std::vector<std::string> m_sceneList;
     std::vector<std::shared_ptr<SceneLoadOperation>> m_pending;
+
+    static SceneManager* ms_current;
 };
 
 }  // namespace korvane

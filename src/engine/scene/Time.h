@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace korvane {
 
@@ -27,6 +29,10 @@ public:
     /// 1 during the first frame.
     int GetFrameCount() const { return m_frameCount; }
     bool InFixedStep() const { return m_inFixedStep; }
+    /// Seconds since the clocks started: the wall clock when frames follow real time, and the
+    /// unscaled clock when they are stepped by a fixed amount, so that stepped runs repeat exactly.
+    float GetRealtimeSinceStartup() const;
+    void FollowRealTime(bool a_real);
 
     /// Moves the clocks into a new frame that took `a_unscaledDelta` seconds.
     void BeginFrame(double a_unscaledDelta);
@@ -48,6 +54,7 @@ private:
     double m_fixedAccumulated = 0;
     int m_frameCount = 0;
     bool m_inFixedStep = false;
+    std::optional<std::chrono::steady_clock::time_point> m_realStart = std::chrono::steady_clock::now();
 };
 
 }  // namespace korvane

@@ -260,15 +260,15 @@ public:
         field.get = [a_getter](const void* a_instance) {
             return FieldTraits<M>::Read(std::invoke(a_getter, *static_cast<const T*>(a_instance)));
         };
-        field.set = [a_setter, a_name](void* a_instance, const FieldValue& a_value) {
-            if constexpr (std::is_same_v<S, std::nullptr_t>) {
-                throw FieldError(a_name + " is read-only");
-            } else {
+        if constexpr (std::is_same_v<S, std::nullptr_t>) {
+            field.set = [a_name](void*, const FieldValue&) { throw FieldError(a_name + " is read-only"); };
+        } else {
+            field.set = [a_setter](void* a_instance, const FieldValue& a_value) {
                 M value{};
                 FieldTraits<M>::Write(value, a_value);
                 std::invoke(a_setter, *static_cast<T*>(a_instance), std::move(value));
-            }
-        };
+            };
+        }
         m_definition.fields.push_back(std::move(field));
         return *this;
     }

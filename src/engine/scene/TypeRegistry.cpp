@@ -1,9 +1,18 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/scene/Transform.h"
+
 namespace korvane {
 
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
+    // The engine's own types are known by name from the start; the flag comes first because
+    // registering them asks for the registry again.
+    if (!registry.m_seeded) {
+        registry.m_seeded = true;
+        registry.Register<Component>();
+        registry.Register<Transform>();
+    }
     return registry;
 }
 

@@ -48,13 +48,17 @@ private:
     std::vector<std::unique_ptr<EnumInfo>> m_enums;
     std::map<std::string, const EnumInfo*, std::less<>> m_enumsByName;
     std::unordered_map<std::type_index, const EnumInfo*> m_enumsByCppType;
+    bool m_seeded = false;
 };
 
 /// The description of `T`, registering it on first use.
 template <class T>
 const TypeInfo& TypeOf() {
-    static const TypeInfo& type = TypeRegistry::Get().Register<T>();
-    return type;
+    // Not a guarded static: describing one type may ask for this same type again on the way.
+    static const TypeInfo* s_type = nullptr;
+    if (!s_type)
+        s_type = &TypeRegistry::Get().Register<T>();
+    return *s_type;
 }
 
 template <class E>

@@ -19,13 +19,19 @@ std::string Describe(const Component& a_component) {
 }
 
 template <class F>
-void Guarded(const char* a_step, const Component& a_component, F&& a_call) {
+void Guarded(const char* a_step, Component& a_component, F&& a_call) {
+    // The call may destroy the component outright, so the message looks it up again.
+    const Handle<Component> handle(&a_component);
+    auto where = [&] {
+        const Component* alive = handle.Get();
+        return std::string(a_step) + " of " + (alive ? Describe(*alive) : std::string("a destroyed component"));
+    };
     try {
         a_call();
     } catch (const std::exception& error) {
-        EngineLog::Escaped(std::string(a_step) + " of " + Describe(a_component), error);
+        EngineLog::Escaped(where(), error);
     } catch (...) {
-        EngineLog::Escaped(std::string(a_step) + " of " + Describe(a_component), std::runtime_error("unknown error"));
+        EngineLog::Escaped(where(), std::runtime_error("unknown error"));
     }
 }
 
@@ -124,22 +130,30 @@ void World::AddPhaseHook(EFramePhase a_phase, Callback<void()> a_hook) {
 
 void World::RemovePhaseHook(EFramePhase a_phase, const Callback<void()>& a_hook) {
     auto& hooks = m_hooks[a_phase];
-    hooks.erase(std::remove(hooks.begin(), hooks.end(), a_hook), hooks.end());
+    // While hooks run, a removed one is only blanked, so that the loop neither skips nor calls it.
+    for (auto& hook : hooks)
+        if (hook && hook == a_hook)
+            hook = nullptr;
+    if (m_runningHooks == 0)
+        std::erase(hooks, nullptr);
 }
 
 void World::RunHooks(EFramePhase a_phase) {
-    const auto found = m_hooks.find(a_phase);
-    if (found == m_hooks.end() || found->second.empty())
-        return;
-    // A copy: a hook may add or remove hooks, itself included.
-    const std::vector<Callback<void()>> hooks = found->second;
-    for (const Callback<void()>& hook : hooks) {
+    auto& hooks = m_hooks[a_phase];
+    ++m_runningHooks;
+    // By index: a hook may add hooks (they run in this pass) or remove them, itself included.
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        if (!hooks[i])
+            continue;
+        const Callback<void()> hook = hooks[i];
         try {
             hook();
         } catch (const std::exception& error) {
             EngineLog::Escaped("frame hook", error);
         }
     }
+    if (--m_runningHooks == 0)
+        std::erase(hooks, nullptr);
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> a_object) {
@@ -268,9 +282,12 @@ void World::DestroyImmediate(Object* a_object) {
     if (!a_object)
         return;
     if (auto* object = dynamic_cast<GameObject*>(a_object)) {
+        const Handle<GameObject> handle(object);
         MarkDestroying(*object);
         Dismantle(*object);
-        FreeGameObject(*object);
+        // A destruction step may have freed it already.
+        if (handle)
+            FreeGameObject(*object);
         return;
     }
     if (auto* component = dynamic_cast<Component*>(a_object)) {
@@ -354,8 +371,10 @@ void World::FlushDestruction() {
     for (std::size_t i = 0; i < m_pendingDestroy.size(); ++i) {
         Object* target = m_pendingDestroy[i].Get();
         if (auto* object = dynamic_cast<GameObject*>(target)) {
+            const Handle<GameObject> handle(object);
             Dismantle(*object);
-            FreeGameObject(*object);
+            if (handle)
+                FreeGameObject(*object);
         } else if (auto* component = dynamic_cast<Component*>(target)) {
             RemoveComponent(*component);
         }
@@ -434,8 +453,9 @@ void World::RunInvokes() {
             invoke.due += invoke.rate;
         else
             invoke.cancelled = true;
+        const Handle<Component> handle(owner);
         Guarded("Invoke", *owner, [&] {
-            if (!owner->ReceiveMessage(method, {}))
+            if (!owner->ReceiveMessage(method, {}) && handle)
                 EngineLog::Error("invoked method " + method + " not found on " + Describe(*owner));
         });
     }

@@ -55,7 +55,10 @@ public:
     const Time& GetTime() const { return m_time; }
 
     /// With a step, every frame advances the clocks by it; without one, by the real time that passed.
-    void SetFixedFrameTime(std::optional<double> a_seconds) { m_fixedFrameTime = a_seconds; }
+    void SetFixedFrameTime(std::optional<double> a_seconds) {
+        m_fixedFrameTime = a_seconds;
+        m_time.FollowRealTime(!a_seconds);
+    }
     void RunFrame();
     void RunFrame(double a_unscaledDelta);
     /// Calls `OnApplicationPause` on every active component.
@@ -68,7 +71,7 @@ public:
     /// Destroys a scene object (with everything below it) or a component at the end of the frame.
     /// A transform is destroyed only with its object.
     void Destroy(Object* a_object);
-    /// The same, at once. Not for use from inside the object's own steps.
+    /// The same, at once: the destruction steps run now, even from inside the object's own steps.
     void DestroyImmediate(Object* a_object);
 
     Scene* GetActiveScene() const { return m_activeScene; }
@@ -148,6 +151,7 @@ private:
     std::vector<PendingInvoke> m_invokes;
     std::map<EFramePhase, std::vector<Callback<void()>>> m_hooks;
     bool m_sweepSteps = false;
+    int m_runningHooks = 0;
     bool m_destroyingAll = false;
 };
 

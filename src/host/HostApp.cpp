@@ -1,0 +1,246 @@
+#include "host/HostApp.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "base/ErrorLog.h"
+#include "core/TimerManager.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileSource.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TypeRegistry.h"
+#include "engine/scene/World.h"
+#include "host/Application.h"
+#include "host/FrameCounter.h"
+#include "host/HostEnvironment.h"
+#include "host/InitKorvane.h"
+#include "host/Settings.h"
+
+namespace korvane {
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+/// The sample beside the program (build/bin/korvane → sample), else the one in the working folder.
+std::filesystem::path DefaultProject() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto beside = program.parent_path().parent_path().parent_path() / "sample";
+        if (std::filesystem::exists(beside / "Assets"))
+            return beside;
+    }
+    return "sample";
+}
+
+std::filesystem::path DefaultDataPath() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "korvane";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/korvane";
+    return ".korvane";
+}
+
+/// Sets the settings' section of a described type on a component of it, as the scene would.
+void ApplySettings(Component& a_component, const Settings& a_settings) {
+    const TypeInfo* type = TypeRegistry::Get().FindOf(a_component);
+    if (!type)
+        return;
+    for (const auto& [name, value] : a_settings.Section(type->GetName()).items())
+        if (const FieldInfo* field = type->FindField(name))
+            type->SetField(a_component, *field, FieldFromJson(value, field->shape, nullptr));
+}
+
+/// Plays recorded input one step a frame; `wait` holds it for frames, `tap` until its target shows.
+class InputPlayer {
+public:
+    InputPlayer(InputScript a_script, Platform& a_platform, Renderer& a_renderer)
+        : m_script(std::move(a_script)), m_platform(a_platform), m_renderer(a_renderer) {}
+
+    /// Plays what is due this frame; false once a `quit` step has run.
+    bool Step() {
+        const auto& steps = m_script.GetSteps();
+        while (m_next < steps.size()) {
+            const InputStep& step = steps[m_next];
+            if (step.type == EInputStep::Wait) {
+                if (m_waited++ < step.frames)
+                    return true;
+                m_waited = 0;
+            } else if (step.type == EInputStep::Quit) {
+                ++m_next;
+                return false;
+            } else if (step.type == EInputStep::Shot) {
+                Shoot(step.text);
+            } else if (step.type == EInputStep::Tap) {
+                // Nothing on screen answers to a label yet: the step waits, as it would for a button
+                // that has not appeared.
+                return true;
+            } else {
+                InputScript::Feed(step, m_platform);
+            }
+            ++m_next;
+        }
+        return true;
+    }
+
+private:
+    void Shoot(const std::string& a_file) {
+        const std::filesystem::path path(a_file);
+        std::error_code error;
+        if (path.has_parent_path())
+            std::filesystem::create_directories(path.parent_path(), error);
+        try {
+            m_renderer.ReadPixels().SavePng(a_file);
+            std::printf("saved %s\n", a_file.c_str());
+        } catch (const std::exception& failure) {
+            ErrorLog::Error(std::string("shot ") + a_file + ": " + failure.what());
+        }
+    }
+
+    InputScript m_script;
+    Platform& m_platform;
+    Renderer& m_renderer;
+    std::size_t m_next = 0;
+    int m_waited = 0;
+};
+
+void OnStopSignal(int) {
+    RequestHostStop();
+}
+
+/// The host's own described types, so that scenes and templates can name them.
+void RegisterHostTypes() {
+    TypeRegistry& types = TypeRegistry::Get();
+    types.RegisterEnum<ELanguage>("ELanguage", {{"CN", 0}, {"EN", 1}});
+    types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
+    types.Register<InitKorvane>();
+    types.Register<FrameCounter>();
+}
+
+}  // namespace
+
+void RequestHostStop() {
+    g_stopRequested = true;
+}
+
+int RunHost(const LaunchOptions& a_options) {
+    g_stopRequested = false;
+    RegisterHostTypes();
+    EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
+    if (!a_options.streaming.empty()) {
+        std::fprintf(stderr, "korvane: --streaming: this build starts only from a project\n");
+        return 2;
+    }
+    const std::filesystem::path project = a_options.project.empty() ? DefaultProject() : a_options.project;
+    if (!std::filesystem::is_directory(project / "Assets")) {
+        std::fprintf(stderr, "korvane: --project %s: no Assets folder there\n", project.string().c_str());
+        return 2;
+    }
+
+    Settings settings;
+    std::optional<InputScript> input;
+    try {
+        if (std::filesystem::exists(project / "settings.json"))
+            settings.Merge(project / "settings.json");
+        if (!a_options.settings.empty())
+            settings.Merge(a_options.settings);
+        if (!a_options.input.empty())
+            input = InputScript::Load(a_options.input.string());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "korvane: %s\n", error.what());
+        return 2;
+    }
+
+    const std::filesystem::path data = a_options.data.empty() ? DefaultDataPath() : a_options.data;
+    Application::Start(settings.GetString("Application", "platform"), data.string());
+
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = std::make_unique<Platform>(
+            PlatformOptions{"Korvane", a_options.width, a_options.height, a_options.headless});
+    } catch (const PlatformError& error) {
+        std::fprintf(stderr, "korvane: %s\n", error.what());
+        return 1;
+    }
+    Renderer renderer;
+    renderer.SetScreenSize(platform->GetScreenSize());
+
+    const std::size_t escapedBefore = EngineLog::GetEscapedCount();
+    int status = 0;
+    {
+        World world;
+        world.SetFixedFrameTime(a_options.dt);
+        // Timers run on the engine's unscaled clock, so that a fixed frame time steps them too.
+        TimerManager::SetRealTimeSource([&world] { return world.GetTime().GetPreciseUnscaledTime(); });
+        world.AddPhaseHook(EFramePhase::Draw, [&renderer, &platform] {
+            renderer.SetScreenSize(platform->GetScreenSize());
+            renderer.BeginFrame(World::Current().GetTime().GetTime());
+        });
+
+        AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
+        assets.SetSearchPaths({"", "Scenes", "Template", "Data", "Text"});
+        assets.AttachToWorld();
+        SceneManager scenes(world, assets);
+
+        HostEnvironment& host = HostEnvironment::Current();
+        host = HostEnvironment{&assets, &settings, true, project, a_options.module};
+
+        InitKorvane* root = nullptr;
+        try {
+            Scene* game = scenes.LoadScene("Game");
+            for (GameObject* object : world.GetAllGameObjects())
+                if (auto* found = object->GetComponent<InitKorvane>(); found && !root)
+                    root = found;
+            if (!root)
+                ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");
+        } catch (const std::exception& error) {
+            ErrorLog::Error(error.what());
+        }
+        world.RunFrame();  // creation steps of the game scene's objects
+        if (root) {
+            ApplySettings(*root, settings);
+            root->Load();
+            root->OnHotFixLoaded();
+        }
+        if (!InitKorvane::GetSuccess()) {
+            status = 1;
+        } else {
+            std::signal(SIGINT, OnStopSignal);
+            std::signal(SIGTERM, OnStopSignal);
+            InputPlayer player = input ? InputPlayer(std::move(*input), *platform, renderer)
+                                       : InputPlayer(InputScript{}, *platform, renderer);
+            for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
+                for (const InputEvent& event : platform->PollEvents()) {
+                    if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
+                        world.SendApplicationPause(event.type == EInputEvent::Pause);
+                }
+                if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
+                    break;
+                world.RunFrame();
+                platform->Present();
+                if (Application::IsQuitRequested())
+                    break;
+            }
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+        }
+        host = HostEnvironment{};
+    }
+    InitKorvane::ResetStatics();
+    if (status == 0 && EngineLog::GetEscapedCount() != escapedBefore)
+        status = 1;
+    return status;
+}
+
+}  // namespace korvane

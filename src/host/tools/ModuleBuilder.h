@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "script/ScriptModule.h"
+
+namespace korvane {
+
+/// A module that cannot be made; the text names the file.
+class ModuleBuildError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The Lua files under `a_scripts`, in path order, each named for `require` by its path with '.'
+/// between folders ("Battle/Actor.lua" is "Battle.Actor") and for errors by its path inside the module.
+std::vector<ScriptSource> CollectScripts(const std::filesystem::path& a_scripts);
+
+/// Joins a project's `Scripts/` into the module at the root's module path, and writes its symbol
+/// file beside it. Returns the module's path.
+std::filesystem::path BuildModule(const std::filesystem::path& a_project);
+
+}  // namespace korvane

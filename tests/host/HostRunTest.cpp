@@ -1,0 +1,72 @@
+#include "host/HostApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+LaunchOptions Sample() {
+    LaunchOptions options;
+    options.project = fs::path(KORVANE_SOURCE_DIR) / "sample";
+    options.headless = true;
+    options.dt = 1.0 / 60;
+    options.frames = 600;
+    options.width = 320;
+    options.height = 180;
+    options.data = fs::temp_directory_path() / "korvane-host-run";
+    return options;
+}
+
+fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
+    const fs::path path = fs::temp_directory_path() / a_name;
+    std::ofstream(path) << a_text;
+    return path;
+}
+
+TEST(HostRun, TheSampleRunsHeadlessUntilItQuitsItself) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(Sample()), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("event SampleReady with a greeting"), std::string::npos) << out;
+    EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
+    EXPECT_LT(out.find("timer 1 after"), out.find("QuitGame")) << "the exit call comes last";
+}
+
+TEST(HostRun, ExitStatusTellsWhatWentWrong) {
+    LaunchOptions badSettings = Sample();
+    badSettings.settings = WriteTemp("korvane-bad-settings.json", R"({"InitKorvane": {"kye": "x"}})");
+    EXPECT_EQ(RunHost(badSettings), 2);
+
+    LaunchOptions badInput = Sample();
+    badInput.input = WriteTemp("korvane-bad-input.txt", "wait 1\njump\n");
+    EXPECT_EQ(RunHost(badInput), 2);
+
+    LaunchOptions noModule = Sample();
+    noModule.module = WriteTemp("korvane-broken.lua", "this does not compile (");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(noModule), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("加载热更DLL失败"), std::string::npos);
+
+    LaunchOptions throwing = Sample();
+    throwing.module = WriteTemp("korvane-throws.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame()
+  BattleStateManager.Get().onUpdate = function() error("battle logic failed") end
+end
+function HotUpdateScripts.Program.QuitGame() end
+)");
+    throwing.frames = 3;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(throwing), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("battle logic failed"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("korvane-throws.lua"), std::string::npos) << "the error names the script: " << errors;
+}
+
+}  // namespace
+}  // namespace korvane
