@@ -185,8 +185,9 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
             const std::vector<glm::vec4> positions = reader.ReadFloats(position->second, "POSITION", 3, 3, 1.0f);
             const size_t base = mesh->positions.size();
             const size_t count = positions.size();
-            // Mirrored in x: right-handed to left-handed. That also turns the file's counter-clockwise
-            // front faces into this engine's clockwise ones, so the index order stays.
+            // Mirrored in x: right-handed to left-handed, so the model looks the same from the same side.
+            // Its front faces still wind counter-clockwise on screen, and this engine's front faces
+            // wind clockwise, so each triangle's last two corners swap below.
             for (const glm::vec4& p : positions)
                 mesh->positions.push_back({-p.x, p.y, p.z});
             const auto read = [&](const char* a_attribute, int a_min, int a_max, float a_pad) {
@@ -225,8 +226,9 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
             if (indices.size() % 3 != 0)
                 reader.Fail("mesh " + std::to_string(m) + " has a primitive that is not made of whole triangles");
             SubMesh range{static_cast<std::uint32_t>(mesh->indices.size()), static_cast<std::uint32_t>(indices.size())};
-            for (const std::uint32_t index : indices)
-                mesh->indices.push_back(static_cast<std::uint32_t>(base + index));
+            for (size_t i = 0; i < indices.size(); i += 3)
+                for (const size_t corner : {i, i + 2, i + 1})
+                    mesh->indices.push_back(static_cast<std::uint32_t>(base + indices[corner]));
             mesh->subMeshes.push_back(range);
         }
         mesh->Apply();
