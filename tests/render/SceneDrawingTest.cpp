@@ -136,6 +136,15 @@ TEST_F(SceneDrawing, ObjectsHearWhenCamerasStartAndStopSeeingThem) {
     EXPECT_EQ(probe->shown, 1) << "a camera that skips the layer does not see it";
 }
 
+TEST_F(SceneDrawing, WithoutDrawingVisibilityIsStillReported) {
+    m_graphics.SetDrawEveryFrame(false);
+    GameObject* cube = Cube({1, 0, 0, 1}, {0, 0, 0});
+    VisibilityProbe* probe = cube->AddComponent<VisibilityProbe>();
+    Frame();
+    EXPECT_EQ(m_graphics.GetDrawCalls(), 0);
+    EXPECT_EQ(probe->shown, 1);
+}
+
 TEST_F(SceneDrawing, CamerasDrawInDepthOrderIntoTheirOwnTargets) {
     Cube({1, 0, 0, 1}, {0, 0, 0});
     GameObject* blue = Cube({0, 0, 1, 1}, {0, 0, -1});
@@ -199,6 +208,9 @@ TEST_F(SceneDrawing, InstancedRequestDrawsInOneCallForOneFrame) {
     const Vector3 right = m_camera->WorldToScreenPoint({0.5f, 0, 0});
     EXPECT_TRUE(Near(At(image, static_cast<int>(left.x), static_cast<int>(left.y)), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(At(image, static_cast<int>(right.x), static_cast<int>(right.y)), {255, 255, 255, 255}));
+    EXPECT_TRUE(
+        Near(At(m_graphics.Capture(), static_cast<int>(left.x), static_cast<int>(left.y)), {255, 255, 255, 255}))
+        << "a picture taken between frames still shows the last frame's request";
     image = Frame();
     EXPECT_EQ(m_graphics.GetDrawCalls(), 0) << "asked for one frame only";
 

@@ -81,8 +81,18 @@ void Graphics::DrawMeshInstanced(const std::shared_ptr<Mesh>& a_mesh, int a_subM
 }
 
 void Graphics::OnDrawPhase() {
-    if (m_bDrawEveryFrame)
+    // What was asked for in this frame replaces the last frame's requests, drawn or not.
+    m_frameInstanced = std::move(m_instanced);
+    m_instanced.clear();
+    if (m_bDrawEveryFrame) {
         DrawFrame();
+    } else {
+        // Drawing is skipped, but what the cameras would see is still reported.
+        if (m_platform)
+            m_device.SetScreenSize(m_platform->GetScreenSize());
+        Camera::SetScreenSize(m_device.GetScreenSize());
+        ReportVisibility(Renderer::GetActiveRenderers(), Camera::GetAllCameras());
+    }
 }
 
 void Graphics::DrawFrame() {
@@ -108,10 +118,7 @@ void Graphics::DrawFrame() {
     for (const Renderer* renderer : renderers)
         if (renderer->IsActiveAndEnabled())
             renderer->CollectDraws(m_items);
-    // Taken for this frame alone: what was asked for draws once.
-    const std::vector<Instanced> instanced = std::move(m_instanced);
-    m_instanced.clear();
-    for (const Instanced& group : instanced) {
+    for (const Instanced& group : m_frameInstanced) {
         DrawItem item;
         item.mesh = group.mesh.get();
         item.subMesh = group.subMesh;
@@ -131,15 +138,21 @@ void Graphics::DrawFrame() {
         blank.clear = ECameraClear::SolidColor;
         m_device.Render(blank, {}, nullptr);
     }
+    ReportVisibility(renderers, cameras);
 
-    // Reported last: a visibility callback may destroy or add renderers.
+    if (m_platform)
+        m_platform->Present();
+}
+
+void Graphics::ReportVisibility(const std::vector<Renderer*>& a_renderers, const std::vector<Camera*>& a_cameras) {
+    // Reported last, through handles: a visibility callback may destroy or add renderers.
     std::vector<std::pair<Handle<Renderer>, bool>> seen;
-    for (Renderer* renderer : renderers) {
+    for (Renderer* renderer : a_renderers) {
         bool visible = false;
         if (renderer->IsActiveAndEnabled()) {
             const Bounds bounds = renderer->GetBounds();
             const std::uint32_t layer = 1u << renderer->GetGameObject()->GetLayer();
-            for (const Camera* camera : cameras) {
+            for (const Camera* camera : a_cameras) {
                 const CameraView view = camera->GetView();
                 if ((view.cullingMask & layer) && Sees(view, bounds)) {
                     visible = true;
@@ -152,9 +165,6 @@ void Graphics::DrawFrame() {
     for (const auto& [renderer, visible] : seen)
         if (Renderer* alive = renderer.Get())
             alive->SetVisible(visible);
-
-    if (m_platform)
-        m_platform->Present();
 }
 
 Image Graphics::Capture() {

@@ -51,8 +51,8 @@ public:
     /// Throws `ResourceError` when the picture cannot be written.
     void SaveScreenshot(const std::string& a_path);
 
-    /// Draws a mesh at every matrix in the next drawn frame, in one instanced call, for the cameras that
-    /// show `a_layer`. The matrices are copied.
+    /// Draws a mesh at every matrix, in one instanced call, for the cameras that show `a_layer`: in this
+    /// frame, and in pictures taken before the next frame asks again. The matrices are copied.
     void DrawMeshInstanced(const std::shared_ptr<Mesh>& a_mesh, int a_subMesh,
                            const std::shared_ptr<Material>& a_material, std::span<const glm::mat4> a_matrices,
                            int a_layer = 0);
@@ -65,6 +65,7 @@ public:
 
 private:
     void OnDrawPhase();
+    void ReportVisibility(const std::vector<class Renderer*>& a_renderers, const std::vector<class Camera*>& a_cameras);
 
     World& m_world;
     RenderDevice& m_device;
@@ -80,6 +81,7 @@ private:
 
     std::vector<DrawItem> m_items;
     std::vector<Instanced> m_instanced;
+    std::vector<Instanced> m_frameInstanced;
     static Graphics* ms_current;
 };
 
