@@ -94,6 +94,17 @@ TEST(PngFile, DamagedOrOversizedFilesAreErrorsThatNameTheFile) {
     EXPECT_THROW(Texture::LoadPng(TempPath("missing.png")), ResourceError);
 }
 
+TEST(PngFile, HalvedPictureAveragesEachTwoByTwo) {
+    Image image(3, 2, {0, 0, 0, 255});
+    image.SetPixel(0, 0, {200, 0, 0, 255});
+    image.SetPixel(1, 1, {0, 100, 0, 255});
+    image.SetPixel(2, 0, {9, 9, 9, 9});  // the odd column drops out
+    const Image half = image.Halved();
+    ASSERT_EQ(half.GetWidth(), 1);
+    ASSERT_EQ(half.GetHeight(), 1);
+    EXPECT_EQ(half.GetPixel(0, 0), glm::u8vec4(50, 25, 0, 255));
+}
+
 using MeshUpload = RenderTest;
 
 TEST_F(MeshUpload, BadListsAreRefusedAndTheLastGoodMeshStillDraws) {

@@ -3,6 +3,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/EngineLog.h"
@@ -360,6 +361,60 @@ TEST_F(SceneAssets, SpriteFromAnAtlasDrawsItsPartOfThePicture) {
     EXPECT_FALSE(sprite->GetSprite());
     EXPECT_NE(log.text.find("missing"), std::string::npos);
     EXPECT_TRUE(Near(At(Frame(), static_cast<int>(inside.x), static_cast<int>(inside.y)), {0, 0, 0, 255}));
+}
+
+TEST_F(SceneAssets, QualityLevelsSetTheirPresetsAndApplyTextureLimitAndLights) {
+    struct Restore {
+        ~Restore() { QualitySettings::SetQualityLevel(2); }
+    } restore;
+    const struct {
+        int level;
+        int lights, textureLimit, antiAliasing, vSync;
+        bool softParticles, probes, billboards;
+        EShadowQuality shadows;
+    } levels[] = {
+        {0, 2, 1, 0, 0, false, false, false, EShadowQuality::Disable},
+        {1, 4, 0, 2, 2, false, true, true, EShadowQuality::HardOnly},
+        {2, 4, 0, 8, 2, true, true, true, EShadowQuality::All},
+    };
+    for (const auto& l : levels) {
+        QualitySettings::SetQualityLevel(l.level);
+        const QualityPreset& q = QualitySettings::GetCurrent();
+        EXPECT_EQ(QualitySettings::GetQualityLevel(), l.level);
+        EXPECT_EQ(q.pixelLightCount, l.lights) << l.level;
+        EXPECT_EQ(q.masterTextureLimit, l.textureLimit) << l.level;
+        EXPECT_EQ(q.antiAliasing, l.antiAliasing) << l.level;
+        EXPECT_EQ(q.vSyncCount, l.vSync) << l.level;
+        EXPECT_EQ(q.softParticles, l.softParticles) << l.level;
+        EXPECT_EQ(q.realtimeReflectionProbes, l.probes) << l.level;
+        EXPECT_EQ(q.billboardsFaceCameraPosition, l.billboards) << l.level;
+        EXPECT_EQ(q.shadows, l.shadows) << l.level;
+    }
+    QualitySettings::SetQualityLevel(7);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2) << "a level that does not exist changes nothing";
+
+    // At the lowest level pictures load at half size, averaged: green and magenta columns.
+    QualitySettings::SetQualityLevel(0);
+    m_files->files["Textures/stripes.png"] = PngBytes([] {
+        Image stripes(4, 2, {0, 255, 0, 255});
+        for (const int y : {0, 1})
+            stripes.SetPixel(1, y, {0, 0, 255, 255});
+        return stripes;
+    }());
+    const auto request = m_loader->Load("Textures/stripes", TextureAsset::kAssetKind);
+    ASSERT_TRUE(request->GetAsset<TextureAsset>()) << request->GetError();
+    EXPECT_EQ(request->GetAsset<TextureAsset>()->texture->GetWidth(), 2);
+    EXPECT_EQ(request->GetAsset<TextureAsset>()->texture->GetHeight(), 1);
+
+    // Without pixel lights the sun is off.
+    GameObject* cube = Cube({1, 1, 1, 1}, {0, 0, 0});
+    cube->GetComponent<MeshRenderer>()->GetSharedMaterial()->SetShader(Shader::Find("Standard"));
+    RenderSettings::SetAmbientLight({0, 0, 0, 1});
+    GameObject::Create("Sun")->AddComponent<Light>()->SetColor({1, 1, 1, 1});
+    const glm::ivec2 middle = SharedPlatform().GetScreenSize() / 2;
+    EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {255, 255, 255, 255}));
+    QualitySettings::SetPixelLightCount(0);
+    EXPECT_TRUE(Near(At(Frame(), middle.x, middle.y), {0, 0, 0, 255}));
 }
 
 TEST_F(SceneAssets, TemplatesSetRendererFieldsByName) {

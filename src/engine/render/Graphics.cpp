@@ -3,6 +3,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneMath.h"
 #include "engine/scene/GameObject.h"
@@ -103,7 +104,8 @@ void Graphics::DrawFrame() {
 
     DirectionalLight& light = m_device.GetLight();
     light.enabled = false;
-    if (const Light* sun = Light::GetSun(); sun && sun->IsActiveAndEnabled()) {
+    const Light* sun = QualitySettings::GetCurrent().pixelLightCount > 0 ? Light::GetSun() : nullptr;
+    if (sun && sun->IsActiveAndEnabled()) {
         const Color color = sun->GetColor();
         light = {true, ToGlm(sun->GetTransform()->GetForward()), glm::vec3(color.r, color.g, color.b),
                  sun->GetIntensity()};

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GltfImport.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Type.h"
@@ -188,18 +189,21 @@ void RegisterRenderAssets(AssetLoader& a_loader) {
     TypeOf<MeshRenderer>();
     TypeOf<SkinnedMeshRenderer>();
     TypeOf<SpriteRenderer>();
-    a_loader.RegisterKind(
-        TextureAsset::kAssetKind, {".png"},
-        [](const std::string& a_path, std::string a_bytes, AssetLoader&) -> std::unique_ptr<Asset> {
-            auto asset = std::make_unique<TextureAsset>();
-            try {
-                const auto* data = reinterpret_cast<const std::uint8_t*>(a_bytes.data());
-                asset->texture = Texture::FromImage(Image::DecodePng({data, a_bytes.size()}, a_path), a_path);
-            } catch (const ResourceError& error) {
-                throw AssetError(error.what());
-            }
-            return asset;
-        });
+    a_loader.RegisterKind(TextureAsset::kAssetKind, {".png"},
+                          [](const std::string& a_path, std::string a_bytes, AssetLoader&) -> std::unique_ptr<Asset> {
+                              auto asset = std::make_unique<TextureAsset>();
+                              try {
+                                  const auto* data = reinterpret_cast<const std::uint8_t*>(a_bytes.data());
+                                  Image image = Image::DecodePng({data, a_bytes.size()}, a_path);
+                                  // The quality level's texture limit drops the finest levels of detail.
+                                  for (int i = 0; i < QualitySettings::GetCurrent().masterTextureLimit; ++i)
+                                      image = image.Halved();
+                                  asset->texture = Texture::FromImage(image, a_path);
+                              } catch (const ResourceError& error) {
+                                  throw AssetError(error.what());
+                              }
+                              return asset;
+                          });
     a_loader.RegisterKind(MeshAsset::kAssetKind, {".gltf", ".glb"},
                           [](const std::string& a_path, std::string a_bytes, AssetLoader&) -> std::unique_ptr<Asset> {
                               auto asset = std::make_unique<MeshAsset>();
