@@ -16,6 +16,9 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/GameObject.h"
@@ -66,8 +69,8 @@ void ApplySettings(Component& a_component, const Settings& a_settings) {
 /// Plays recorded input one step a frame; `wait` holds it for frames, `tap` until its target shows.
 class InputPlayer {
 public:
-    InputPlayer(InputScript a_script, Platform& a_platform, Renderer& a_renderer)
-        : m_script(std::move(a_script)), m_platform(a_platform), m_renderer(a_renderer) {}
+    InputPlayer(InputScript a_script, Platform& a_platform, Graphics& a_graphics)
+        : m_script(std::move(a_script)), m_platform(a_platform), m_graphics(a_graphics) {}
 
     /// Plays what is due this frame; false once a `quit` step has run.
     bool Step() {
@@ -102,7 +105,7 @@ private:
         if (path.has_parent_path())
             std::filesystem::create_directories(path.parent_path(), error);
         try {
-            m_renderer.ReadPixels().SavePng(a_file);
+            m_graphics.SaveScreenshot(a_file);
             std::printf("saved %s\n", a_file.c_str());
         } catch (const std::exception& failure) {
             ErrorLog::Error(std::string("shot ") + a_file + ": " + failure.what());
@@ -111,7 +114,7 @@ private:
 
     InputScript m_script;
     Platform& m_platform;
-    Renderer& m_renderer;
+    Graphics& m_graphics;
     std::size_t m_next = 0;
     int m_waited = 0;
 };
@@ -183,7 +186,7 @@ int RunHost(const LaunchOptions& a_options) {
     environment.screenWidth = platform->GetScreenSize().x;
     environment.screenHeight = platform->GetScreenSize().y;
     environment.safeAreaHeight = static_cast<int>(platform->GetSafeArea().w);
-    Renderer renderer;
+    RenderDevice renderer;
     renderer.SetScreenSize(platform->GetScreenSize());
 
     const std::size_t escapedBefore = EngineLog::GetEscapedCount();
@@ -193,14 +196,14 @@ int RunHost(const LaunchOptions& a_options) {
         world.SetFixedFrameTime(a_options.dt);
         // Timers run on the engine's unscaled clock, so that a fixed frame time steps them too.
         TimerManager::SetRealTimeSource([&world] { return world.GetTime().GetPreciseUnscaledTime(); });
-        world.AddPhaseHook(EFramePhase::Draw, [&renderer, &platform] {
-            renderer.SetScreenSize(platform->GetScreenSize());
-            renderer.BeginFrame(World::Current().GetTime().GetTime());
-        });
+        // Headless runs draw only when a picture is asked for.
+        Graphics graphics(world, renderer, platform.get());
+        graphics.SetDrawEveryFrame(!a_options.headless);
 
         AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
         assets.SetSearchPaths({"", "Scenes", "Template", "Data", "Text"});
         assets.AttachToWorld();
+        RegisterRenderAssets(assets);
         SceneManager scenes(world, assets);
 
         HostEnvironment& host = HostEnvironment::Current();
@@ -228,8 +231,8 @@ int RunHost(const LaunchOptions& a_options) {
         } else {
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
-            InputPlayer player = input ? InputPlayer(std::move(*input), *platform, renderer)
-                                       : InputPlayer(InputScript{}, *platform, renderer);
+            InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
+                                       : InputPlayer(InputScript{}, *platform, graphics);
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
@@ -238,7 +241,6 @@ int RunHost(const LaunchOptions& a_options) {
                 if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
                     break;
                 world.RunFrame();
-                platform->Present();
                 if (Application::IsQuitRequested())
                     break;
             }
@@ -246,6 +248,7 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGTERM, SIG_DFL);
         }
         host = HostEnvironment{};
+        SetRenderAssetLoader(nullptr);
     }
     InitKorvane::ResetStatics();
     if (status == 0 && EngineLog::GetEscapedCount() != escapedBefore)

@@ -1,4 +1,7 @@
 #include "RenderFixture.h"
+#include "engine/render/Gl.h"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace korvane::test {
 namespace {
@@ -105,6 +108,34 @@ TEST_F(DrawOrder, RenderTextureShowsOnAnotherSurface) {
     const Image image = Draw({&shown, 1});
     EXPECT_TRUE(Near(At(image, 0, 0), {0, 255, 0, 255}));
     EXPECT_TRUE(Near(At(image, 0.8f, 0.8f), {0, 0, 0, 255}));
+}
+
+TEST_F(DrawOrder, CubeShowsAFaceFromEverySideAndHidesItsInside) {
+    const auto red = Colored("Unlit", {1, 0, 0, 1});
+    DrawItem item = Quad(*red, {0, 0, 0}, 1.0f);
+    const auto cube = Mesh::Cube();
+    item.mesh = cube.get();
+    const glm::vec3 sides[] = {{0, 0, -1}, {0, 0, 1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const glm::vec3& side : sides) {
+        m_camera.position = side * 10.0f;
+        const glm::vec3 up = std::abs(side.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        m_camera.rotation = glm::quatLookAtLH(-side, up);
+        EXPECT_TRUE(Near(At(Draw({&item, 1}), 0, 0), {255, 0, 0, 255}))
+            << "from " << side.x << ", " << side.y << ", " << side.z;
+    }
+    m_camera.position = {0, 0, 0};
+    m_camera.rotation = glm::quat(1, 0, 0, 0);
+    EXPECT_TRUE(Near(At(Draw({&item, 1}), 0, 0), {0, 0, 0, 255})) << "from inside, every face is a back face";
+}
+
+TEST_F(DrawOrder, RenderTextureOfImpossibleSizeIsKeptWithinTheDevice) {
+    GLint limit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    const RenderTexture huge(1 << 30, -5);
+    EXPECT_EQ(huge.GetWidth(), limit);
+    EXPECT_EQ(huge.GetHeight(), 1);
+    const RenderTexture tiny(0, 0);
+    EXPECT_EQ(tiny.GetWidth(), 1);
 }
 
 TEST_F(DrawOrder, EmptyViewportDrawsNothingAndKeepsTheTarget) {

@@ -3,6 +3,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace korvane::test {
 namespace {
 
@@ -155,6 +158,22 @@ TEST_F(PlatformInput, FocusAndPauseChangeOnceAndReport) {
     EXPECT_EQ(events[0].type, EInputEvent::Resume);
     EXPECT_TRUE(m_platform.HasFocus());
     EXPECT_FALSE(m_platform.IsPaused());
+}
+
+TEST(PlatformStart, WithoutAUsableDisplaySaysHowToRunHeadless) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+            try {
+                Platform platform(PlatformOptions{"tests", 64, 48, false});
+            } catch (const PlatformError& error) {
+                std::fputs(error.what(), stderr);
+                std::exit(3);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(3), "--headless");
 }
 
 TEST_F(PlatformInput, ReportsScreenAndDeviceFacts) {

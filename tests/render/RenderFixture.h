@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderDevice.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -24,7 +24,7 @@ protected:
 
     RenderTest() {
         SharedPlatform();
-        m_renderer = std::make_unique<Renderer>();
+        m_renderer = std::make_unique<RenderDevice>();
         m_renderer->SetAmbient(glm::vec3(1.0f));
         m_renderer->GetLight().enabled = false;
         m_target = std::make_unique<RenderTexture>(kSize, kSize, 24);
@@ -64,7 +64,7 @@ protected:
             a_image.GetPixel(std::min(column, kSize - 1), kSize - 1 - std::min(rowFromBottom, kSize - 1)));
     }
 
-    std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<RenderDevice> m_renderer;
     std::unique_ptr<RenderTexture> m_target;
     CameraView m_camera;
     std::shared_ptr<Mesh> m_quad;

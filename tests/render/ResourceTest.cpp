@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 #include "engine/render/GltfImport.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cstring>
@@ -91,6 +92,17 @@ TEST(PngFile, DamagedOrOversizedFilesAreErrorsThatNameTheFile) {
         }
     }
     EXPECT_THROW(Texture::LoadPng(TempPath("missing.png")), ResourceError);
+}
+
+TEST(PngFile, HalvedPictureAveragesEachTwoByTwo) {
+    Image image(3, 2, {0, 0, 0, 255});
+    image.SetPixel(0, 0, {200, 0, 0, 255});
+    image.SetPixel(1, 1, {0, 100, 0, 255});
+    image.SetPixel(2, 0, {9, 9, 9, 9});  // the odd column drops out
+    const Image half = image.Halved();
+    ASSERT_EQ(half.GetWidth(), 1);
+    ASSERT_EQ(half.GetHeight(), 1);
+    EXPECT_EQ(half.GetPixel(0, 0), glm::u8vec4(50, 25, 0, 255));
 }
 
 using MeshUpload = RenderTest;
@@ -190,6 +202,32 @@ TEST_F(MeshUpload, GltfMeshComesInMirroredToThisEnginesSpace) {
     EXPECT_EQ(mesh.positions[2], glm::vec3(0, 0, 2));
     EXPECT_EQ(mesh.GetSubMeshCount(), 1);
     EXPECT_EQ(mesh.GetSubMesh(0).indexCount, 3u);
+}
+
+TEST_F(MeshUpload, GltfFrontFacesStayFrontFacesAfterMirroring) {
+    // Counter-clockwise seen from +z, the file's front side: a big triangle around the origin.
+    auto gltf = Triangle({0, 1, 2});
+    std::vector<std::uint8_t> buffer(42);
+    const float positions[9] = {-2, -2, 0, 2, -2, 0, 0, 2, 0};
+    const std::uint16_t indices[3] = {0, 1, 2};
+    std::memcpy(buffer.data(), positions, sizeof positions);
+    std::memcpy(buffer.data() + 36, indices, sizeof indices);
+    gltf["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Base64(buffer);
+    gltf["accessors"][0]["min"] = {-2, -2, 0};
+    gltf["accessors"][0]["max"] = {2, 2, 0};
+    const auto meshes = Import(gltf);
+    auto material = Colored("Unlit", {1, 0, 0, 1});
+    DrawItem item = Quad(*material, {0, 0, 0}, 1.0f);
+    item.mesh = meshes[0].get();
+
+    // Seen from +z, looking back along -z: the front.
+    m_camera.position = {0, 0, 10};
+    m_camera.rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    EXPECT_TRUE(Near(At(Draw({&item, 1}), 0, 0), {255, 0, 0, 255}));
+    // From -z: the back, culled.
+    m_camera.position = {0, 0, -10};
+    m_camera.rotation = glm::quat(1, 0, 0, 0);
+    EXPECT_TRUE(Near(At(Draw({&item, 1}), 0, 0), {0, 0, 0, 255}));
 }
 
 TEST_F(MeshUpload, GltfWithIndicesOrAccessorsOutOfRangeIsAnErrorNamingTheFile) {

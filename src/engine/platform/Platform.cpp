@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/platform/DriverLeakScope.h"
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
@@ -91,6 +93,7 @@ Platform::Platform(const PlatformOptions& a_options) : m_bHeadless(a_options.hea
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    const DriverLeakScope driverLeaks;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (!m_bHeadless)
         flags |= SDL_WINDOW_RESIZABLE;

@@ -20,6 +20,8 @@ layout(location = 5) in vec4 a_model0;
 layout(location = 6) in vec4 a_model1;
 layout(location = 7) in vec4 a_model2;
 layout(location = 8) in vec4 a_model3;
+layout(location = 9) in vec4 a_boneWeights;
+layout(location = 10) in vec4 a_boneIndices;
 
 uniform mat4 u_viewProjection;
 uniform float u_time;
@@ -36,6 +38,12 @@ uniform float _OffsetSeconds;
 uniform float _FrameRate;
 #endif
 
+#ifdef SKINNED
+// Bone matrices already in world space, bind pose included; the model matrix is not used.
+const int kMaxBones = 64;
+uniform mat4 u_bones[kMaxBones];
+#endif
+
 out vec2 v_uv;
 out vec2 v_uv2;
 out vec3 v_normal;
@@ -43,6 +51,11 @@ out vec4 v_color;
 
 void main() {
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
+#ifdef SKINNED
+    model = mat4(0.0);
+    for (int i = 0; i < 4; ++i)
+        model += a_boneWeights[i] * u_bones[clamp(int(a_boneIndices[i]), 0, kMaxBones - 1)];
+#endif
     vec3 position = a_position;
 #ifdef BAKED_ANIMATION
     float count = max(_FrameCount, 1.0);
@@ -163,7 +176,8 @@ std::shared_ptr<Shader> Shader::Find(std::string_view a_name) {
         {"Sprite", [] { return Describe("Sprite", {"UNLIT"}, EBlendMode::Alpha); }},
         {"BakedAnimation", [] { return Describe("BakedAnimation", {"BAKED_ANIMATION"}, EBlendMode::Opaque); }},
     };
-    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> made;
+    // Never destroyed: the built-in shaders serve until the process ends, past every other static.
+    static auto& made = *new std::map<std::string, std::shared_ptr<Shader>, std::less<>>;
     if (const auto found = made.find(a_name); found != made.end())
         return found->second;
     const auto builtin = kBuiltins.find(a_name);

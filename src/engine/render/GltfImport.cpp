@@ -2,7 +2,6 @@
 
 #include <tiny_gltf.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -134,6 +133,22 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
     return true;
 }
 
+// Resources come from the asset loader's source, not from loose files: a buffer must be inside the file.
+bool NoFile(const std::string&, void*) {
+    return false;
+}
+std::string SamePath(const std::string& a_path, void*) {
+    return a_path;
+}
+bool RefuseRead(std::vector<unsigned char>*, std::string* a_error, const std::string& a_path, void*) {
+    if (a_error)
+        *a_error = "the buffer \"" + a_path + "\" is not inside the file; embed it or use .glb";
+    return false;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) {
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_bytes, std::string_view a_name) {
@@ -142,9 +157,10 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
         throw ResourceError(name + ": the file is too large");
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);
+    loader.SetFsCallbacks({&NoFile, &SamePath, &RefuseRead, &RefuseWrite, nullptr});
     tinygltf::Model model;
     std::string error, warning;
-    const std::string base = std::filesystem::path(name).parent_path().string();
+    const std::string base;
     const bool binary = a_bytes.size() >= 4 && std::memcmp(a_bytes.data(), "glTF", 4) == 0;
     const bool ok =
         binary ? loader.LoadBinaryFromMemory(&model, &error, &warning, a_bytes.data(),
@@ -169,8 +185,9 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
             const std::vector<glm::vec4> positions = reader.ReadFloats(position->second, "POSITION", 3, 3, 1.0f);
             const size_t base = mesh->positions.size();
             const size_t count = positions.size();
-            // Mirrored in x: right-handed to left-handed. That also turns the file's counter-clockwise
-            // front faces into this engine's clockwise ones, so the index order stays.
+            // Mirrored in x: right-handed to left-handed, so the model looks the same from the same side.
+            // Its front faces still wind counter-clockwise on screen, and this engine's front faces
+            // wind clockwise, so each triangle's last two corners swap below.
             for (const glm::vec4& p : positions)
                 mesh->positions.push_back({-p.x, p.y, p.z});
             const auto read = [&](const char* a_attribute, int a_min, int a_max, float a_pad) {
@@ -209,8 +226,9 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
             if (indices.size() % 3 != 0)
                 reader.Fail("mesh " + std::to_string(m) + " has a primitive that is not made of whole triangles");
             SubMesh range{static_cast<std::uint32_t>(mesh->indices.size()), static_cast<std::uint32_t>(indices.size())};
-            for (const std::uint32_t index : indices)
-                mesh->indices.push_back(static_cast<std::uint32_t>(base + index));
+            for (size_t i = 0; i < indices.size(); i += 3)
+                for (const size_t corner : {i, i + 2, i + 1})
+                    mesh->indices.push_back(static_cast<std::uint32_t>(base + indices[corner]));
             mesh->subMeshes.push_back(range);
         }
         mesh->Apply();

@@ -58,6 +58,24 @@ void Image::SavePng(const std::string& a_path) const {
         throw ResourceError(a_path + ": the picture could not be written");
 }
 
+Image Image::Halved() const {
+    Image half(std::max(1, m_nWidth / 2), std::max(1, m_nHeight / 2));
+    for (int y = 0; y < half.m_nHeight; ++y) {
+        for (int x = 0; x < half.m_nWidth; ++x) {
+            glm::uvec4 sum(0);
+            int count = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (x * 2 + dx < m_nWidth && y * 2 + dy < m_nHeight) {
+                        sum += glm::uvec4(GetPixel(x * 2 + dx, y * 2 + dy));
+                        ++count;
+                    }
+            half.SetPixel(x, y, glm::u8vec4((sum + glm::uvec4(count / 2)) / glm::uvec4(count)));
+        }
+    }
+    return half;
+}
+
 glm::u8vec4 Image::GetPixel(int a_x, int a_y) const {
     if (a_x < 0 || a_y < 0 || a_x >= m_nWidth || a_y >= m_nHeight)
         return {0, 0, 0, 0};

@@ -33,6 +33,9 @@ public:
     /// Throws `ResourceError` when the file cannot be written.
     void SavePng(const std::string& a_path) const;
 
+    /// Half the width and height (at least 1), each pixel the average of the two by two it covers.
+    Image Halved() const;
+
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
     bool IsEmpty() const { return m_nWidth == 0 || m_nHeight == 0; }

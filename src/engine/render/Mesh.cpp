@@ -18,6 +18,8 @@ struct Vertex {
     glm::vec2 uv;
     glm::vec2 uv2;
     glm::vec4 color;
+    glm::vec4 boneWeights;
+    glm::vec4 boneIndices;
 };
 
 void CheckLength(size_t a_length, size_t a_positions, const char* a_what, const std::string& a_name) {
@@ -51,6 +53,16 @@ void Mesh::Apply() {
     CheckLength(uv.size(), count, "texture coordinates", name);
     CheckLength(uv2.size(), count, "lightmap coordinates", name);
     CheckLength(colors.size(), count, "colours", name);
+    CheckLength(boneWeights.size(), count, "bone weights", name);
+    CheckLength(boneIndices.size(), count, "bone indices", name);
+    if (boneWeights.size() != boneIndices.size())
+        throw ResourceError(name + ": bone weights and bone indices differ in number");
+    for (size_t i = 0; i < boneIndices.size(); ++i)
+        for (int k = 0; k < 4; ++k)
+            if (boneWeights[i][k] != 0.0f && boneIndices[i][k] >= bindPoses.size())
+                throw ResourceError(name + ": vertex " + std::to_string(i) + " names bone " +
+                                    std::to_string(boneIndices[i][k]) + ", but there are " +
+                                    std::to_string(bindPoses.size()) + " bind poses");
     if (indices.size() % 3 != 0)
         throw ResourceError(name + ": " + std::to_string(indices.size()) + " indices do not make whole triangles");
     for (size_t i = 0; i < indices.size(); ++i)
@@ -72,9 +84,13 @@ void Mesh::Apply() {
     std::vector<Vertex> vertices(count);
     Bounds bounds;
     for (size_t i = 0; i < count; ++i) {
-        vertices[i] = {positions[i], normals.empty() ? glm::vec3(0.0f, 0.0f, -1.0f) : normals[i],
-                       uv.empty() ? glm::vec2(0.0f) : uv[i], uv2.empty() ? glm::vec2(0.0f) : uv2[i],
-                       colors.empty() ? glm::vec4(1.0f) : colors[i]};
+        vertices[i] = {positions[i],
+                       normals.empty() ? glm::vec3(0.0f, 0.0f, -1.0f) : normals[i],
+                       uv.empty() ? glm::vec2(0.0f) : uv[i],
+                       uv2.empty() ? glm::vec2(0.0f) : uv2[i],
+                       colors.empty() ? glm::vec4(1.0f) : colors[i],
+                       boneWeights.empty() ? glm::vec4(0.0f) : boneWeights[i],
+                       boneIndices.empty() ? glm::vec4(0.0f) : glm::vec4(boneIndices[i])};
         bounds.min = i == 0 ? positions[i] : glm::min(bounds.min, positions[i]);
         bounds.max = i == 0 ? positions[i] : glm::max(bounds.max, positions[i]);
     }
@@ -101,6 +117,8 @@ void Mesh::Apply() {
     attribute(2, 2, offsetof(Vertex, uv));
     attribute(3, 2, offsetof(Vertex, uv2));
     attribute(4, 4, offsetof(Vertex, color));
+    attribute(9, 4, offsetof(Vertex, boneWeights));
+    attribute(10, 4, offsetof(Vertex, boneIndices));
     glBindVertexArray(0);
     m_applied = std::move(ranges);
     m_bounds = bounds;

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Object.h"
 
+#include <glm/gtc/type_precision.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -45,6 +47,11 @@ public:
     std::vector<std::uint32_t> indices;
     /// Empty means one sub-mesh over all indices.
     std::vector<SubMesh> subMeshes;
+    /// Skinning: up to four bones a vertex, by index into the renderer's bones, with their weights.
+    std::vector<glm::u16vec4> boneIndices;
+    std::vector<glm::vec4> boneWeights;
+    /// Per bone: from the mesh's space into the bone's space at rest.
+    std::vector<glm::mat4> bindPoses;
 
     /// Throws `ResourceError` naming the mesh when an index or a list does not fit; the device copy stays as it was.
     void Apply();

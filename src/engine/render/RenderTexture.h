@@ -7,7 +7,7 @@ namespace korvane {
 /// A texture that cameras draw into, with its own depth buffer. Shown like any texture afterwards.
 class RenderTexture : public Texture {
 public:
-    /// `a_depthBits` is 0, 16 or 24. A size below 1 becomes 1.
+    /// `a_depthBits` is 0, 16 or 24. Sizes are kept between 1 and the largest the device allows.
     RenderTexture(int a_width, int a_height, int a_depthBits = 16);
     ~RenderTexture() override;
 

@@ -1,255 +1,259 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/Gl.h"
-
-#include <glm/gtc/type_ptr.hpp>
+#include "engine/assets/AssetLoader.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/SceneMath.h"
+#include "engine/scene/EngineLog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/Type.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iostream>
-#include <set>
 
 namespace korvane {
 namespace {
 
-constexpr GLuint kModelAttribute = 5;
+AssetLoader* g_loader = nullptr;
 
-const PropertyValue* Resolve(std::string_view a_name, const Material& a_material,
-                             const MaterialPropertyBlock* a_block) {
-    if (a_block)
-        if (const PropertyValue* value = a_block->Find(a_name))
-            return value;
-    if (const PropertyValue* value = a_material.GetProperties().Find(a_name))
-        return value;
-    return a_material.GetShader()->GetDefaults().Find(a_name);
-}
-
-// Each failing shader is reported once; the frame draws on without it.
-void ReportOnce(const std::string& a_message) {
-    static std::set<std::string> reported;
-    if (reported.insert(a_message).second)
-        std::cerr << a_message << '\n';
+std::vector<Renderer*>& ActiveRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
 }
 
 }  // namespace
 
-Renderer::Renderer() {
-    m_white = Texture::Solid({255, 255, 255, 255});
-    m_black = Texture::Solid({0, 0, 0, 0});
-    glGenBuffers(1, &m_instanceBuffer);
+void SetRenderAssetLoader(AssetLoader* a_loader) {
+    g_loader = a_loader;
+}
+
+std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who) {
+    if (!g_loader) {
+        EngineLog::Error(std::string(a_who) + ": no asset loader to load " + a_path + " with");
+        return nullptr;
+    }
+    auto request = g_loader->Load(a_path, a_kind);
+    if (!request->GetAsset()) {
+        EngineLog::Error(std::string(a_who) + ": " + request->GetError());
+        return nullptr;
+    }
+    return request;
+}
+
+void Renderer::Describe(Type<Renderer>& a_type) {
+    a_type.Property("materials", &Renderer::GetMaterialPaths, &Renderer::SetMaterialPaths)
+        .Property("lightmapIndex", &Renderer::GetLightmapIndex, &Renderer::SetLightmapIndex)
+        .Property("lightmapScaleOffset", &Renderer::GetLightmapScaleOffset, &Renderer::SetLightmapScaleOffset)
+        .Property("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
 }
 
 Renderer::~Renderer() {
-    if (IsGlContextCurrent())
-        glDeleteBuffers(1, &m_instanceBuffer);
+    if (m_bListed)
+        std::erase(ActiveRenderers(), this);
 }
 
-void Renderer::BeginFrame(float a_seconds) {
-    m_nDrawCalls = 0;
-    m_fTime = a_seconds;
+void Renderer::OnEnable() {
+    if (!m_bListed)
+        ActiveRenderers().push_back(this);
+    m_bListed = true;
 }
 
-void Renderer::Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target) {
-    a_camera.targetSize = a_target ? glm::ivec2(a_target->GetWidth(), a_target->GetHeight()) : m_screenSize;
-    const glm::vec4 rect = a_camera.GetPixelRect();
-    const GLint x = static_cast<GLint>(std::lround(rect.x));
-    const GLint y = static_cast<GLint>(std::lround(rect.y));
-    const GLsizei width = static_cast<GLsizei>(std::lround(rect.x + rect.z)) - x;
-    const GLsizei height = static_cast<GLsizei>(std::lround(rect.y + rect.w)) - y;
-    if (width <= 0 || height <= 0)
-        return;
-
-    glBindFramebuffer(GL_FRAMEBUFFER, a_target ? a_target->GetFramebuffer() : 0);
-    glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
-    glEnable(GL_SCISSOR_TEST);
-    if (a_camera.clear != ECameraClear::Nothing) {
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDepthMask(GL_TRUE);
-        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (a_camera.clear == ECameraClear::SolidColor) {
-            const glm::vec4 background = a_camera.background;
-            glClearColor(background.r, background.g, background.b, background.a);
-            bits |= GL_COLOR_BUFFER_BIT;
-        }
-        glClear(bits);
-    }
-
-    const glm::vec3 forward = a_camera.GetForward();
-    m_queue.clear();
-    for (const DrawItem& item : a_items) {
-        if (!item.mesh || !item.material || item.subMesh < 0 || item.subMesh >= item.mesh->GetSubMeshCount())
-            continue;
-        if (item.layer < 0 || item.layer > 31 || !(a_camera.cullingMask & (1u << item.layer)))
-            continue;
-        const glm::mat4& model = item.instances.empty() ? item.model : item.instances.front();
-        const glm::vec3 center = glm::vec3(model * glm::vec4(item.mesh->GetBounds().GetCenter(), 1.0f));
-        m_queue.push_back({&item, item.material->GetRenderQueue(), glm::dot(center - a_camera.position, forward)});
-    }
-    std::stable_sort(m_queue.begin(), m_queue.end(), [](const Queued& a_left, const Queued& a_right) {
-        if (a_left.queue != a_right.queue)
-            return a_left.queue < a_right.queue;
-        return a_left.queue >= kTransparentQueue && a_left.depth > a_right.depth;
-    });
-
-    const glm::mat4 viewProjection = a_camera.GetProjectionMatrix() * a_camera.GetViewMatrix();
-    glFrontFace(GL_CW);
-    for (const Queued& queued : m_queue) {
-        try {
-            Draw(*queued.item, viewProjection);
-        } catch (const ShaderError& error) {
-            ReportOnce(error.what());
-        }
-    }
-    glBindVertexArray(0);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+void Renderer::OnDisable() {
+    if (m_bListed)
+        std::erase(ActiveRenderers(), this);
+    m_bListed = false;
+    SetVisible(false);
 }
 
-void Renderer::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjection) {
-    const Material& material = *a_item.material;
-    const ShaderProgram& program = material.GetShader()->GetProgram(material.GetKeywords());
-    const EBlendMode blend = material.GetBlendMode();
-    glUseProgram(program.program);
-
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(a_viewProjection));
-    glUniform1f(program.time, m_fTime);
-    const glm::vec3 direction =
-        glm::length(m_light.direction) > 0.0f ? glm::normalize(m_light.direction) : glm::vec3(0.0f, -1.0f, 0.0f);
-    const glm::vec3 lightColor = m_light.enabled ? m_light.color * m_light.intensity : glm::vec3(0.0f);
-    glUniform3fv(program.lightDirection, 1, glm::value_ptr(direction));
-    glUniform3fv(program.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(program.ambient, 1, glm::value_ptr(m_ambient));
-    glUniform1i(program.blended, blend != EBlendMode::Opaque);
-
-    const Lightmap* lightmap = a_item.lightmapIndex >= 0 && a_item.lightmapIndex < static_cast<int>(m_lightmaps.size())
-                                   ? &m_lightmaps[static_cast<size_t>(a_item.lightmapIndex)]
-                                   : nullptr;
-    const bool useLightmap = lightmap && lightmap->color;
-    glUniform1i(program.useLightmap, useLightmap);
-    glUniform1i(program.useLightmapDirection, useLightmap && lightmap->direction);
-    glUniform4fv(program.lightmapScaleOffset, 1, glm::value_ptr(a_item.lightmapScaleOffset));
-    if (program.lightmapUnit >= 0) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(program.lightmapUnit));
-        glBindTexture(GL_TEXTURE_2D, useLightmap ? lightmap->color->GetGlName() : m_white->GetGlName());
-    }
-    if (program.lightmapDirectionUnit >= 0) {
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(program.lightmapDirectionUnit));
-        glBindTexture(GL_TEXTURE_2D,
-                      useLightmap && lightmap->direction ? lightmap->direction->GetGlName() : m_white->GetGlName());
-    }
-    BindProperties(program, material, a_item.block);
-
-    switch (blend) {
-        case EBlendMode::Opaque:
-            glDisable(GL_BLEND);
-            break;
-        case EBlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case EBlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            break;
-    }
-    // A bullet on a curved flight rises above walls and must stay visible over them.
-    const PropertyValue* zTestAdd = Resolve("_ZTestAddValue", material, a_item.block);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(zTestAdd && zTestAdd->value.x > 0.5f ? GL_ALWAYS : GL_LEQUAL);
-    glDepthMask(blend == EBlendMode::Opaque ? GL_TRUE : GL_FALSE);
-    switch (material.GetCullMode()) {
-        case ECullMode::Off:
-            glDisable(GL_CULL_FACE);
-            break;
-        case ECullMode::Back:
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
-            break;
-        case ECullMode::Front:
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_FRONT);
-            break;
-    }
-
-    const SubMesh& range = a_item.mesh->GetSubMesh(a_item.subMesh);
-    const void* offset = reinterpret_cast<const void*>(static_cast<size_t>(range.indexStart) * sizeof(std::uint32_t));
-    const GLsizei count = static_cast<GLsizei>(range.indexCount);
-    glBindVertexArray(a_item.mesh->GetVertexArray());
-    if (a_item.instances.empty()) {
-        for (GLuint column = 0; column < 4; ++column) {
-            glDisableVertexAttribArray(kModelAttribute + column);
-            glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(a_item.model[static_cast<int>(column)]));
-        }
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset);
-    } else {
-        glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(a_item.instances.size_bytes()), a_item.instances.data(),
-                     GL_STREAM_DRAW);
-        for (GLuint column = 0; column < 4; ++column) {
-            glEnableVertexAttribArray(kModelAttribute + column);
-            glVertexAttribPointer(kModelAttribute + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                                  reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
-            glVertexAttribDivisor(kModelAttribute + column, 1);
-        }
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, offset,
-                                static_cast<GLsizei>(a_item.instances.size()));
-        for (GLuint column = 0; column < 4; ++column)
-            glDisableVertexAttribArray(kModelAttribute + column);
-    }
-    ++m_nDrawCalls;
+const std::vector<Renderer*>& Renderer::GetActiveRenderers() {
+    return ActiveRenderers();
 }
 
-void Renderer::BindProperties(const ShaderProgram& a_program, const Material& a_material,
-                              const MaterialPropertyBlock* a_block) {
-    for (const ShaderProgram::Uniform& uniform : a_program.properties) {
-        const PropertyValue* value = Resolve(uniform.name, a_material, a_block);
-        const glm::vec4 v = value ? value->value : glm::vec4(0.0f);
-        switch (uniform.type) {
-            case GL_FLOAT:
-                glUniform1f(uniform.location, v.x);
-                break;
-            case GL_FLOAT_VEC2:
-                glUniform2fv(uniform.location, 1, glm::value_ptr(v));
-                break;
-            case GL_FLOAT_VEC3:
-                glUniform3fv(uniform.location, 1, glm::value_ptr(v));
-                break;
-            case GL_FLOAT_VEC4:
-                glUniform4fv(uniform.location, 1, glm::value_ptr(v));
-                break;
-            case GL_INT:
-            case GL_BOOL:
-                glUniform1i(uniform.location, static_cast<GLint>(v.x));
-                break;
-            case GL_SAMPLER_2D: {
-                const Texture* texture = value && value->texture ? value->texture.get() : nullptr;
-                if (!texture)
-                    texture = uniform.name == "_AnimTex" ? m_black.get() : m_white.get();
-                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(uniform.unit));
-                glBindTexture(GL_TEXTURE_2D, texture->GetGlName());
-                break;
-            }
-            default:
-                break;
-        }
-    }
-    glActiveTexture(GL_TEXTURE0);
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> a_materials) {
+    m_materials = std::move(a_materials);
+    m_ownMaterials.clear();
 }
 
-Image Renderer::ReadPixels(const RenderTexture* a_target) const {
-    const glm::ivec2 size = a_target ? glm::ivec2(a_target->GetWidth(), a_target->GetHeight()) : m_screenSize;
-    if (size.x <= 0 || size.y <= 0)
+std::shared_ptr<Material> Renderer::GetSharedMaterial() const {
+    return m_materials.empty() ? nullptr : m_materials.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> a_material) {
+    SetSharedMaterials({std::move(a_material)});
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
+    if (m_ownMaterials.size() != m_materials.size()) {
+        m_ownMaterials.clear();
+        for (const auto& material : m_materials)
+            m_ownMaterials.push_back(material ? material->Clone() : nullptr);
+        m_materials = m_ownMaterials;
+    }
+    return m_ownMaterials;
+}
+
+std::shared_ptr<Material> Renderer::GetMaterial() {
+    const auto& materials = GetMaterials();
+    return materials.empty() ? nullptr : materials.front();
+}
+
+void Renderer::SetMaterialPaths(std::vector<std::string> a_paths) {
+    m_materialPaths = std::move(a_paths);
+    std::vector<std::shared_ptr<AssetRequest>> requests;
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const std::string& path : m_materialPaths) {
+        auto request = path.empty() ? nullptr : LoadRenderAsset(path, MaterialAsset::kAssetKind, "Renderer");
+        materials.push_back(request ? request->GetAsset<MaterialAsset>()->material : nullptr);
+        requests.push_back(std::move(request));
+    }
+    m_materialRequests = std::move(requests);
+    SetSharedMaterials(std::move(materials));
+}
+
+Bounds Renderer::GetBounds() const {
+    const Mesh* mesh = GetDrawMesh();
+    if (!mesh || !GetTransform())
         return {};
-    glBindFramebuffer(GL_FRAMEBUFFER, a_target ? a_target->GetFramebuffer() : 0);
-    Image image(size.x, size.y);
-    std::vector<std::uint8_t> rows(image.GetBytes().size());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    const size_t row = static_cast<size_t>(size.x) * 4;
-    for (int line = 0; line < size.y; ++line)
-        std::copy_n(&rows[static_cast<size_t>(size.y - 1 - line) * row], row, &image.GetBytes()[line * row]);
-    return image;
+    const glm::mat4 model = ToGlm(GetTransform()->GetLocalToWorldMatrix());
+    const Bounds& local = mesh->GetBounds();
+    Bounds world;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point((corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
+                              (corner & 4) ? local.max.z : local.min.z);
+        const glm::vec3 placed = glm::vec3(model * glm::vec4(point, 1.0f));
+        world.min = corner == 0 ? placed : glm::min(world.min, placed);
+        world.max = corner == 0 ? placed : glm::max(world.max, placed);
+    }
+    return world;
+}
+
+void Renderer::CollectDraws(std::vector<DrawItem>& a_out) const {
+    if (!GetTransform() || !GetDrawMesh())
+        return;
+    AddItems(a_out, ToGlm(GetTransform()->GetLocalToWorldMatrix()));
+}
+
+void Renderer::AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const {
+    const Mesh* mesh = GetDrawMesh();
+    const int count = std::min(mesh->GetSubMeshCount(), static_cast<int>(m_materials.size()));
+    for (int i = 0; i < count; ++i) {
+        if (!m_materials[static_cast<size_t>(i)])
+            continue;
+        DrawItem item;
+        item.mesh = mesh;
+        item.subMesh = i;
+        item.material = m_materials[static_cast<size_t>(i)].get();
+        item.block = m_block.IsEmpty() ? nullptr : &m_block;
+        item.model = a_model;
+        item.layer = GetGameObject()->GetLayer();
+        item.lightmapIndex = m_nLightmapIndex;
+        item.lightmapScaleOffset = ToGlm(m_lightmapScaleOffset);
+        item.sortingOrder = m_nSortingOrder;
+        a_out.push_back(item);
+    }
+}
+
+void Renderer::SetVisible(bool a_visible) {
+    if (a_visible == m_bVisible)
+        return;
+    m_bVisible = a_visible;
+    if (GetGameObject() && !IsDestroying())
+        GetGameObject()->SendMessage(a_visible ? "OnBecameVisible" : "OnBecameInvisible", {},
+                                     ESendMessageOptions::DontRequireReceiver);
+}
+
+void MeshFilter::Describe(Type<MeshFilter>& a_type) {
+    a_type.Property("mesh", &MeshFilter::GetMeshPath, &MeshFilter::SetMeshPath);
+}
+
+void MeshFilter::SetMesh(std::shared_ptr<Mesh> a_mesh) {
+    m_mesh = std::move(a_mesh);
+    m_request.reset();
+    m_meshPath.clear();
+}
+
+void MeshFilter::SetMeshPath(std::string a_path) {
+    m_meshPath = std::move(a_path);
+    m_mesh = LoadMeshPath(m_meshPath, m_request, "MeshFilter");
+}
+
+std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                   const char* a_who) {
+    a_request.reset();
+    if (a_path == "Quad" || a_path == "Cube") {
+        static const std::shared_ptr<Mesh> quad = Mesh::Quad();
+        static const std::shared_ptr<Mesh> cube = Mesh::Cube();
+        return a_path == "Quad" ? quad : cube;
+    }
+    if (a_path.empty())
+        return nullptr;
+    std::string file = a_path;
+    size_t index = 0;
+    if (const size_t hash = file.rfind('#'); hash != std::string::npos) {
+        try {
+            index = std::stoul(file.substr(hash + 1));
+        } catch (const std::exception&) {
+            EngineLog::Error(std::string(a_who) + ": " + a_path + ": the part after # is no mesh number");
+            return nullptr;
+        }
+        file.resize(hash);
+    }
+    auto request = LoadRenderAsset(file, MeshAsset::kAssetKind, a_who);
+    if (!request)
+        return nullptr;
+    const auto& meshes = request->GetAsset<MeshAsset>()->meshes;
+    if (index >= meshes.size()) {
+        EngineLog::Error(std::string(a_who) + ": " + file + " has " + std::to_string(meshes.size()) + " meshes, not " +
+                         std::to_string(index + 1));
+        return nullptr;
+    }
+    a_request = std::move(request);
+    return meshes[index];
+}
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& a_type) {
+    a_type.Base<Renderer>()
+        .Property("mesh", &SkinnedMeshRenderer::GetMeshPath, &SkinnedMeshRenderer::SetMeshPath)
+        .Property("bones", &SkinnedMeshRenderer::GetBones, &SkinnedMeshRenderer::SetBones)
+        .Property("rootBone", &SkinnedMeshRenderer::GetRootBone, &SkinnedMeshRenderer::SetRootBone);
+}
+
+void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> a_mesh) {
+    m_mesh = std::move(a_mesh);
+    m_request.reset();
+    m_meshPath.clear();
+}
+
+void SkinnedMeshRenderer::SetMeshPath(std::string a_path) {
+    m_meshPath = std::move(a_path);
+    m_mesh = LoadMeshPath(m_meshPath, m_request, "SkinnedMeshRenderer");
+}
+
+void SkinnedMeshRenderer::AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const {
+    const size_t first = a_out.size();
+    Renderer::AddItems(a_out, a_model);
+    const Mesh& mesh = *m_mesh;
+    if (mesh.boneWeights.empty() || mesh.bindPoses.empty() || m_bones.empty())
+        return;
+    const size_t count = std::min<size_t>(mesh.bindPoses.size(), RenderDevice::kMaxBones);
+    m_boneMatrices.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Transform* bone = i < m_bones.size() ? m_bones[i].Get() : nullptr;
+        const glm::mat4 world = bone ? ToGlm(bone->GetLocalToWorldMatrix()) : a_model;
+        m_boneMatrices[i] = world * mesh.bindPoses[i];
+    }
+    // The object's own matrix stays in `model`: transparent sorting measures from it.
+    for (size_t i = first; i < a_out.size(); ++i)
+        a_out[i].bones = m_boneMatrices;
+}
+
+void MeshRenderer::Describe(Type<MeshRenderer>& a_type) {
+    a_type.Base<Renderer>();
+}
+
+const Mesh* MeshRenderer::GetDrawMesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->GetMesh().get() : nullptr;
 }
 
 }  // namespace korvane

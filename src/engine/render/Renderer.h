@@ -1,104 +1,165 @@
 #pragma once
 
-#include "engine/render/CameraView.h"
-#include "engine/render/Image.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PropertySet.h"
-#include "engine/render/RenderTexture.h"
-
-#include <glm/mat4x4.hpp>
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Vector4.h"
 
 #include <memory>
-#include <span>
+#include <string>
 #include <vector>
 
 namespace korvane {
 
-/// The scene's sun: parallel light along `direction`.
-struct DirectionalLight {
-    bool enabled = true;
-    /// The way the light travels, from the light into the scene.
-    glm::vec3 direction{0.0f, -1.0f, 0.0f};
-    glm::vec3 color{1.0f};
-    float intensity = 1.0f;
-};
+class AssetRequest;
+class Material;
 
-/// A baked light picture: `color` multiplies the surface; `direction`, when set, holds the dominant light's
-/// direction (rgb) and its share (alpha) so that surfaces facing away from it come out darker.
-struct Lightmap {
-    std::shared_ptr<Texture> color;
-    std::shared_ptr<Texture> direction;
-};
-
-/// One thing to draw: a sub-mesh with a material at one or many places.
-struct DrawItem {
-    const Mesh* mesh = nullptr;
-    int subMesh = 0;
-    const Material* material = nullptr;
-    /// Overrides the material's values for this draw alone.
-    const MaterialPropertyBlock* block = nullptr;
-    glm::mat4 model{1.0f};
-    /// When not empty, one instanced draw at each of these and `model` is not used.
-    std::span<const glm::mat4> instances;
-    int layer = 0;
-    /// An index into the renderer's lightmaps, or -1 for dynamic light.
-    int lightmapIndex = -1;
-    /// Scale (xy) and offset (zw) from the mesh's lightmap coordinates into the lightmap.
-    glm::vec4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
-};
-
-/// Draws items for cameras on OpenGL ES 3.0. Opaque queues draw in the order given, transparent ones back to
-/// front; materials with `_ZTestAddValue` above 0.5 ignore the depth of what is already drawn.
-class Renderer {
+/// What makes an object visible: it draws its mesh with its materials. The drawing phase gathers every
+/// enabled renderer on an active object, and tells each object by the messages "OnBecameVisible" and
+/// "OnBecameInvisible" when some camera starts or stops seeing it.
+class Renderer : public Component {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    static constexpr const char* kTypeName = "Renderer";
+    static void Describe(Type<Renderer>& a_type);
 
-    /// Starts a frame: counts draws from zero and sets the time that twinkling and baked animation run on.
-    void BeginFrame(float a_seconds);
-    int GetDrawCalls() const { return m_nDrawCalls; }
-    float GetTime() const { return m_fTime; }
+    ~Renderer() override;
 
-    /// The size of the window's drawable, for cameras without a target texture.
-    void SetScreenSize(glm::ivec2 a_size) { m_screenSize = a_size; }
-    glm::ivec2 GetScreenSize() const { return m_screenSize; }
+    /// Materials shared with every other user; changing one changes them all.
+    const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return m_materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> a_materials);
+    std::shared_ptr<Material> GetSharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> a_material);
+    /// This renderer's own copies: made from the shared ones on first use, so that changing them leaves
+    /// other renderers alone.
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    std::shared_ptr<Material> GetMaterial();
 
-    DirectionalLight& GetLight() { return m_light; }
-    void SetAmbient(glm::vec3 a_color) { m_ambient = a_color; }
-    glm::vec3 GetAmbient() const { return m_ambient; }
-    std::vector<Lightmap>& GetLightmaps() { return m_lightmaps; }
+    /// The asset paths the materials come from, as templates give them. Setting them loads the materials;
+    /// a path that fails is logged and leaves its slot empty.
+    const std::vector<std::string>& GetMaterialPaths() const { return m_materialPaths; }
+    void SetMaterialPaths(std::vector<std::string> a_paths);
 
-    /// Clears as the camera says and draws the items on its layers into `a_target`, or the screen when null.
-    /// The camera's target size is taken from the target. Nothing happens for an empty pixel rectangle.
-    void Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target = nullptr);
+    /// Copies the values in; an empty block clears the override.
+    void SetPropertyBlock(const MaterialPropertyBlock& a_block) { m_block = a_block; }
+    void GetPropertyBlock(MaterialPropertyBlock& a_out) const { a_out = m_block; }
+    bool HasPropertyBlock() const { return !m_block.IsEmpty(); }
 
-    /// What the target, or the screen, holds now; the top row first, as a picture file wants it.
-    Image ReadPixels(const RenderTexture* a_target = nullptr) const;
+    int GetLightmapIndex() const { return m_nLightmapIndex; }
+    void SetLightmapIndex(int a_index) { m_nLightmapIndex = a_index; }
+    const Vector4& GetLightmapScaleOffset() const { return m_lightmapScaleOffset; }
+    void SetLightmapScaleOffset(const Vector4& a_scaleOffset) { m_lightmapScaleOffset = a_scaleOffset; }
+    /// Among transparent renderers, lower orders draw first, whatever their distance.
+    int GetSortingOrder() const { return m_nSortingOrder; }
+    void SetSortingOrder(int a_order) { m_nSortingOrder = a_order; }
+
+    /// Whether some camera saw it in the last drawn frame.
+    bool IsVisible() const { return m_bVisible; }
+    /// The world-space box around what it draws; empty without a mesh.
+    Bounds GetBounds() const;
+
+    /// Every renderer that is enabled on an active object, in the order they were enabled.
+    static const std::vector<Renderer*>& GetActiveRenderers();
+
+    /// Adds its draws for this frame; the items point into this renderer and its materials.
+    void CollectDraws(std::vector<DrawItem>& a_out) const;
+    /// Called by the drawing phase with whether any camera saw it this frame.
+    void SetVisible(bool a_visible);
+
+protected:
+    /// The mesh it draws, or null.
+    virtual const Mesh* GetDrawMesh() const = 0;
+    /// Draws one sub-mesh per material, as far as both go.
+    virtual void AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    bool TakesSteps() const override { return false; }
+
+    MaterialPropertyBlock m_block;
 
 private:
-    struct Queued {
-        const DrawItem* item;
-        int queue;
-        float depth;
-    };
-
-    void Draw(const DrawItem& a_item, const glm::mat4& a_viewProjection);
-    void BindProperties(const ShaderProgram& a_program, const Material& a_material,
-                        const MaterialPropertyBlock* a_block);
-
-    std::shared_ptr<Texture> m_white;
-    std::shared_ptr<Texture> m_black;
-    unsigned int m_instanceBuffer = 0;
-    int m_nDrawCalls = 0;
-    float m_fTime = 0.0f;
-    glm::ivec2 m_screenSize{0};
-    DirectionalLight m_light;
-    glm::vec3 m_ambient{0.25f};
-    std::vector<Lightmap> m_lightmaps;
-    std::vector<Queued> m_queue;
+    std::vector<std::shared_ptr<Material>> m_materials;
+    std::vector<std::shared_ptr<Material>> m_ownMaterials;
+    std::vector<std::string> m_materialPaths;
+    std::vector<std::shared_ptr<AssetRequest>> m_materialRequests;
+    int m_nLightmapIndex = -1;
+    Vector4 m_lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+    int m_nSortingOrder = 0;
+    bool m_bVisible = false;
+    bool m_bListed = false;
 };
+
+/// Holds the mesh that a `MeshRenderer` on the same object draws.
+class MeshFilter : public Component {
+public:
+    static constexpr const char* kTypeName = "MeshFilter";
+    static void Describe(Type<MeshFilter>& a_type);
+
+    const std::shared_ptr<Mesh>& GetMesh() const { return m_mesh; }
+    void SetMesh(std::shared_ptr<Mesh> a_mesh);
+    /// "Quad" or "Cube" for the built-in shapes, else a mesh file's path, with "#n" for its n-th mesh.
+    /// A path that fails is logged and leaves no mesh.
+    const std::string& GetMeshPath() const { return m_meshPath; }
+    void SetMeshPath(std::string a_path);
+
+protected:
+    bool TakesSteps() const override { return false; }
+
+private:
+    std::shared_ptr<Mesh> m_mesh;
+    std::string m_meshPath;
+    std::shared_ptr<AssetRequest> m_request;
+};
+
+/// Draws a mesh bent by bones: each vertex follows up to four bone transforms by its weights. A mesh
+/// without bone weights, or a renderer without bones, is drawn rigidly at the renderer's object.
+class SkinnedMeshRenderer : public Renderer {
+public:
+    static constexpr const char* kTypeName = "SkinnedMeshRenderer";
+    static void Describe(Type<SkinnedMeshRenderer>& a_type);
+
+    const std::shared_ptr<Mesh>& GetSharedMesh() const { return m_mesh; }
+    void SetSharedMesh(std::shared_ptr<Mesh> a_mesh);
+    /// As `MeshFilter`'s path.
+    const std::string& GetMeshPath() const { return m_meshPath; }
+    void SetMeshPath(std::string a_path);
+    /// One transform per bind pose of the mesh; a missing bone stays at the renderer's object.
+    const std::vector<Handle<Transform>>& GetBones() const { return m_bones; }
+    void SetBones(std::vector<Handle<Transform>> a_bones) { m_bones = std::move(a_bones); }
+    const Handle<Transform>& GetRootBone() const { return m_rootBone; }
+    void SetRootBone(Handle<Transform> a_root) { m_rootBone = std::move(a_root); }
+
+protected:
+    const Mesh* GetDrawMesh() const override { return m_mesh.get(); }
+    void AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const override;
+
+private:
+    std::shared_ptr<Mesh> m_mesh;
+    std::string m_meshPath;
+    std::shared_ptr<AssetRequest> m_request;
+    std::vector<Handle<Transform>> m_bones;
+    Handle<Transform> m_rootBone;
+    mutable std::vector<glm::mat4> m_boneMatrices;
+};
+
+/// Draws the mesh of the object's `MeshFilter`.
+class MeshRenderer : public Renderer {
+public:
+    static constexpr const char* kTypeName = "MeshRenderer";
+    static void Describe(Type<MeshRenderer>& a_type);
+
+protected:
+    const Mesh* GetDrawMesh() const override;
+};
+
+/// The mesh a mesh path names ("Quad", "Cube", "file" or "file#n"), keeping its request in `a_request`;
+/// null and logged when it fails.
+std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                   const char* a_who);
+/// Loads an asset of a kind through the renderer's loader; null (and logged) when it fails.
+std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who);
+/// The loader that components resolve their paths with; `RegisterRenderAssets` sets it.
+void SetRenderAssetLoader(class AssetLoader* a_loader);
 
 }  // namespace korvane

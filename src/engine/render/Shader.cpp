@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include "engine/platform/DriverLeakScope.h"
 #include "engine/render/Gl.h"
 
 #include <SDL2/SDL_video.h>
@@ -82,6 +83,7 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
             keywords.insert(keyword);
     const std::string what = "shader \"" + m_desc.name + "\"" + (key.empty() ? "" : " with " + key);
     const std::string preamble = Preamble(m_desc.defines, keywords);
+    const DriverLeakScope driverLeaks;
     const GLuint vertex = Compile(GL_VERTEX_SHADER, preamble + m_desc.vertexSource, what);
     GLuint fragment = 0;
     try {
@@ -140,6 +142,8 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
                 result.useLightmap = location;
             else if (uniformName == "u_lightmapScaleOffset")
                 result.lightmapScaleOffset = location;
+            else if (uniformName == "u_bones[0]")
+                result.bones = location;
             else if (uniformName == "u_lightmap")
                 result.lightmapUnit = unit;
             else if (uniformName == "u_useLightmapDirection")

@@ -64,9 +64,8 @@ struct ShaderProgram {
     int blended = -1;
     int useLightmap = -1;
     int lightmapScaleOffset = -1;
-    int lightmap = -1;
     int useLightmapDirection = -1;
-    int lightmapDirection = -1;
+    int bones = -1;
     int lightmapUnit = -1;
     int lightmapDirectionUnit = -1;
 };

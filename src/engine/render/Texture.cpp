@@ -17,7 +17,9 @@ int MaxDeviceTextureSize() {
 }  // namespace
 
 Texture::Texture(int a_width, int a_height, ETextureFormat a_format)
-    : m_nWidth(std::max(1, a_width)), m_nHeight(std::max(1, a_height)), m_format(a_format) {
+    : m_nWidth(std::clamp(a_width, 1, MaxDeviceTextureSize())),
+      m_nHeight(std::clamp(a_height, 1, MaxDeviceTextureSize())),
+      m_format(a_format) {
     if (m_format == ETextureFormat::RGBAFloat)
         m_filter = EFilterMode::Point;
     glGenTextures(1, &m_glName);

@@ -20,6 +20,7 @@ enum class EWrapMode { Repeat, Clamp };
 /// A picture on the graphics device. Texture coordinate (0, 0) is the bottom-left corner of the picture.
 class Texture : public Object {
 public:
+    /// Sizes are kept between 1 and the largest the device allows.
     Texture(int a_width, int a_height, ETextureFormat a_format = ETextureFormat::RGBA32);
     ~Texture() override;
 
