@@ -118,149 +118,117 @@ std::shared_ptr<Event> EventSystem::TakeEvent(std::shared_ptr<EventDefine> a_def
     return event;
 }
 
-void EventSystem::SendEvent(int a_nID, std::any a_param, std::any a_param2, std::any a_param3, std::any a_param4) {
-    if (IsQueued(a_nID))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_nID);
+namespace {
+
+void SetVarParams(Event& a_event, std::any a_param, std::any a_param2 = {}, std::any a_param3 = {},
+                  std::any a_param4 = {}) {
+    a_event.eParamType = Event::EParamType::Var;
+    a_event.varParam1 = std::move(a_param);
+    a_event.varParam2 = std::move(a_param2);
+    a_event.varParam3 = std::move(a_param3);
+    a_event.varParam4 = std::move(a_param4);
+}
+
+void SetIntParam(Event& a_event, int a_value) {
+    a_event.eParamType = Event::EParamType::Int;
+    a_event.intParam = a_value;
+}
+
+void SetStringParam(Event& a_event, std::string_view a_value) {
+    a_event.eParamType = Event::EParamType::String;
+    a_event.stringParam = a_value;
+}
+
+}  // namespace
+
+template <class Key>
+std::shared_ptr<Event> EventSystem::Prepare(const Key& a_key, bool a_bQueued) {
+    if (a_bQueued && IsQueued(a_key))
+        return nullptr;
+    std::shared_ptr<EventDefine> define = FindDefine(a_key);
     if (!define) {
-        Logger::Error("事件定义不存在 id:{0}", a_nID);
-        return;
+        if constexpr (std::is_same_v<Key, int>)
+            Logger::Error("事件定义不存在 id:{0}", a_key);
+        else
+            Logger::Error("事件定义不存在 name:{0}", a_key);
+        return nullptr;
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Var;
-    event->varParam1 = std::move(a_param);
-    event->varParam2 = std::move(a_param2);
-    event->varParam3 = std::move(a_param3);
-    event->varParam4 = std::move(a_param4);
-    m_eventBuffers.push_back(event);
+    return TakeEvent(std::move(define));
+}
+
+void EventSystem::Queue(std::shared_ptr<Event> a_event) {
+    if (a_event)
+        m_eventBuffers.push_back(std::move(a_event));
+}
+
+void EventSystem::SendEvent(int a_nID, std::any a_param, std::any a_param2, std::any a_param3, std::any a_param4) {
+    if (auto event = Prepare(a_nID, true)) {
+        SetVarParams(*event, std::move(a_param), std::move(a_param2), std::move(a_param3), std::move(a_param4));
+        Queue(std::move(event));
+    }
 }
 
 void EventSystem::SendEvent(int a_nID, int a_nParam1) {
-    if (IsQueued(a_nID))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_nID);
-    if (!define) {
-        Logger::Error("事件定义不存在 id:{0}", a_nID);
-        return;
+    if (auto event = Prepare(a_nID, true)) {
+        SetIntParam(*event, a_nParam1);
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Int;
-    event->intParam = a_nParam1;
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEvent(int a_nID, std::string_view a_strParam1) {
-    if (IsQueued(a_nID))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_nID);
-    if (!define) {
-        Logger::Error("事件定义不存在 id:{0}", a_nID);
-        return;
+    if (auto event = Prepare(a_nID, true)) {
+        SetStringParam(*event, a_strParam1);
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::String;
-    event->stringParam = a_strParam1;
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEventDelay(int a_nID, int a_nDelayFrames, std::any a_param) {
-    if (IsQueued(a_nID))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_nID);
-    if (!define) {
-        Logger::Error("事件定义不存在 id:{0}", a_nID);
-        return;
+    if (auto event = Prepare(a_nID, true)) {
+        SetVarParams(*event, std::move(a_param));
+        event->nDelayFrames = a_nDelayFrames;
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Var;
-    event->varParam1 = std::move(a_param);
-    event->nDelayFrames = a_nDelayFrames;
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEvent(std::string_view a_strName, int a_nParam) {
-    if (IsQueued(a_strName))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_strName);
-    if (!define) {
-        Logger::Error("事件定义不存在 name:{0}", a_strName);
-        return;
+    if (auto event = Prepare(a_strName, true)) {
+        SetIntParam(*event, a_nParam);
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Int;
-    event->intParam = a_nParam;
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEvent(std::string_view a_strName, std::string_view a_strParam) {
-    if (IsQueued(a_strName))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_strName);
-    if (!define) {
-        Logger::Error("事件定义不存在 name:{0}", a_strName);
-        return;
+    if (auto event = Prepare(a_strName, true)) {
+        SetStringParam(*event, a_strParam);
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::String;
-    event->stringParam = a_strParam;
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEvent(std::string_view a_strName) {
-    if (IsQueued(a_strName))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_strName);
-    if (!define) {
-        Logger::Error("事件定义不存在 name:{0}", a_strName);
-        return;
-    }
-    m_eventBuffers.push_back(TakeEvent(std::move(define)));
+    Queue(Prepare(a_strName, true));
 }
 
 void EventSystem::SendEvent(std::string_view a_strName, std::any a_param, std::any a_param2, std::any a_param3,
                             std::any a_param4) {
-    if (IsQueued(a_strName))
-        return;
-    std::shared_ptr<EventDefine> define = FindDefine(a_strName);
-    if (!define) {
-        Logger::Error("事件定义不存在 name:{0}", a_strName);
-        return;
+    if (auto event = Prepare(a_strName, true)) {
+        SetVarParams(*event, std::move(a_param), std::move(a_param2), std::move(a_param3), std::move(a_param4));
+        Queue(std::move(event));
     }
-    const std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Var;
-    event->varParam1 = std::move(a_param);
-    event->varParam2 = std::move(a_param2);
-    event->varParam3 = std::move(a_param3);
-    event->varParam4 = std::move(a_param4);
-    m_eventBuffers.push_back(event);
 }
 
 void EventSystem::SendEventImmediate(int a_nID, std::any a_param, std::any a_param2, std::any a_param3,
                                      std::any a_param4) {
-    std::shared_ptr<EventDefine> define = FindDefine(a_nID);
-    if (!define) {
-        Logger::Error("事件定义不存在 id:{0}", a_nID);
-        return;
+    if (auto event = Prepare(a_nID, false)) {
+        SetVarParams(*event, std::move(a_param), std::move(a_param2), std::move(a_param3), std::move(a_param4));
+        Deliver(std::move(event));
     }
-    std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Var;
-    event->varParam1 = std::move(a_param);
-    event->varParam2 = std::move(a_param2);
-    event->varParam3 = std::move(a_param3);
-    event->varParam4 = std::move(a_param4);
-    Deliver(std::move(event));
 }
 
 void EventSystem::SendEventImmediate(std::string_view a_strName, std::any a_param) {
-    std::shared_ptr<EventDefine> define = FindDefine(a_strName);
-    if (!define) {
-        Logger::Error("事件定义不存在 name:{0}", a_strName);
-        return;
+    if (auto event = Prepare(a_strName, false)) {
+        SetVarParams(*event, std::move(a_param));
+        Deliver(std::move(event));
     }
-    std::shared_ptr<Event> event = TakeEvent(std::move(define));
-    event->eParamType = Event::EParamType::Var;
-    event->varParam1 = std::move(a_param);
-    Deliver(std::move(event));
 }
 
 void EventSystem::Deliver(std::shared_ptr<Event> a_event) {

@@ -74,6 +74,11 @@ private:
     bool IsQueued(int a_nID) const;
     bool IsQueued(std::string_view a_strName) const;
     std::shared_ptr<Event> TakeEvent(std::shared_ptr<EventDefine> a_define);
+    /// The pooled event for a send by id or name; null when the event is not defined (logged) or,
+    /// for a queued send, already waiting.
+    template <class Key>
+    std::shared_ptr<Event> Prepare(const Key& a_key, bool a_bQueued);
+    void Queue(std::shared_ptr<Event> a_event);
     /// Delivers `a_event` and gives it back to the pool, unless someone (a script) still holds it.
     void Deliver(std::shared_ptr<Event> a_event);
 

@@ -25,25 +25,24 @@ void Logger::PrintArgs(ELevel a_level, std::string_view a_module, std::string_vi
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void Logger::Log(std::string_view a_str, const std::vector<std::any>& a_params) {
+void Logger::PrintAny([[maybe_unused]] ELevel a_level, [[maybe_unused]] std::string_view a_module,
+                      [[maybe_unused]] std::string_view a_str, [[maybe_unused]] const std::vector<std::any>& a_params) {
     if constexpr (kPrints) {
         std::vector<FormatArg> args(a_params.begin(), a_params.end());
-        PrintArgs(ELevel::Normal, "Temp", a_str, args);
+        PrintArgs(a_level, a_module, a_str, args);
     }
+}
+
+void Logger::Log(std::string_view a_str, const std::vector<std::any>& a_params) {
+    PrintAny(ELevel::Normal, "Temp", a_str, a_params);
 }
 
 void Logger::Warning(std::string_view a_str, const std::vector<std::any>& a_params) {
-    if constexpr (kPrints) {
-        std::vector<FormatArg> args(a_params.begin(), a_params.end());
-        PrintArgs(ELevel::Warning, "Temp", a_str, args);
-    }
+    PrintAny(ELevel::Warning, "Temp", a_str, a_params);
 }
 
 void Logger::Error(std::string_view a_str, const std::vector<std::any>& a_params) {
-    if constexpr (kPrints) {
-        std::vector<FormatArg> args(a_params.begin(), a_params.end());
-        PrintArgs(ELevel::Error, "Temp", a_str, args);
-    }
+    PrintAny(ELevel::Error, "Temp", a_str, a_params);
 }
 
 void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_params) {
@@ -51,10 +50,7 @@ void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_pa
 }
 
 void Logger::LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params) {
-    if constexpr (kPrints) {
-        std::vector<FormatArg> args(a_params.begin(), a_params.end());
-        PrintArgs(ELevel::Normal, a_strModuleName, a_str, args);
-    }
+    PrintAny(ELevel::Normal, a_strModuleName, a_str, a_params);
 }
 
 void Logger::RegisterModule(std::string_view a_strModuleName, bool a_bEnable, ELogColor) {

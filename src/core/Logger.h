@@ -136,6 +136,8 @@ private:
     static void Print(ELevel a_level, std::string_view a_module, std::string_view a_str, const ArgArray<N>& a_args) {
         PrintArgs(a_level, a_module, a_str, a_args.Span());
     }
+    static void PrintAny(ELevel a_level, std::string_view a_module, std::string_view a_str,
+                         const std::vector<std::any>& a_params);
     static void PrintArgs(ELevel a_level, std::string_view a_module, std::string_view a_str,
                           std::span<const FormatArg> a_args);
 
