@@ -233,6 +233,7 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
                                        : InputPlayer(InputScript{}, *platform, graphics);
+            bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
@@ -241,6 +242,10 @@ int RunHost(const LaunchOptions& a_options) {
                 if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
                     break;
                 world.RunFrame();
+                if (const bool maySleep = environment.sleepTimeout != -1; maySleep != screenMaySleep) {
+                    screenMaySleep = maySleep;
+                    platform->SetScreenMaySleep(maySleep);
+                }
                 if (Application::IsQuitRequested())
                     break;
             }

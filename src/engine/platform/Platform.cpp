@@ -385,6 +385,13 @@ void Platform::StartTextInput(glm::vec4 a_area) {
     SDL_StartTextInput();
 }
 
+void Platform::SetScreenMaySleep(bool a_bMaySleep) {
+    if (a_bMaySleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
 void Platform::StopTextInput() {
     SDL_StopTextInput();
 }

@@ -85,6 +85,9 @@ public:
     void StopTextInput();
     bool IsTextInputActive() const;
 
+    /// Whether the screen may dim and sleep while nobody touches it.
+    void SetScreenMaySleep(bool a_bMaySleep);
+
 private:
     void Translate(const SDL_Event& a_event, std::vector<InputEvent>& a_out);
     int FingerPointerId(long long a_touchId, long long a_fingerId, bool a_bDown);
