@@ -114,6 +114,7 @@ TEST_F(QuadTree, LeafAnswersWithItsOwnListWhichSurvivesClear) {
     QTree own;
     own.InitRect(0, 0, 4, 4);
     own.Clear();
+    manager.ReleaseNode(own);
     const std::shared_ptr<QTree> next = manager.CreateQTreeRoot(0);
     EXPECT_NE(next.get(), &own);
     next->Clear();
