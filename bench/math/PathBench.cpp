@@ -84,7 +84,7 @@ std::pair<int64_t, int32_t> Dijkstra(const std::vector<bool>& a_blocked) {
 }
 
 void FirstPlan(benchmark::State& a_state) {
-    auto& manager = korvane::DStarLiteManager::Get();
+    auto& manager = *korvane::DStarLiteManager::Get();
     manager.CreateMap(kSide, kSide, 0, 0);
     const auto& blocked = Blocked();
     for (int32_t i = 0; i < kSide * kSide; ++i) {

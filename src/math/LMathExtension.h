@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "math/EngineTypes.h"
+#include "engine/scene/Rect.h"
+#include "engine/scene/Vector2.h"
+#include "engine/scene/Vector3.h"
 #include "math/LMathVector.h"
 #include "math/LRect.h"
 #include "math/LVectorInt.h"
@@ -70,26 +72,26 @@ namespace korvane::QMath::LMathExtension {
     return LMath::Abs(a_val);
 }
 
-[[nodiscard]] constexpr EngineVector2 ToVector2(const LVector2& a_vec) noexcept {
+[[nodiscard]] constexpr Vector2 ToVector2(const LVector2& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_vec._y) * 0.001f};
 }
-[[nodiscard]] constexpr EngineVector3 ToVector3(const LVector2& a_vec) noexcept {
+[[nodiscard]] constexpr Vector3 ToVector3(const LVector2& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_vec._y) * 0.001f, 0.0f};
 }
-[[nodiscard]] constexpr EngineVector3 ToVector3XZ(const LVector2& a_vec, LFloat a_y) noexcept {
+[[nodiscard]] constexpr Vector3 ToVector3XZ(const LVector2& a_vec, LFloat a_y) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_y._val) * 0.001f,
             static_cast<float>(a_vec._y) * 0.001f};
 }
-[[nodiscard]] constexpr EngineVector3 ToVector3XZ(const LVector2& a_vec) noexcept {
+[[nodiscard]] constexpr Vector3 ToVector3XZ(const LVector2& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, 0.0f, static_cast<float>(a_vec._y) * 0.001f};
 }
-[[nodiscard]] constexpr EngineVector3 ToVector3(const LVector3& a_vec) noexcept {
+[[nodiscard]] constexpr Vector3 ToVector3(const LVector3& a_vec) noexcept {
     return {static_cast<float>(a_vec._x) * 0.001f, static_cast<float>(a_vec._y) * 0.001f,
             static_cast<float>(a_vec._z) * 0.001f};
 }
-[[nodiscard]] constexpr EngineRect ToRect(const LRect& a_rect) noexcept {
-    const EngineVector2 position = ToVector2(a_rect.GetPosition());
-    const EngineVector2 size = ToVector2(a_rect.GetSize());
+[[nodiscard]] constexpr Rect ToRect(const LRect& a_rect) noexcept {
+    const Vector2 position = ToVector2(a_rect.GetPosition());
+    const Vector2 size = ToVector2(a_rect.GetSize());
     return {position.x, position.y, size.x, size.y};
 }
 

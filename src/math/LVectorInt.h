@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Format.h"
 #include "math/LMath.h"
-#include "math/NumberFormat.h"
 
 namespace korvane::QMath {
 
@@ -237,9 +237,20 @@ struct LVector3Int {
         return "(" + std::to_string(m_X) + ", " + std::to_string(m_Y) + ", " + std::to_string(m_Z) + ")";
     }
     /// Each component written with a numeric format such as "D3" or "F2".
+    /// A format that does not suit a whole number writes it plain.
     [[nodiscard]] std::string ToString(std::string_view a_format) const {
-        return "(" + FormatNumber(m_X, a_format) + ", " + FormatNumber(m_Y, a_format) + ", " +
-               FormatNumber(m_Z, a_format) + ")";
+        std::string text = "(";
+        const auto append = [&](int32_t a_value) {
+            if (!FormatArg(a_value).AppendTo(text, a_format)) {
+                text += std::to_string(a_value);
+            }
+        };
+        append(m_X);
+        text += ", ";
+        append(m_Y);
+        text += ", ";
+        append(m_Z);
+        return text + ")";
     }
 
     friend constexpr bool operator==(const LVector3Int&, const LVector3Int&) noexcept = default;

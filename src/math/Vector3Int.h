@@ -3,10 +3,20 @@
 #include <cstdint>
 #include <functional>
 
-#include "math/EngineTypes.h"
+#include "engine/scene/Vector3.h"
 #include "math/Wrap.h"
 
 namespace korvane {
+
+namespace QMath {
+/// Three whole numbers as the view's effect players take them. The engine keeps no integer vector of
+/// its own, so this plain triple is the one `Vector3Int` converts to and from.
+struct EngineVector3Int {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+};
+}  // namespace QMath
 
 /// A position or scale in milli-units exchanged with the battle view's effect players: 1000 is one world
 /// unit or one whole scale. Not the engine's integer vector.
@@ -43,11 +53,11 @@ struct Vector3Int {
         z = sign(z);
         return *this;
     }
-    [[nodiscard]] constexpr QMath::EngineVector3 ToVector3() const noexcept {
+    [[nodiscard]] constexpr Vector3 ToVector3() const noexcept {
         return {static_cast<float>(x) / floatRate, static_cast<float>(y) / floatRate,
                 static_cast<float>(z) / floatRate};
     }
-    [[nodiscard]] static constexpr Vector3Int FromVector3(const QMath::EngineVector3& a_pos) noexcept {
+    [[nodiscard]] static constexpr Vector3Int FromVector3(const Vector3& a_pos) noexcept {
         using QMath::wrap::Truncate32;
         return {Truncate32(floatRate * a_pos.x), Truncate32(floatRate * a_pos.y), Truncate32(floatRate * a_pos.z)};
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/World.h"
 #include "math/arena/Displacement.h"
 #include "math/arena/EntityPosition.h"
 #include "math/arena/MapBorder.h"
@@ -241,4 +242,21 @@ TEST(EntityPosition, BlastArmsAndFourWayFacing) {
     EXPECT_EQ(entity.GetPosX(), 1100);
     entity.UpdateRotation(LVector3(true, 0, 0, -5));
     EXPECT_EQ(entity.GetRotation()._val, 3142);
+}
+
+TEST(Displacement, PredictionWithoutAStepTakesTheEngineFrameInWholeMilliseconds) {
+    Displacement d;
+    d.Init();
+    d.Pre_moveDirection = {true, 1000, 0, 0};
+    d.UpdatePreSpeed(LFloat(3));
+    d.PreMove();
+    EXPECT_EQ(d.Pre_position, LVector3::zero) << "no engine running: no time passed";
+
+    korvane::World world;
+    world.SetFixedFrameTime(0.0167);
+    world.RunFrame();
+    d.PreMove();
+    // 16.7 ms is cut to 16: three units a second for 0.016 s is 48 thousandths along x.
+    EXPECT_EQ(d.Pre_position, LVector3(true, 48, 0, 0));
+    EXPECT_EQ(d.position, LVector3::zero) << "the authoritative position is not touched";
 }

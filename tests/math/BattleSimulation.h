@@ -67,7 +67,7 @@ inline uint64_t RunBattleSimulation(uint32_t a_seed = 20261229, int32_t a_frames
 
     MapBorder border;
     border.Update(0, kSize - 1, 0, kSize - 1);
-    DStarLiteManager& paths = DStarLiteManager::Get();
+    DStarLiteManager& paths = *DStarLiteManager::Get();
     paths.CreateMap(kSize, kSize, 0, 0);
     QTreeManager& tree = QTreeManager::Insatnce();
 
@@ -122,11 +122,11 @@ inline uint64_t RunBattleSimulation(uint32_t a_seed = 20261229, int32_t a_frames
     NetJitterTime jitter;
     LQuaternion facing = LQuaternion::identity;
     const LFloat dt = LFloat::FromRaw(20);
-    QuadTree::QTree* root = nullptr;
+    std::shared_ptr<QuadTree::QTree> root;
 
     for (int32_t frame = 0; frame < a_frames; ++frame) {
         if (frame % 10 == 0) {
-            if (root != nullptr) {
+            if (root) {
                 root->Clear();
             }
             tree.Init();
@@ -139,7 +139,7 @@ inline uint64_t RunBattleSimulation(uint32_t a_seed = 20261229, int32_t a_frames
             }
             root = tree.CreateQTreeRoot(0);
             root->InitRect(kSize / 2, kSize / 2, kSize + 2, kSize + 2);
-            tree.InsertQTree(root);
+            tree.InsertQTree(root.get());
         }
 
         for (Unit& unit : units) {
@@ -160,7 +160,7 @@ inline uint64_t RunBattleSimulation(uint32_t a_seed = 20261229, int32_t a_frames
                 move.CalculateSlipRotation();
             }
             unit.body->UpdatePosition(move.position.GetX(), move.position.GetZ());
-            const auto near = tree.FindTargetAroundObjs(root, *unit.body);
+            const auto near = tree.FindTargetAroundObjs(root.get(), *unit.body);
             fold.Add(static_cast<int64_t>(near ? near->size() : 0));
             if (near) {
                 for (const auto& other : *near) {
@@ -255,7 +255,7 @@ inline uint64_t RunBattleSimulation(uint32_t a_seed = 20261229, int32_t a_frames
         fold.Add(static_cast<int64_t>(jitter.GetJitterLength()));
     }
 
-    if (root != nullptr) {
+    if (root) {
         root->Clear();
     }
     tree.Init();

@@ -17,7 +17,7 @@ using Path = std::vector<Cell>;
 
 class PathFinding : public ::testing::Test {
 protected:
-    DStarLiteManager& manager = DStarLiteManager::Get();
+    DStarLiteManager& manager = *DStarLiteManager::Get();
 
     void TearDown() override { DStarLiteManager::Destroy(); }
 

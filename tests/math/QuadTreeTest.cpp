@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/ErrorLog.h"
 #include "math/spatial/Geometry.h"
 #include "math/spatial/QTreeManager.h"
 
@@ -27,11 +28,11 @@ std::vector<int32_t> GetQuadrants(const QTree& a_node, const QTreeElement& a_tar
 class QuadTree : public ::testing::Test {
 protected:
     QTreeManager& manager = QTreeManager::Insatnce();
-    QTree* root = nullptr;
+    std::shared_ptr<QTree> root;
 
     void SetUp() override { manager.Init(); }
     void TearDown() override {
-        if (root != nullptr) {
+        if (root) {
             root->Clear();
         }
         manager.Init();
@@ -40,7 +41,7 @@ protected:
     void Build(int32_t a_depth = 0) {
         root = manager.CreateQTreeRoot(a_depth);
         root->InitRect(0, 0, 16, 16);
-        manager.InsertQTree(root);
+        manager.InsertQTree(root.get());
     }
 };
 }  // namespace
@@ -80,39 +81,42 @@ TEST_F(QuadTree, StraddlingElementIsStoredInEachQuadrantAndFoundOnce) {
     manager.AddNode(centre);
     Build();
     ASSERT_FALSE(root->isLeaf);
-    for (QTree* child : root->childNodes) {
+    for (const std::shared_ptr<QTree>& child : root->childNodes) {
         EXPECT_NE(std::find(child->childList->begin(), child->childList->end(), centre), child->childList->end());
     }
-    const auto found = manager.FindTargetAroundObjs(root, *Element(0, 0, 400));
+    const auto found = manager.FindTargetAroundObjs(root.get(), *Element(0, 0, 400));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(std::count(found->begin(), found->end(), centre), 1);
     EXPECT_EQ(found->front(), centre) << "LT is searched first";
     // Outside the root entirely.
-    EXPECT_EQ(manager.FindTargetAroundObjs(root, *Element(20000, 0)), nullptr);
+    EXPECT_EQ(manager.FindTargetAroundObjs(root.get(), *Element(20000, 0)), nullptr);
     EXPECT_EQ(manager.FindTargetAroundObjs(nullptr, *centre), nullptr);
 }
 
 TEST_F(QuadTree, LeafAnswersWithItsOwnListWhichSurvivesClear) {
     manager.AddNode(Element(1000, 1000));
     Build();
-    const auto list = manager.FindTargetAroundObjs(root, *Element(-7000, -7000));
+    const auto list = manager.FindTargetAroundObjs(root.get(), *Element(-7000, -7000));
     EXPECT_EQ(list, root->childList) << "a leaf gives its live list, whatever the target";
+    const korvane::ErrorLogCapture errors;
     root->Clear();
     root->Clear();
+    EXPECT_TRUE(errors.Lines().empty()) << "the second clear never reaches the pool";
     EXPECT_TRUE(list->empty());
     // The node went back to the pool once: the next two roots are different nodes.
-    QTree* first = manager.CreateQTreeRoot(0);
-    QTree* second = manager.CreateQTreeRoot(0);
+    const std::shared_ptr<QTree> first = manager.CreateQTreeRoot(0);
+    const std::shared_ptr<QTree> second = manager.CreateQTreeRoot(0);
     EXPECT_NE(first, second);
     first->Clear();
     second->Clear();
-    root = nullptr;
+    root.reset();
     // A node that never came from the pool is never handed out by it.
     QTree own;
     own.InitRect(0, 0, 4, 4);
     own.Clear();
-    QTree* next = manager.CreateQTreeRoot(0);
-    EXPECT_NE(next, &own);
+    manager.ReleaseNode(own);
+    const std::shared_ptr<QTree> next = manager.CreateQTreeRoot(0);
+    EXPECT_NE(next.get(), &own);
     next->Clear();
 }
 

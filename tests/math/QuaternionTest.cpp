@@ -124,6 +124,6 @@ TEST(LRect, EdgesSizesAndOverlaps) {
     EXPECT_EQ(LRect::CreateRect(LVector2(1, 1), LVector2(1, 2)), LRect(LFloat(0), LFloat(-1), LFloat(2), LFloat(4)));
     EXPECT_EQ(LRect::NormalizedToPoint(r, LVector2(true, 500, 2000)), LVector2(true, 1000, 6000));
     EXPECT_EQ(LRect(LFloat(1), LFloat(2), LFloat(3), LFloat(4)).ToString(), "(x:1, y:2, width:3, height:4)");
-    const EngineRect view = LMathExtension::ToRect(r);
+    const korvane::Rect view = LMathExtension::ToRect(r);
     EXPECT_EQ(view.height, 3000 * 0.001f);
 }

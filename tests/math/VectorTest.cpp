@@ -99,6 +99,8 @@ TEST(Vectors, IntegerVectorsClampScaleAndHash) {
     EXPECT_EQ(LVector3Int(1, -16, 32).GetHashCode(), (-16 >> 28) ^ (-16 * 16) ^ (32 >> 4) ^ 0 ^ 1);
     EXPECT_EQ(LVector3Int(1, -2, 30).ToString(), "(1, -2, 30)");
     EXPECT_EQ(LVector3Int(1, -2, 30).ToString("D3"), "(001, -002, 030)");
+    EXPECT_EQ(LVector3Int(1234, -56, 0).ToString("N0"), "(1,234, -56, 0)");
+    EXPECT_EQ(LVector3Int(1, -2, 30).ToString("Q"), "(1, -2, 30)") << "a format unfit for a whole number";
     EXPECT_EQ(LVector2Int(4, 5).ToString(), "(4, 5)");
 }
 

@@ -2,14 +2,13 @@
 
 #include <stdexcept>
 
-#include "math/CoreServices.h"
 #include "math/LMathExtension.h"
 #include "math/spatial/QTreeElement.h"
 
 namespace korvane::QMath {
 
 namespace {
-EngineVector3 ToView(const LVector3& a_vector) {
+Vector3 ToView(const LVector3& a_vector) {
     return LMathExtension::ToVector3(a_vector);
 }
 
@@ -18,10 +17,10 @@ int32_t SignedFull(int32_t a_value) {
 }
 }  // namespace
 
-EngineVector3 Displacement::GetPrePosition() const {
+Vector3 Displacement::GetPrePosition() const {
     return ToView(Pre_position);
 }
-EngineVector3 Displacement::GetPreRotation() const {
+Vector3 Displacement::GetPreRotation() const {
     return ToView(Pre_rotation);
 }
 
@@ -52,10 +51,6 @@ void Displacement::Move(LFloat a_deltaTime) {
 
 void Displacement::PreMove(LFloat a_deltaTime) {
     Pre_position += (Pre_moveDirection * Pre_realSpeed) * a_deltaTime;
-}
-
-void Displacement::PreMove() {
-    PreMove(LFloat::FromRaw(wrap::Truncate32(mathcore::FrameDeltaSeconds() * 1000.0f)));
 }
 
 void Displacement::CalculateMoveRotation(int32_t a_rot, int32_t a_ori, bool a_isPre) {

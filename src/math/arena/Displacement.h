@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "math/EngineTypes.h"
+#include "engine/scene/Vector3.h"
 #include "math/LVector3.h"
 #include "math/arena/MapBorder.h"
 
@@ -23,7 +23,7 @@ public:
     /// Facing: x is the sine and z the cosine of the facing angle.
     LVector3 rotation;
     LVector3 moveDirection;
-    EngineVector3 floatPosition;
+    Vector3 floatPosition;
     /// 1 … 4 for a straight move along a direction number, 0 for a diagonal.
     int32_t kickDir = 0;
     /// The squared raw distance between the last two positions given to UpdatePosition, in 32 bits.
@@ -40,8 +40,8 @@ public:
     [[nodiscard]] int32_t GetPosZ() const { return position._z; }
     [[nodiscard]] int32_t GetPrePosX() const { return Pre_position._x; }
     [[nodiscard]] int32_t GetPrePosZ() const { return Pre_position._z; }
-    [[nodiscard]] EngineVector3 GetPrePosition() const;
-    [[nodiscard]] EngineVector3 GetPreRotation() const;
+    [[nodiscard]] Vector3 GetPrePosition() const;
+    [[nodiscard]] Vector3 GetPreRotation() const;
     [[nodiscard]] LFloat GetMoveDirX(bool a_isPre) const {
         return (a_isPre ? Pre_moveDirection : moveDirection).GetX();
     }

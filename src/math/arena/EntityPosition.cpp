@@ -22,13 +22,13 @@ const LVector3& Step(int32_t a_dir) {
 }
 }  // namespace
 
-EngineVector3 EntityPosition::GetGraphPosition() const {
+Vector3 EntityPosition::GetGraphPosition() const {
     return LMathExtension::ToVector3(m_position);
 }
-EngineVector3 EntityPosition::GetTargetGraph() const {
+Vector3 EntityPosition::GetTargetGraph() const {
     return LMathExtension::ToVector3(m_targetPosition);
 }
-EngineVector3 EntityPosition::GetFrameOffset() const {
+Vector3 EntityPosition::GetFrameOffset() const {
     return LMathExtension::ToVector3(m_frameOffset);
 }
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "math/EngineTypes.h"
+#include "engine/scene/Vector3.h"
 #include "math/LVector3.h"
 #include "math/arena/MapBorder.h"
 #include "math/arena/RectVertex.h"
@@ -31,10 +31,10 @@ public:
     [[nodiscard]] int32_t GetTargetPosX() const { return m_targetPosition._x; }
     [[nodiscard]] int32_t GetTargetPosZ() const { return m_targetPosition._z; }
     [[nodiscard]] int32_t GetRange() const { return m_range.ToInt(); }
-    [[nodiscard]] EngineVector3 GetGraphPosition() const;
-    [[nodiscard]] EngineVector3 GetTargetGraph() const;
+    [[nodiscard]] Vector3 GetGraphPosition() const;
+    [[nodiscard]] Vector3 GetTargetGraph() const;
     [[nodiscard]] LFloat GetRotation() const { return m_rotation; }
-    [[nodiscard]] EngineVector3 GetFrameOffset() const;
+    [[nodiscard]] Vector3 GetFrameOffset() const;
 
     void UpdateRange(LFloat a_range) { m_range = a_range; }
     void UpdatePosition(int32_t a_x, int32_t a_y, int32_t a_z) { m_position = {true, a_x, a_y, a_z}; }

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 
-#include "math/CoreServices.h"
+#include "core/Logger.h"
 
 namespace korvane {
 
@@ -417,7 +417,7 @@ void DStarLite::ToNextNode(DStarLiteNode& a_node) {
 void DStarLite::DebugFinalPath() const {
     for (const int32_t cell : m_finalPath) {
         const Node& node = m_grid->At(cell);
-        mathcore::Log("battle", "节点--------------->{0} {1}", node.x, node.y);
+        Logger::LogEx("battle", "节点--------------->{0} {1}", node.x, node.y);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "math/EngineTypes.h"
+#include "engine/scene/Vector3.h"
 
 namespace korvane {
 
@@ -20,7 +20,7 @@ class Node {
 public:
     int32_t x = 0;
     int32_t y = 0;
-    QMath::EngineVector3 position;
+    Vector3 position;
     /// False while the cell is blocked.
     bool enabled = true;
     std::vector<Node*> neighbour;
@@ -31,7 +31,7 @@ public:
           y(a_inputY),
           position{static_cast<float>(2 * a_inputX + 1), static_cast<float>(2 * a_inputY + 1), 0.0f} {}
 
-    [[nodiscard]] QMath::EngineVector3 Position() const { return position; }
+    [[nodiscard]] Vector3 Position() const { return position; }
 
     friend bool operator==(const Node& a, const Node& b) { return a.x == b.x && a.y == b.y; }
 

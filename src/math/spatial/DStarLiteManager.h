@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "math/CoreServices.h"
+#include "core/Singleton.h"
 #include "math/Wrap.h"
 #include "math/spatial/DStarLite.h"
 
@@ -13,8 +13,11 @@ namespace korvane {
 /// Path finding for the battle's units: one incremental search per unit name on a shared grid of cells.
 /// Positions are world milli-units; a position's cell is its rounded whole unit plus the axis offset.
 /// A position outside the grid, or no grid at all, changes nothing and gives no path.
-class DStarLiteManager final : public mathcore::Singleton<DStarLiteManager> {
+class DStarLiteManager final : public Singleton<DStarLiteManager> {
 public:
+    /// Made by the singleton on first `Get`.
+    DStarLiteManager() = default;
+
     void CreateMap(int32_t a_X, int32_t a_Y, int32_t a_offsetX, int32_t a_offsetY);
     void ClearMap();
     [[nodiscard]] int32_t GetNodeX() const { return m_nMapX; }
@@ -51,8 +54,6 @@ public:
     [[nodiscard]] const std::shared_ptr<DStartLite::Grid>& GetGrid() const { return m_grid; }
 
 private:
-    friend class mathcore::Singleton<DStarLiteManager>;
-    DStarLiteManager() = default;
     void _Initialize() override { ClearMap(); }
     void _Clear() override { ClearMap(); }
     /// The cell of a world position, when there is a grid and the cell lies on it.

@@ -66,11 +66,11 @@ void QTree::Clear() {
     if (isLeaf) {
         childList->clear();
     } else {
-        for (QTree*& child : childNodes) {
-            if (child != nullptr) {
+        for (std::shared_ptr<QTree>& child : childNodes) {
+            if (child) {
                 child->Clear();
             }
-            child = nullptr;
+            child.reset();
         }
     }
     if (m_fromPool) {

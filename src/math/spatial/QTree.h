@@ -12,8 +12,8 @@ namespace korvane::QuadTree {
 enum class QuadrantType { LT = 0, RT = 1, RB = 2, LB = 3 };
 
 /// One node of the quadtree: a leaf holds elements, an inner node four children. Nodes come from the
-/// manager's pool and go back to it with `Clear`.
-class QTree {
+/// manager's pool and go back to it with `Clear`; an inner node owns its children until then.
+class QTree : public std::enable_shared_from_this<QTree> {
 public:
     LFloat x;
     LFloat y;
@@ -29,7 +29,7 @@ public:
     bool isLeaf = true;
     /// Shared, so that a list handed out by a query stays valid after the node is cleared.
     std::shared_ptr<QTreeElementList> childList = std::make_shared<QTreeElementList>();
-    std::array<QTree*, 4> childNodes{};
+    std::array<std::shared_ptr<QTree>, 4> childNodes{};
 
     QTree() = default;
     explicit QTree(int32_t a_depth) : depth(a_depth) {}

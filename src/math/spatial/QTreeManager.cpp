@@ -88,8 +88,8 @@ void QTreeManager::BindNodeToBlock() {
     }
 }
 
-QTree* QTreeManager::CreateQTreeRoot(int32_t a_depth) {
-    QTree* root = m_poolQTree.Get();
+std::shared_ptr<QTree> QTreeManager::CreateQTreeRoot(int32_t a_depth) {
+    std::shared_ptr<QTree> root = m_poolQTree.Get();
     root->m_fromPool = true;
     root->m_inPool = false;
     root->depth = a_depth;
@@ -120,7 +120,7 @@ void QTreeManager::InsertQTree(QTree* a_node, const std::shared_ptr<QTreeElement
     }
     const QuadrantList quadrants = GetTargetQuadrantIndex(*a_node, *a_element);
     for (int32_t i = 0; i < quadrants.count; ++i) {
-        InsertQTree(a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])], a_element);
+        InsertQTree(a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])].get(), a_element);
     }
 }
 
@@ -146,8 +146,9 @@ void QTreeManager::SplitQTree(QTree& a_node) {
     a_node.childCount = 0;
 }
 
-QTree* QTreeManager::CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height, int32_t a_depth) {
-    QTree* node = m_poolQTree.Get();
+std::shared_ptr<QTree> QTreeManager::CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height,
+                                                     int32_t a_depth) {
+    std::shared_ptr<QTree> node = m_poolQTree.Get();
     node->m_fromPool = true;
     node->m_inPool = false;
     node->depth = a_depth;
@@ -203,7 +204,7 @@ std::shared_ptr<QTreeElementList> QTreeManager::FindTargetAroundObjs(QTree* a_no
     auto result = std::make_shared<QTreeElementList>();
     for (int32_t i = 0; i < quadrants.count; ++i) {
         const auto found = FindTargetAroundObjs(
-            a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])], a_target);
+            a_node->childNodes[static_cast<size_t>(quadrants.items[static_cast<size_t>(i)])].get(), a_target);
         if (!found) {
             continue;
         }
@@ -236,15 +237,18 @@ void QTreeManager::QueryQTreeRetrunList(QTree* a_node, std::vector<QTree*>& a_qT
     }
     a_qTreeList.push_back(a_node);
     if (!a_node->isLeaf) {
-        for (QTree* child : a_node->childNodes) {
-            QueryQTreeRetrunList(child, a_qTreeList);
+        for (const std::shared_ptr<QTree>& child : a_node->childNodes) {
+            QueryQTreeRetrunList(child.get(), a_qTreeList);
         }
     }
 }
 
 void QTreeManager::ReleaseNode(QTree& a_node) {
+    if (!a_node.m_fromPool || a_node.m_inPool) {
+        return;
+    }
     a_node.m_inPool = true;
-    m_poolQTree.Release(&a_node);
+    m_poolQTree.Release(a_node.shared_from_this());
 }
 
 }  // namespace korvane::QuadTree

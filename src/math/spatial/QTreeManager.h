@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "base/Callback.h"
-#include "math/CoreServices.h"
+#include "core/ObjectPool.h"
 #include "math/LVector3.h"
 #include "math/spatial/QTree.h"
 
@@ -53,12 +53,13 @@ public:
     void BindNodeToBlock();
     Callback<void(QTreeElement&)> onBindNodeToBlock;
 
-    /// A node from the pool with that depth; the caller then calls `InitRect`.
-    QTree* CreateQTreeRoot(int32_t a_depth);
+    /// A node from the pool with that depth; the caller then calls `InitRect`. `Clear` on it gives it
+    /// back, with every node below it.
+    std::shared_ptr<QTree> CreateQTreeRoot(int32_t a_depth);
     void InsertQTree(QTree* a_node);
     void InsertQTree(QTree* a_node, const std::shared_ptr<QTreeElement>& a_element);
     void SplitQTree(QTree& a_node);
-    QTree* CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height, int32_t a_depth);
+    std::shared_ptr<QTree> CreateChildNode(LFloat a_x, LFloat a_y, LFloat a_width, LFloat a_height, int32_t a_depth);
     [[nodiscard]] static QuadrantList GetTargetQuadrantIndex(const QTree& a_node, const QTreeElement& a_target);
     /// The elements of every leaf the target's bounds reach, each once, depth first in LT, LB, RT, RB order.
     /// A leaf answers with its own list; a target outside an inner node gives null.
@@ -75,7 +76,7 @@ public:
 
 private:
     QTreeManager() = default;
-    mathcore::ObjectPool<QTree> m_poolQTree;
+    ObjectPool<QTree> m_poolQTree;
 };
 
 }  // namespace korvane::QuadTree
