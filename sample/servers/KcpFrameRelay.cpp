@@ -72,13 +72,16 @@ void KcpFrameRelay::Receive() {
                     frames.push_back({a_cmd, std::string(a_body.begin(), a_body.end())});
                 });
             }
+            {
+                // Recorded before the relay, so a reply means it is counted.
+                std::lock_guard lock(m_lock);
+                m_received.insert(m_received.end(), frames.begin(), frames.end());
+            }
             for (const Frame& frame : frames) {
                 const std::string bytes = PackFrame(frame);
                 for (auto& [endpoint, other] : m_peers)
                     other->kcp.Send(AsBytes(bytes));
             }
-            std::lock_guard lock(m_lock);
-            m_received.insert(m_received.end(), frames.begin(), frames.end());
         }
         Receive();
     });

@@ -28,11 +28,14 @@ struct TcpFrameServer::Client : std::enable_shared_from_this<Client> {
                                        return;
                                    self->parser.Feed(std::span(self->buffer.data(), a_nRead),
                                                      [&](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
+                                                         // Recorded before the echo, so a reply means it is counted.
                                                          Frame frame{a_cmd, std::string(a_body.begin(), a_body.end())};
+                                                         {
+                                                             std::lock_guard lock(self->server.m_lock);
+                                                             self->server.m_received.push_back(frame);
+                                                         }
                                                          if (self->server.m_bEcho)
                                                              self->Write(standin::PackFrame(frame));
-                                                         std::lock_guard lock(self->server.m_lock);
-                                                         self->server.m_received.push_back(std::move(frame));
                                                      });
                                    self->Receive();
                                });

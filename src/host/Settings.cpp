@@ -74,8 +74,10 @@ void Settings::MergeText(const std::string& a_text, const std::string& a_name) {
             throw SettingsError(a_name + ": " + type + " must be an object of settings");
         for (const auto& [field, value] : fields.items()) {
             const auto& known = KnownSettings();
+            const std::string& typeName = type;
+            const std::string& fieldName = field;
             const auto match = std::find_if(known.begin(), known.end(), [&](const Known& a_known) {
-                return a_known.type == type && a_known.field == field;
+                return a_known.type == typeName && a_known.field == fieldName;
             });
             if (match == known.end())
                 throw SettingsError(a_name + ": unknown setting " + type + "." + field);

@@ -197,7 +197,8 @@ TEST_F(TcpSocket, ReconnectsToAServerThatIsBack) {
     socket.Reconnect();
     ASSERT_TRUE(TickUntil(
         socket, [&] { return recorder.Count("reconnected") == 1; }, 0.02f));
-    EXPECT_EQ(server.GetAcceptedCount(), 2);
+    // The client may see its connection before the server's thread has counted it.
+    EXPECT_TRUE(TickUntil(socket, [&] { return server.GetAcceptedCount() == 2; }));
     socket.SendMsg(4, AsBytes("after"));
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
     EXPECT_EQ(recorder.frames[0], (Frame{4, "after"}));
