@@ -25,10 +25,10 @@ namespace {
 constexpr const char* kKey = "lobby-key-16byte";
 constexpr const char* kIv = "lobby-iv-16bytes";
 
-// Each case of lua/sockets.lua runs in a fresh domain with everything bound, against fresh
-// stand-ins on loopback. `Loop.Until(done, elapsed)` ticks the managers with `elapsed` seconds of
-// game time per tick until `done()` holds; real sockets answer in real time, so it gives up after
-// ten seconds of it and says false.
+// Each case of net/sockets.lua runs in a fresh domain with everything bound and fresh managers,
+// against the stand-ins on loopback. `Loop.Until(done, elapsed)` ticks the managers with `elapsed`
+// seconds of game time per tick until `done()` holds; real sockets answer in real time, so it
+// gives up after ten seconds of it and says false.
 constexpr const char* kPrelude = R"lua(
 cases = {}
 function case(name, body) cases[#cases + 1] = {name = name, body = body} end
@@ -40,7 +40,7 @@ function expect_error(text, body, ...)
 end
 function CaseCount() return #cases end
 function CaseName(i) return cases[i].name end
-function RunCase(i) cases[i].body() end
+function RunCase(i) cases[i].body() collectgarbage() collectgarbage() end
 )lua";
 
 struct Loop {};
@@ -116,8 +116,8 @@ protected:
                          " lobbyPort = " + std::to_string(m_lobby.GetPort()) + " closedPort = " +
                          std::to_string(m_closed.GetPort()) + " plainPort = " + std::to_string(m_plainPort),
                      "ports");
-        const auto path = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/lua/sockets.lua";
-        a_domain.Run(ReadFile(path), "lua/sockets.lua");
+        const auto path = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/net/sockets.lua";
+        a_domain.Run(ReadFile(path), "net/sockets.lua");
     }
 
     standin::TcpFrameServer m_tcp;
