@@ -44,6 +44,8 @@ function RunCase(i) cases[i].body() collectgarbage() collectgarbage() end
 )lua";
 
 struct Loop {};
+/// The TCP stand-in's side, for cases that need the server to misbehave.
+struct Server {};
 
 bool TickUntil(const Callback<bool()>& a_done, float a_fElapsed) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -111,6 +113,7 @@ protected:
     void Load(ScriptDomain& a_domain) {
         BindAll(a_domain);
         a_domain.Class<Loop>("Loop").Static("Until", &TickUntil);
+        a_domain.Class<Server>("Server").Static("DropClients", [this] { m_tcp.CloseClients(); });
         a_domain.Run(kPrelude, "prelude");
         a_domain.Run("tcpPort = " + std::to_string(m_tcp.GetPort()) + " kcpPort = " + std::to_string(m_kcp.GetPort()) +
                          " lobbyPort = " + std::to_string(m_lobby.GetPort()) + " closedPort = " +

@@ -70,6 +70,27 @@ case("a refused connection reaches the connect listener as a failure", function(
   assert(#results == 1 and results[1][1] == tcp and results[1][2] == false)
 end)
 
+case("a server that drops the client reaches the disconnect listener once", function()
+  connect(tcp, tcpPort)
+  local lost = {}
+  sockets:AddDisconnectListener(tcp, function(type) lost[#lost + 1] = type end)
+  Server.DropClients()
+  assert(Loop.Until(function() return #lost > 0 end, 0), "no disconnect")
+  assert(#lost == 1 and lost[1] == tcp)
+end)
+
+case("reconnecting to a server that is gone gives up once, after three attempts", function()
+  connect(tcp, closedPort)
+  local results = {}
+  sockets:AddReconnectListener(tcp, function(type, ok) results[#results + 1] = {type, ok} end)
+  sockets:ReconnectSocket(tcp)
+  local ticks = 0
+  assert(Loop.Until(function() ticks = ticks + 1 return #results > 0 end, 0.25), "no reconnect result")
+  assert(#results == 1 and results[1][1] == tcp and results[1][2] == false)
+  -- The second and third attempts each wait 2 s of game time after a failure.
+  assert(ticks * 0.25 >= 4, "gave up after " .. ticks * 0.25 .. " s")
+end)
+
 case("a callback may remove its own socket, and the server's garbage crashes nothing", function()
   connect(tcp, tcpPort)
   local got = false
