@@ -24,9 +24,9 @@ function Program.RunGame()
   end)
   events:SendEvent(100, "a greeting")
 
-  -- The lobby login, where scripts see the messages; with no lobby listening, the failure
-  -- callback prints the state and the text.
-  if Pb then
+  -- The lobby login, where scripts see the messages and the tables; with no lobby listening, the
+  -- failure callback prints the state and the text.
+  if Pb and JsonBase then
     Login.Post("127.0.0.1", 9550)
   end
 
