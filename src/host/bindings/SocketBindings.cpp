@@ -59,6 +59,21 @@ void BindHandlers(ScriptDomain& a_domain) {
 }
 
 void BindSocketManager(ScriptDomain& a_domain) {
+    // A frame as the sockets hand it to the manager; a script may make one to dispatch it itself.
+    a_domain.Class<SocketMessage>("SocketMessage")
+        .Constructor<>()
+        .Field("cmd", &SocketMessage::cmd)
+        .Property(
+            "data",
+            [](const SocketMessage& a_msg) {
+                const auto bytes = a_msg.data.GetData();
+                return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            },
+            [](SocketMessage& a_msg, std::string_view a_bytes) {
+                a_msg.data.Clear();
+                a_msg.data.AddData(BytesOf(a_bytes));
+            });
+
     a_domain.Class<SocketManager>("SocketManager")
         .Static("Get", &SocketManager::Get)
         .Method("ConnectSocket", &SocketManager::ConnectSocket)
@@ -74,6 +89,7 @@ void BindSocketManager(ScriptDomain& a_domain) {
         .Method("AddConnectListener", &SocketManager::AddConnectListener)
         .Method("AddDisconnectListener", &SocketManager::AddDisconnectListener)
         .Method("AddReconnectListener", &SocketManager::AddReconnectListener)
+        .Method("HandleMsg", &SocketManager::HandleMsg)
         .Method("Tick", &SocketManager::Tick);
 }
 

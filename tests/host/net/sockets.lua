@@ -108,6 +108,17 @@ case("a callback may remove its own socket, and the server's garbage crashes not
   sockets:ReconnectSocket(55)
 end)
 
+case("a frame a script makes is dispatched like one received", function()
+  local got
+  sockets:WaitMsg(11, function(bytes, length) got = bytes:sub(1, length) end, 0, nil)
+  local message = SocketMessage()
+  message.cmd = 11
+  message.data = "made\0here"
+  assert(message.data == "made\0here")
+  sockets:HandleMsg(message)
+  assert(got == "made\0here", tostring(got))
+end)
+
 case("wrong arguments are errors that name the member", function()
   expect_error("SendMsg", function() sockets:SendMsg(tcp, 1, {}) end)
   expect_error("WaitMsg", function() sockets:WaitMsg(1, 5, 1, nil) end)
