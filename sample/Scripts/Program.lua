@@ -1,5 +1,6 @@
 -- The sample's entry: the host calls RunGame once the module has loaded and QuitGame as it ends.
 local Greeting = require("Greeting")
+local Login = require("Login")
 
 HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
@@ -32,6 +33,12 @@ function Program.RunGame()
   local bytes = stream:ToArray()
   local echoed = ProtoBufSerializer.Deserialize(MemoryStream(bytes), Pb.LoginReq, #bytes)
   print("message " .. tostring(echoed) .. " of " .. #bytes .. " bytes, cmd " .. echoed.Cmd .. " from " .. echoed.deviceId)
+
+  -- The lobby login, where scripts see the messages and the tables; with no lobby listening, the
+  -- failure callback prints the state and the text.
+  if Pb and JsonBase then
+    Login.Post("127.0.0.1", 9550)
+  end
 
   -- Timers run on real time; this one ends the sample after half a second.
   TimerManager.Get():CreateTimer(0.5, 1, function(id)

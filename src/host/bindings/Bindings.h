@@ -8,6 +8,7 @@ class ScriptDomain;
 void BindCore(ScriptDomain& a_domain);
 void BindHost(ScriptDomain& a_domain);
 void BindNet(ScriptDomain& a_domain);
+void BindSockets(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
@@ -15,6 +16,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindCore(a_domain);
     BindHost(a_domain);
     BindNet(a_domain);
+    BindSockets(a_domain);
     BindBattle(a_domain);
 }
 

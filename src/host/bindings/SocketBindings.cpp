@@ -1,0 +1,151 @@
+#include "host/bindings/Bindings.h"
+#include "net/KcpClient.h"
+#include "net/MessageHandler.h"
+#include "net/Socket.h"
+#include "net/SocketManager.h"
+#include "net/http/AESEncryption.h"
+#include "net/http/CLZF2.h"
+#include "net/http/HttpManager.h"
+#include "script/ScriptDomain.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace korvane {
+namespace {
+
+// Bodies cross as Lua strings; the sockets take them as bytes.
+std::span<const std::uint8_t> BytesOf(std::string_view a_body) {
+    return {reinterpret_cast<const std::uint8_t*>(a_body.data()), a_body.size()};
+}
+
+void BindSocketTypes(ScriptDomain& a_domain) {
+    a_domain.Class<Socket>("Socket")
+        .Method("Connect", &Socket::Connect)
+        .Method("Reconnect", &Socket::Reconnect)
+        .Method("Close", &Socket::Close)
+        .Method("Tick", &Socket::Tick)
+        .Method("SendMsg", [](Socket& a_socket, int a_nCmd,
+                              std::string_view a_pbdata) { a_socket.SendMsg(a_nCmd, BytesOf(a_pbdata)); })
+        .Property("isConnected", &Socket::HasConnection)
+        .Property("serverType", &Socket::GetServerType)
+        .Property("onConnectSuccess", nullptr, &Socket::SetOnConnectSuccess)
+        .Property("onConnectFail", nullptr, &Socket::SetOnConnectFail)
+        .Property("onDisconnect", nullptr, &Socket::SetOnDisconnect)
+        .Property("onReconnect", nullptr, &Socket::SetOnReconnect);
+
+    // Everything a KCP socket does differently happens behind the same members.
+    a_domain.Class<KcpClient, Socket>("KcpClient");
+}
+
+void BindHandlers(ScriptDomain& a_domain) {
+    a_domain.Class<MessageHandlerBase>("MessageHandlerBase")
+        .Field("cmd", &MessageHandlerBase::cmd)
+        .Field("timeLimit", &MessageHandlerBase::timeLimit)
+        .Field("currentWaitTime", &MessageHandlerBase::currentWaitTime)
+        .Field("groupID", &MessageHandlerBase::groupID)
+        .Field("keepWait", &MessageHandlerBase::keepWait)
+        .Field("isModal", &MessageHandlerBase::isModal)
+        .Method("HandleMessageReceived", &MessageHandlerBase::HandleMessageReceived)
+        .Method("HandleMessageTimeout", &MessageHandlerBase::HandleMessageTimeout)
+        .Method("Clear", &MessageHandlerBase::Clear);
+
+    a_domain.Class<MessageHandlerNormal, MessageHandlerBase>("MessageHandlerNormal")
+        .Field("onMsgReceived", &MessageHandlerNormal::onMsgReceived)
+        .Field("onMsgTimeout", &MessageHandlerNormal::onMsgTimeout);
+}
+
+void BindSocketManager(ScriptDomain& a_domain) {
+    // A frame as the sockets hand it to the manager; a script may make one to dispatch it itself.
+    a_domain.Class<SocketMessage>("SocketMessage")
+        .Constructor<>()
+        .Field("cmd", &SocketMessage::cmd)
+        .Property(
+            "data",
+            [](const SocketMessage& a_msg) {
+                const auto bytes = a_msg.data.GetData();
+                return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            },
+            [](SocketMessage& a_msg, std::string_view a_bytes) {
+                a_msg.data.Clear();
+                a_msg.data.AddData(BytesOf(a_bytes));
+            });
+
+    a_domain.Class<SocketManager>("SocketManager")
+        .Static("Get", &SocketManager::Get)
+        .Method("ConnectSocket", &SocketManager::ConnectSocket)
+        .Method("ReconnectSocket", &SocketManager::ReconnectSocket)
+        .Method("RemoveSocket", &SocketManager::RemoveSocket)
+        .Method("SendMsg", &SocketManager::SendMsg)
+        .Method("WaitMsg", &SocketManager::WaitMsg)
+        .Method("AddServerPushListener", &SocketManager::AddServerPushListener)
+        .Method("UnRegisterMsgHandler", &SocketManager::UnRegisterMsgHandler)
+        .Method("CancelWaitMsg", &SocketManager::CancelWaitMsg)
+        .Method("RemoveAllMsgHandler", &SocketManager::RemoveAllMsgHandler)
+        .Method("UnRegisterMsgHandlers", &SocketManager::UnRegisterMsgHandlers)
+        .Method("AddConnectListener", &SocketManager::AddConnectListener)
+        .Method("AddDisconnectListener", &SocketManager::AddDisconnectListener)
+        .Method("AddReconnectListener", &SocketManager::AddReconnectListener)
+        .Method("HandleMsg", &SocketManager::HandleMsg)
+        .Method("Tick", &SocketManager::Tick);
+}
+
+void BindHttp(ScriptDomain& a_domain) {
+    a_domain.Enum<Enctype>("Enctype")
+        .Value("Default", Enctype::Default)
+        .Value("Multi", Enctype::Multi)
+        .Value("Json", Enctype::Json)
+        .Value("Text", Enctype::Text);
+
+    using Text = void (HttpManager::*)(std::string, std::string, Enctype, HttpManager::OnText);
+    using Encrypted = void (HttpManager::*)(std::string_view, std::string_view, int, std::string_view, int,
+                                            HttpManager::OnSuccess, HttpManager::OnFailed);
+    // `HttpManager.Get()` is the manager; with arguments, `Get` is the text form, also reachable as
+    // `HttpManager.Get(manager, url, form, enctype, callback)`.
+    a_domain.Class<HttpManager>("HttpManager")
+        .Static("Get", static_cast<HttpManager* (*)()>(&HttpManager::Get))
+        .Static("Get",
+                [](HttpManager* a_manager, std::string a_url, std::string a_form, Enctype a_enctype,
+                   HttpManager::OnText a_fun) {
+                    if (a_manager)
+                        a_manager->Get(std::move(a_url), std::move(a_form), a_enctype, std::move(a_fun));
+                })
+        .Method("Get", static_cast<Text>(&HttpManager::Get))
+        .Method("Post", static_cast<Encrypted>(&HttpManager::Post))
+        .Method("Post", static_cast<Text>(&HttpManager::Post))
+        .Static("ReplaceSpecificSymbol", &HttpManager::ReplaceSpecificSymbol)
+        .Property("accessToken", &HttpManager::GetAccessToken, &HttpManager::SetAccessToken)
+        .Property("isHttps", &HttpManager::GetIsHttps, &HttpManager::SetIsHttps)
+        .Property("url", &HttpManager::GetUrl);
+
+    using Encrypt = std::string (*)(std::string_view, std::string_view);
+    using EncryptWithIv = std::string (*)(std::string_view, std::string_view, std::string_view);
+    a_domain.Class<AESEncryption>("AESEncryption")
+        .StaticProperty("key1", &AESEncryption::GetKey1, &AESEncryption::SetKey1)
+        .Static("AESEncrypt", static_cast<Encrypt>(&AESEncryption::AESEncrypt))
+        .Static("AESEncrypt", static_cast<EncryptWithIv>(&AESEncryption::AESEncrypt))
+        .Static("AESDecrypt", static_cast<Encrypt>(&AESEncryption::AESDecrypt))
+        .Static("AESDecrypt", static_cast<EncryptWithIv>(&AESEncryption::AESDecrypt));
+
+    a_domain.Class<CLZF2>("CLZF2")
+        .Static("CompressGZip", &CLZF2::CompressGZip)
+        .Static("UnGZip", [](std::optional<std::string_view> a_byteArray) -> std::optional<std::string> {
+            if (!a_byteArray)
+                return std::nullopt;
+            return CLZF2::UnGZip(*a_byteArray);
+        });
+}
+
+}  // namespace
+
+void BindSockets(ScriptDomain& a_domain) {
+    BindSocketTypes(a_domain);
+    BindHandlers(a_domain);
+    BindSocketManager(a_domain);
+    BindHttp(a_domain);
+}
+
+}  // namespace korvane
