@@ -222,13 +222,20 @@ int RunHost(const LaunchOptions& a_options) {
         }
         world.RunFrame();  // creation steps of the game scene's objects
         if (root) {
-            ApplySettings(*root, settings);
-            root->Load();
-            root->OnHotFixLoaded();
+            // What escapes the load or the module's entry is logged with its traceback, as a frame
+            // step's would be, and ends the run with status 1.
+            try {
+                ApplySettings(*root, settings);
+                root->Load();
+                root->OnHotFixLoaded();
+            } catch (const std::exception& error) {
+                EngineLog::Escaped("RunGame", error);
+                status = 1;
+            }
         }
         if (!InitKorvane::GetSuccess()) {
             status = 1;
-        } else {
+        } else if (status == 0) {
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)

@@ -52,6 +52,18 @@ TEST(HostRun, ExitStatusTellsWhatWentWrong) {
     EXPECT_EQ(RunHost(noModule), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("加载热更DLL失败"), std::string::npos);
 
+    LaunchOptions failingEntry = Sample();
+    failingEntry.module = WriteTemp("korvane-entry-fails.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame() error("no game today") end
+function HotUpdateScripts.Program.QuitGame() print("quit after a failed entry") end
+)");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(failingEntry), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("quit after a failed entry"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no game today"), std::string::npos);
+
     LaunchOptions throwing = Sample();
     throwing.module = WriteTemp("korvane-throws.lua", R"(
 HotUpdateScripts = { Program = {} }
