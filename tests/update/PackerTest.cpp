@@ -7,7 +7,11 @@
 #include "TempFolder.h"
 #include "base/Aes.h"
 #include "base/Digest.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/assets/VirtualDiskFileSource.h"
+#include "host/InitKorvane.h"
+#include "host/Settings.h"
+#include "host/update/DiskSource.h"
 #include "host/update/ModuleSignature.h"
 #include "host/update/Packer.h"
 
@@ -58,13 +62,8 @@ protected:
     }
 
     std::optional<std::string> FromDisk(const std::string& a_name) {
-        const auto index = ReadDiskIndex(options.out / "res");
-        if (!index)
-            return std::nullopt;
-        std::vector<VirtualDiskFileSource::Entry> entries;
-        for (const VFile& file : *index)
-            entries.push_back({file.name, file.offset, file.len});
-        return VirtualDiskFileSource(options.out / "res", entries).Read(a_name);
+        const auto disk = OpenDiskSource(options.out / "res");
+        return disk ? disk->Read(a_name) : std::nullopt;
     }
 
     TempFolder folder;
@@ -159,6 +158,28 @@ TEST_F(Packing, ASignedModuleVerifiesOnlyWithItsKeyAndItsBytes) {
     EXPECT_THROW(Pack(options), PackError);
 }
 
+TEST(PackedSample, TheModuleLoadsFromTheDiskAndDecryptsWithTheSampleKey) {
+    const std::filesystem::path sample = std::filesystem::path(KORVANE_SOURCE_DIR) / "sample";
+    Settings settings;
+    settings.Merge(sample / "settings.json");
+    TempFolder folder;
+    PackOptions options;
+    options.project = sample;
+    options.out = folder / "out";
+    options.version = 1;
+    options.key = settings.GetString("InitKorvane", "key");
+    Pack(options);
+
+    AssetLoader loader(OpenDiskSource(options.out / "res"));
+    loader.SetSearchPaths({"Assets/HotUpdateResources/Dll"});
+    const auto request = loader.Load<TextAsset>("HotUpdateScripts.bytes");
+    ASSERT_EQ(request->GetError(), "");
+    const auto plain = Aes::Decrypt(AsBytes(request->GetAsset<TextAsset>()->GetBytes()), AsBytes(options.key),
+                                    EAesMode::Ecb, EAesPadding::Pkcs7);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(AsText(*plain), ReadText(sample / InitKorvane::DLLPath));
+}
+
 TEST(LayeredFileSource, TheTopLayerWinsAndTheRestFillIn) {
     TempFolder folder;
     WriteText(folder / "top/a.txt", "new a");
@@ -166,14 +187,11 @@ TEST(LayeredFileSource, TheTopLayerWinsAndTheRestFillIn) {
     WriteText(folder / "src/b", "old b");
     ASSERT_TRUE(WriteDisk(folder / "res", {{VFile{"a.txt", 5, "00000000"}, folder / "src/a", 0},
                                            {VFile{"b.txt", 5, "00000000"}, folder / "src/b", 0}}));
-    const auto index = ReadDiskIndex(folder / "res");
-    ASSERT_TRUE(index);
-    std::vector<VirtualDiskFileSource::Entry> entries;
-    for (const VFile& file : *index)
-        entries.push_back({file.name, file.offset, file.len});
+    auto disk = OpenDiskSource(folder / "res");
+    ASSERT_TRUE(disk);
     std::vector<std::unique_ptr<IFileSource>> layers;
     layers.push_back(std::make_unique<FolderFileSource>(folder / "top"));
-    layers.push_back(std::make_unique<VirtualDiskFileSource>(folder / "res", entries));
+    layers.push_back(std::move(disk));
     const LayeredFileSource source(std::move(layers));
     EXPECT_EQ(source.Read("a.txt"), "new a");
     EXPECT_EQ(source.Read("b.txt"), "old b");
