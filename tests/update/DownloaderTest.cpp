@@ -172,6 +172,16 @@ TEST_F(Downloading, AMissingFileFailsTheRun) {
     EXPECT_EQ(completed, 0);
 }
 
+TEST_F(Downloading, AStalledTransferFailsInsteadOfWaitingForever) {
+    downloader.SetStallSeconds(1);
+    Offer("held", Content(1000, 'h'), {.fault = EFault::Hold});
+    downloader.Start();
+    RunToEnd();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(downloader.IsRunning());
+}
+
 TEST_F(Downloading, EntriesWithOneHashNeverShareTheTemporaryFileAtOnce) {
     const std::string content = Content(50000, 's');
     Offer("one", content);
