@@ -1,5 +1,6 @@
 #include "host/update/VersionFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -168,6 +169,15 @@ bool SyncFile(std::FILE* a_file) {
     return std::fflush(a_file) == 0 && ::fsync(::fileno(a_file)) == 0;
 }
 
+// The rename itself reaches the disk only once its folder is synced.
+void SyncFolder(const std::filesystem::path& a_folder) {
+    const int folder = ::open(a_folder.empty() ? "." : a_folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 }  // namespace
 
 std::string Crc32Text(std::uint32_t a_crc) {
@@ -325,6 +335,7 @@ bool WriteDisk(const std::filesystem::path& a_target, const std::vector<DiskEntr
         std::filesystem::remove(temporary, error);
         return Fail(a_error, reason.empty() ? "cannot write " + a_target.filename().string() : reason);
     }
+    SyncFolder(a_target.parent_path());
     return true;
 }
 
