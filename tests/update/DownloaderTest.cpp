@@ -140,6 +140,23 @@ TEST_F(Downloading, AServerThatIgnoresTheRangeStartsTheFileAgain) {
     EXPECT_EQ(ReadText(store / "file"), content);
 }
 
+TEST_F(Downloading, AWholeTemporaryFileIsCheckedBeforeAnythingIsFetched) {
+    const std::string content = Content(3000, 't');
+    WriteText(store / Hash(content), content);
+    Offer("right", content);
+    std::string wrong = content;
+    wrong[0] = 'x';
+    const std::string other = Content(3000, 'u');
+    WriteText(store / Hash(other), wrong.substr(0, 1) + other.substr(1));
+    Offer("wrong", other);
+    downloader.Start();
+    RunToEnd();
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(ReadText(store / "right"), content);
+    EXPECT_EQ(ReadText(store / "wrong"), other);
+    EXPECT_EQ(server.Ranges(), std::vector<std::string>{""});
+}
+
 TEST_F(Downloading, BytesThatDoNotMatchTheListFailAndAreDeleted) {
     const std::string content = Content(4000, 'w');
     std::string wrong = content;

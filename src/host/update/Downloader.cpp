@@ -140,10 +140,14 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
             existing = 0;
         }
         if (existing == item.len && existing > 0) {
-            if (Finish(item, a_temporary).empty()) {
+            const std::string finished = Finish(item, a_temporary);
+            if (finished.empty()) {
                 done[a_index] = true;
                 return {};
             }
+            // A wrong file was deleted and is fetched again; one that is right but cannot move fails.
+            if (std::filesystem::exists(a_temporary))
+                return finished;
             existing = 0;
         }
         auto job = std::make_shared<Job>();
