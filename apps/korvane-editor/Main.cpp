@@ -2,11 +2,57 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "base/AtomicFile.h"
+#include "host/Settings.h"
 #include "host/tools/ModuleBuilder.h"
 #include "host/tools/ScriptApiDoc.h"
+#include "host/update/Packer.h"
+
+namespace {
+
+struct PackArguments {
+    std::filesystem::path project;
+    std::filesystem::path out;
+    int version = 0;
+    std::filesystem::path module;
+    std::filesystem::path settings;
+    std::filesystem::path sign;
+};
+
+// The settings as the host reads them: the project's own first, then the given file over them.
+int RunPack(const PackArguments& a_arguments) {
+    korvane::Settings settings;
+    const std::filesystem::path own = a_arguments.project / "settings.json";
+    if (std::filesystem::exists(own))
+        settings.Merge(own);
+    if (!a_arguments.settings.empty())
+        settings.Merge(a_arguments.settings);
+
+    korvane::PackOptions options;
+    options.project = a_arguments.project;
+    options.out = a_arguments.out;
+    options.version = a_arguments.version;
+    options.module = a_arguments.module;
+    options.key = settings.GetString("InitKorvane", "key");
+    options.defaultKey = settings.GetString("InitKorvane", "defaultKey");
+    if (!a_arguments.sign.empty()) {
+        std::ifstream pem(a_arguments.sign, std::ios::binary);
+        if (!pem)
+            throw korvane::PackError("cannot read " + a_arguments.sign.string());
+        options.signingKeyPem = std::string((std::istreambuf_iterator<char>(pem)), std::istreambuf_iterator<char>());
+    }
+    const korvane::VersionList list = korvane::Pack(options);
+    std::printf("wrote %s: version %d, %zu files\n", (a_arguments.out / "ver").string().c_str(), list.version,
+                list.files.size());
+    return 0;
+}
+
+}  // namespace
 
 // The editor's commands: each one does one job on a project and says what it wrote.
 int main(int a_argc, char** a_argv) {
@@ -20,6 +66,17 @@ int main(int a_argc, char** a_argv) {
     std::filesystem::path apiOut = "docs/script-api.md";
     CLI::App* scriptApi = app.add_subcommand("script-api", "write the script API reference from the bindings");
     scriptApi->add_option("--out", apiOut, "the file to write");
+
+    PackArguments pack;
+    CLI::App* packCommand = app.add_subcommand("pack", "pack a project's assets into a resource store");
+    packCommand->add_option("--project", pack.project, "the project folder")->required()->check(CLI::ExistingDirectory);
+    packCommand->add_option("--out", pack.out, "the folder to write ver, res and the files into")->required();
+    packCommand->add_option("--version", pack.version, "the resource version")->required();
+    packCommand->add_option("--module", pack.module, "the plain script module")->check(CLI::ExistingFile);
+    packCommand->add_option("--settings", pack.settings, "deployment settings, as the host takes them")
+        ->check(CLI::ExistingFile);
+    packCommand->add_option("--sign", pack.sign, "an Ed25519 private key in PEM to sign the module with")
+        ->check(CLI::ExistingFile);
 
     try {
         app.parse(a_argc, a_argv);
@@ -36,6 +93,11 @@ int main(int a_argc, char** a_argv) {
                 throw std::runtime_error(apiOut.string() + ": cannot be written");
             std::printf("wrote %s\n", apiOut.string().c_str());
         }
+        if (packCommand->parsed())
+            return RunPack(pack);
+    } catch (const korvane::SettingsError& error) {
+        std::fprintf(stderr, "korvane-editor: %s\n", error.what());
+        return 2;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "korvane-editor: %s\n", error.what());
         return 1;

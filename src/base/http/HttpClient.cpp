@@ -49,8 +49,15 @@ struct HttpClient::Transfer {
     }
 
     static std::size_t OnBody(char* a_data, std::size_t a_size, std::size_t a_count, void* a_self) {
-        static_cast<Transfer*>(a_self)->response.body.append(a_data, a_size * a_count);
-        return a_size * a_count;
+        auto* self = static_cast<Transfer*>(a_self);
+        if (!self->request.onBody) {
+            self->response.body.append(a_data, a_size * a_count);
+            return a_size * a_count;
+        }
+        long status = 0;
+        curl_easy_getinfo(self->easy, CURLINFO_RESPONSE_CODE, &status);
+        // Any count but the one given tells curl to stop.
+        return self->request.onBody(status, std::string_view(a_data, a_size * a_count)) ? a_size * a_count : 0;
     }
 
     // Keeps the reason phrase of the last status line, which curl does not report by itself.
@@ -124,6 +131,10 @@ void HttpClient::Send(HttpRequest a_request, Completion a_onDone) {
     if (request.timeoutSeconds > 0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
 
+    if (request.stallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(request.stallSeconds));
+    }
     const bool hasBody = request.method == HttpRequest::EMethod::Post || !request.body.empty();
     if (hasBody) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());

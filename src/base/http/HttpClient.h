@@ -21,6 +21,12 @@ struct HttpRequest {
     std::string body;
     /// The limit for the whole exchange, the reply included; 0 or less keeps the client's default.
     int timeoutSeconds = 0;
+    /// When set, the reply's body goes here piece by piece, with the status code of the reply it
+    /// belongs to, instead of into the response. Returning false ends the transfer with `Error`.
+    std::function<bool(long a_status, std::string_view a_piece)> onBody;
+    /// Ends the transfer with `TimedOut` once no byte has arrived for this many seconds; 0 or
+    /// less never does. For long downloads, where a limit on the whole exchange cannot be set.
+    int stallSeconds = 0;
 };
 
 struct HttpResponse {
