@@ -17,6 +17,7 @@
 #include "core/Utility.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Vector3.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 
@@ -26,11 +27,17 @@ namespace {
 /// The class tables of the static services: nothing is ever made of them.
 struct UtilityStatics {};
 
-// The scene's own types, bare: assets, sounds and components hand them out, and scripts pass them back.
+// The scene's own types, as far as the services take and give them: scripts hold and pass them back.
 void BindSceneTypes(ScriptDomain& a_domain) {
     a_domain.Class<Object>("Object");
     a_domain.Class<GameObject, Object>("GameObject");
     a_domain.Class<Component, Object>("Component");
+    a_domain.Value<Vector3>("Vector3")
+        .Constructor<>()
+        .Constructor<float, float, float>()
+        .Field("x", &Vector3::x)
+        .Field("y", &Vector3::y)
+        .Field("z", &Vector3::z);
 }
 
 void BindAssets(ScriptDomain& a_domain) {
@@ -214,6 +221,8 @@ void BindTexts(ScriptDomain& a_domain) {
 void BindUtility(ScriptDomain& a_domain) {
     namespace U = Utility;
     using Strings = std::optional<std::vector<std::string>>;
+    using Name = std::string_view;
+    using Any = const std::any&;
     a_domain.Class<UtilityStatics>("Utility")
         .StaticField("intRate", &U::intRate)
         .StaticField("floatRate", &U::floatRate)
@@ -278,9 +287,20 @@ void BindUtility(ScriptDomain& a_domain) {
         .Static("InitializeSensitiveWords", &U::InitializeSensitiveWords)
         .Static("InitializeSensitiveWordsFromText", &U::InitializeSensitiveWordsFromText)
         .Static("IsContainSensitiveWords", &U::IsContainSensitiveWords)
-        // Java objects: the arguments stop at the first nil, as they do in C++.
+        // Java objects: up to four arguments, which stop at the first nil, as they do in C++.
+        .Static("CreateAndroidJavaObject", [](Name a_name) { return JavaBridge::CreateAndroidJavaObject(a_name); })
         .Static("CreateAndroidJavaObject",
-                [](std::string_view a_name, std::any a_0, std::any a_1, std::any a_2, std::any a_3) {
+                [](Name a_name, Any a_0) { return JavaBridge::CreateAndroidJavaObject(a_name, {a_0}); })
+        .Static("CreateAndroidJavaObject",
+                [](Name a_name, Any a_0, Any a_1) {
+                    return JavaBridge::CreateAndroidJavaObject(a_name, {a_0, a_1});
+                })
+        .Static("CreateAndroidJavaObject",
+                [](Name a_name, Any a_0, Any a_1, Any a_2) {
+                    return JavaBridge::CreateAndroidJavaObject(a_name, {a_0, a_1, a_2});
+                })
+        .Static("CreateAndroidJavaObject",
+                [](Name a_name, Any a_0, Any a_1, Any a_2, Any a_3) {
                     return JavaBridge::CreateAndroidJavaObject(a_name, {a_0, a_1, a_2, a_3});
                 })
         .Static("GetAndroidJavaObject", &JavaBridge::GetAndroidJavaObject)
