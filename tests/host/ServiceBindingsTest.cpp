@@ -20,7 +20,7 @@
 namespace korvane {
 namespace {
 
-// Each file in lua/ runs in a domain with everything bound and the asset loader on the sample's
+// Each file in services/ runs in a domain with everything bound and the asset loader on the sample's
 // assets. A file is a list of cases, `case("name", function() ... end)`; every case runs, and each
 // failure is reported with its Lua traceback.
 constexpr const char* kPrelude = R"lua(
@@ -72,7 +72,7 @@ TEST_P(ServiceCases, Pass) {
     ScriptDomain domain;
     BindAll(domain);
     domain.Run(kPrelude, "prelude");
-    domain.Run(ReadFile(kSource / "tests/host/lua" / GetParam()), "lua/" + GetParam());
+    domain.Run(ReadFile(kSource / "tests/host/services" / GetParam()), "services/" + GetParam());
     const auto name = domain.Function<std::string(int)>("CaseName");
     const auto run = domain.Function<void(int)>("RunCase");
     const int cases = domain.Function<int()>("CaseCount")();
@@ -88,7 +88,7 @@ TEST_P(ServiceCases, Pass) {
 
 std::vector<std::string> LuaFiles() {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(kSource / "tests/host/lua"))
+    for (const auto& entry : std::filesystem::directory_iterator(kSource / "tests/host/services"))
         if (entry.path().extension() == ".lua")
             files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
