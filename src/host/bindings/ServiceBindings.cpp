@@ -314,7 +314,7 @@ void BindUtility(ScriptDomain& a_domain) {
         .Field("loop", &U::voiceTableData::loop)
         .Field("volume", &U::voiceTableData::volume);
 
-    a_domain.Class<IJavaObject>("AndroidJavaObject")
+    a_domain.Class<IJavaObject>("IJavaObject")
         .Method("CallBool", &IJavaObject::CallBool)
         .Method("CallInt", &IJavaObject::CallInt)
         .Method("CallString", &IJavaObject::CallString)
