@@ -10,6 +10,7 @@ local frames = 0
 
 function Program.RunGame()
   print(Greeting.Hello(InitKorvane.Instance.language))
+  require("GameData").Load(InitKorvane.Instance.language)
 
   -- Battle logic runs once a frame through the battle hook.
   BattleStateManager.Get().onUpdate = function()

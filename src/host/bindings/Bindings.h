@@ -6,6 +6,7 @@ class ScriptDomain;
 
 /// What scripts see, one function per area; each binds its area's types as lists of members.
 void BindCore(ScriptDomain& a_domain);
+void BindServices(ScriptDomain& a_domain);
 void BindHost(ScriptDomain& a_domain);
 void BindNet(ScriptDomain& a_domain);
 void BindSockets(ScriptDomain& a_domain);
@@ -14,6 +15,7 @@ void BindBattle(ScriptDomain& a_domain);
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
     BindCore(a_domain);
+    BindServices(a_domain);
     BindHost(a_domain);
     BindNet(a_domain);
     BindSockets(a_domain);
