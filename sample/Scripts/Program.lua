@@ -37,9 +37,7 @@ function Program.RunGame()
 
   -- The lobby login, where scripts see the messages and the tables; with no lobby listening, the
   -- failure callback prints the state and the text.
-  if Pb and JsonBase then
-    Login.Post("127.0.0.1", 9550)
-  end
+  Login.Post("127.0.0.1", 9550)
 
   -- Timers run on real time; this one ends the sample after half a second.
   TimerManager.Get():CreateTimer(0.5, 1, function(id)

@@ -260,6 +260,7 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGTERM, SIG_DFL);
         }
         host = HostEnvironment{};
+        TimerManager::SetRealTimeSource(nullptr);
         SetRenderAssetLoader(nullptr);
     }
     InitKorvane::ResetStatics();
