@@ -168,8 +168,12 @@ Json ParseStrict(const std::string& a_path, std::string_view a_text) {
 
 BaseTable* BaseTable::Load(const std::string& a_strPath) {
     auto& tables = LoadedTables();
-    if (const auto found = tables.find(a_strPath); found != tables.end())
-        return found->second->GetAsset<BaseTable>();
+    // A table cached from a loader that has since gone is loaded again from the current one.
+    if (const auto found = tables.find(a_strPath); found != tables.end()) {
+        if (!found->second->IsOrphaned())
+            return found->second->GetAsset<BaseTable>();
+        tables.erase(found);
+    }
     std::shared_ptr<AssetRequest> request = CoreAssets::Load(a_strPath, kAssetKind);
     // A file that is there but is no table is the data's fault, and the caller must hear of it;
     // a path with no file is an answer of its own, and is kept like any other.

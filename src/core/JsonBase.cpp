@@ -15,7 +15,7 @@ std::shared_ptr<AssetRequest> ms_LoadedJson;
 }  // namespace
 
 JsonBase* JsonBase::Load() {
-    if (ms_LoadedJson)
+    if (ms_LoadedJson && !ms_LoadedJson->IsOrphaned())
         return ms_LoadedJson->GetAsset<JsonBase>();
     std::shared_ptr<AssetRequest> request = CoreAssets::Load(AppConst::CmdAssetPath, kAssetKind);
     if (!request->GetError().empty() && CoreAssets::Exists(AppConst::CmdAssetPath, kAssetKind))

@@ -104,6 +104,13 @@ void TR::Remove(EType a_eType) {
             table.table.clear();
 }
 
+void TR::Reset() {
+    State& state = Tr();
+    state.current = &state.empty;
+    state.tables.clear();
+    state.paths.clear();
+}
+
 void TR::SetCurrent(EType a_eType) {
     Tr().current = &TableOf(a_eType).table;
 }

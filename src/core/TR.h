@@ -36,6 +36,8 @@ public:
     static bool Add(const std::string& a_strPath, EType a_type);
     /// Empties the language's table; the paths added stay recorded.
     static void Remove(EType a_eType);
+    /// Forgets every language, every loaded path and the current choice: a new run starts with no texts.
+    static void Reset();
     /// The language's table, made empty if it was never added, becomes the current one.
     static void SetCurrent(EType a_eType);
     static bool IsValid(EType a_eType);

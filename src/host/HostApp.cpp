@@ -10,6 +10,7 @@
 
 #include "base/ErrorLog.h"
 #include "core/CoreAssets.h"
+#include "core/TR.h"
 #include "core/TimerManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
@@ -142,6 +143,7 @@ void RequestHostStop() {
 int RunHost(const LaunchOptions& a_options) {
     g_stopRequested = false;
     RegisterHostTypes();
+    TR::Reset();
     EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
     if (!a_options.streaming.empty()) {
         std::fprintf(stderr, "korvane: --streaming: this build starts only from a project\n");

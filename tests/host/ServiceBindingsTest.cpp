@@ -55,6 +55,9 @@ protected:
     ServiceCases() : m_loader(std::make_unique<FolderFileSource>((kSource / "sample/Assets").string())) {
         m_loader.AttachToWorld();
         CoreAssets::SetLoader(&m_loader);
+        // Start from no texts and no command table, whatever ran before in this process.
+        JsonBase::UnLoad();
+        TR::Reset();
     }
     ~ServiceCases() override {
         AudioManager::Destroy();

@@ -36,6 +36,8 @@ public:
     T* GetAsset() const {
         return dynamic_cast<T*>(GetAsset());
     }
+    /// True once the loader that made the request is gone: a cache holding it should load afresh.
+    bool IsOrphaned() const { return m_state.expired(); }
     /// Gives up the claim; at the last one the asset is unloaded. Releasing twice does nothing, and
     /// a pending completion is not called after it.
     void Release();
