@@ -6,12 +6,14 @@ class ScriptDomain;
 
 /// What scripts see, one function per area; each binds its area's types as lists of members.
 void BindCore(ScriptDomain& a_domain);
+void BindMath(ScriptDomain& a_domain);
 void BindHost(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
     BindCore(a_domain);
+    BindMath(a_domain);
     BindHost(a_domain);
     BindBattle(a_domain);
 }
