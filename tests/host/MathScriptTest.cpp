@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +233,95 @@ void SpatialExpectations(Expectations& e) {
     e.Vec("step", LVector3(true, step.x, step.y, step.z));
     paths.RemoveDStarLite("unit");
     paths.ClearMap();
+}
+
+// Every member of the maths, called with wrong arguments: each call ends in a result or in a Lua
+// error that names the member, never in a crash (run it under the sanitizers too).
+TEST(MathBindings, EveryMemberSurvivesWrongArguments) {
+    using QuadTree::QTreeManager;
+    constexpr const char* kWalker = R"lua(
+local wrong = {false, {}, "x", 1.5, 1 << 40, -1, 0, function() end, LFloat.zero, LVector3.zero}
+local ops = {
+  __add = function(a, b) return a + b end, __sub = function(a, b) return a - b end,
+  __mul = function(a, b) return a * b end, __div = function(a, b) return a / b end,
+  __unm = function(a) return -a end, __lt = function(a, b) return a < b end,
+  __le = function(a, b) return a <= b end, __eq = function(a, b) return a == b end,
+  __tostring = function(a) return tostring(a) end,
+}
+local function check(label, ok, message)
+  -- Lua may call the other operand's operator, so an operator's error may name that one.
+  local named = tostring(message):find(label, 1, true) or (label:find(".__", 1, true) and
+    tostring(message):find("%.__%a+: "))
+  if not ok and not named then
+    error("an error of " .. label .. " does not name it: " .. tostring(message), 0)
+  end
+end
+subjects = {
+  LFloat = LFloat.one, LVector2 = LVector2.one, LVector3 = LVector3.one, LVector2Int = LVector2Int(1, 2),
+  LVector3Int = LVector3Int(1, 2, 3), Vector3Int = Vector3Int(1, 2, 3), LAxis2D = LAxis2D.identity,
+  LAxis3D = LAxis3D.identity, LMatrix33 = LMatrix33.identity, LQuaternion = LQuaternion.identity,
+  LRect = LRect(0, 0, 1, 1), Random = Random(3), Vector2 = Vector2(), Vector3 = Vector3(), Rect = Rect(),
+  Circle = Circle(), Rectangle = Rectangle(), Shape = Circle(), GeometryResult = GeometryResult(),
+  QTreeElement = QTreeElement(), QTreeManager = QTreeManager.Insatnce(), DStarLiteNode = DStarLiteNode(),
+  DStarLiteManager = DStarLiteManager.Get(), MapBorder = MapBorder(), RectVertex = RectVertex(),
+  Displacement = Displacement(), EntityPosition = EntityPosition(), NetJitterTime = NetJitterTime(),
+}
+local root = QTreeManager.Insatnce():CreateQTreeRoot(0)
+root:InitRect(-4, -4, 8, 8)
+subjects.QTree = root
+function Walk(path, member, kind)
+  local T, subject = rawget(_G, path), subjects[path]
+  local label = path .. "." .. (kind == "Constructor" and "new" or member)
+  for _, a in ipairs(wrong) do
+    for _, b in ipairs(wrong) do
+      if kind == "Method" then
+        check(label, pcall(T[member], subject, a))
+        check(label, pcall(T[member], subject, a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Static" then
+        check(label, pcall(T[member], a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Constructor" then
+        check(label, pcall(T, a, b))
+        check(label, pcall(T, a))
+      elseif kind == "Property" or kind == "Field" then
+        check(label, pcall(function() subject[member] = a end))
+        check(label, pcall(function() return subject[member] end))
+      elseif kind == "StaticField" or kind == "StaticProperty" then
+        check(label, pcall(function() T[member] = a end))
+      elseif kind == "Operator" and ops[member] then
+        check(label, pcall(ops[member], subject, a))
+        if member ~= "__unm" and member ~= "__tostring" then check(label, pcall(ops[member], a, subject)) end
+      end
+    end
+  end
+end
+)lua";
+    ScriptDomain domain;
+    BindAll(domain);
+    domain.Run(kWalker, "walker.lua");
+    const auto walk = domain.Function<void(std::string, std::string, std::string)>("Walk");
+    domain.Run("function HasSubject(path) return subjects[path] ~= nil end", "subjects.lua");
+    const auto has = domain.Function<bool(std::string)>("HasSubject");
+    const char* const kinds[] = {"Constructor", "Method",      "Static",         "Property",
+                                 "Field",       "StaticField", "StaticProperty", "Operator"};
+    const std::set<std::string> families = {"LMath",   "LMathExtension", "HashCodeExtension", "PrimerLUT", "LUTSinCos",
+                                            "LUTAcos", "LUTAsin",        "LUTAtan2",          "Geometry"};
+    std::vector<std::array<std::string, 3>> members;
+    for (const script::ClassInfo& info : domain.Registry().Classes())
+        if (has(info.name) || families.count(info.name))
+            for (const MemberInfo& member : info.listed)
+                members.push_back({info.name, member.name, kinds[static_cast<int>(member.kind)]});
+    EXPECT_GT(members.size(), 400u);
+    for (const auto& [path, member, kind] : members) {
+        try {
+            walk(path, member, kind);
+        } catch (const ScriptError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    QTreeManager::Insatnce().Init();
+    DStarLiteManager::Get().ClearMap();
 }
 
 std::string ReadFile(const std::filesystem::path& a_path) {

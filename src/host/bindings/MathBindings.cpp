@@ -735,9 +735,9 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("UpdateObs", &QTreeElement::UpdateObs)
         .Method("IsPass", &QTreeElement::IsPass);
 
+    // Nodes come from the manager alone (`CreateQTreeRoot`): the pool keeps every node it made, so a
+    // node a script holds stays valid after `Clear`, and the pool never takes in a node it does not own.
     a_domain.Class<QTree>("QTree")
-        .Constructor<>()
-        .Constructor<int32_t>()
         .Field("x", &QTree::x)
         .Field("y", &QTree::y)
         .Field("width", &QTree::width)
