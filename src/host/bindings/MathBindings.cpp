@@ -720,10 +720,7 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Field("shape", &QTreeElement::shape)
         .Field("pass", &QTreeElement::pass)
         .Field("strPos", &QTreeElement::strPos)
-        .Property("nearObs",
-                  [](const QTreeElement& a_self) {
-                      return std::vector<int32_t>(a_self.nearObs.begin(), a_self.nearObs.end());
-                  })
+        .Field("nearObs", &QTreeElement::nearObs)
         .Property("posX", &QTreeElement::GetPosX, &QTreeElement::SetPosX)
         .Property("posY", &QTreeElement::GetPosY, &QTreeElement::SetPosY)
         .Method("UpdatePosition", static_cast<void (QTreeElement::*)(int32_t, int32_t)>(&QTreeElement::UpdatePosition))

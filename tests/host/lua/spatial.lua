@@ -46,6 +46,8 @@ case("a quadtree built and queried from a script", function()
   assert(around[1] == element, "the list holds the element itself")
   element.pass = {"a", "b"}
   assert(element:IsPass("b") and not element:IsPass("c"))
+  element:UpdateObs(1, true)
+  assert(#element.nearObs == 4 and element.nearObs[2] == true and element.nearObs[1] == false, "sides as booleans")
   expect_error("QTreeElement.UpdateObs", function() element:UpdateObs(4, true) end)
   root:Clear()
   root:Clear()
