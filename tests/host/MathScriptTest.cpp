@@ -118,6 +118,9 @@ void ScalarExpectations(Expectations& e) {
     Random random(1);
     e.Int("firstNext", random.Next());
     e.Int("secondNext", random.Next());
+    random.Next();
+    e.Bool("seedTopBit", (random.randSeed >> 63) != 0);
+    e.Int("laterNext", random.Next());
     Random ranged(7);
     e.Int("range", ranged.Range(10, 20));
     e.Raw("rangeF", ranged.Range(LFloat::zero, LFloat(3)));

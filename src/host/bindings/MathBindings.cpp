@@ -289,7 +289,11 @@ void BindRandom(ScriptDomain& a_domain) {
     a_domain.Class<Random>("Random")
         .Constructor<>()
         .Constructor<uint32_t>()
-        .Field("randSeed", &Random::randSeed)
+        // The state uses all 64 bits; a Lua integer holds them as they are (above 2^63 it reads negative),
+        // so a seed read and written back is the same seed.
+        .Property(
+            "randSeed", [](const Random& a_self) { return static_cast<int64_t>(a_self.randSeed); },
+            [](Random& a_self, int64_t a_seed) { a_self.randSeed = static_cast<uint64_t>(a_seed); })
         .Method("Next", static_cast<uint32_t (Random::*)()>(&Random::Next))
         .Method("Next", static_cast<int32_t (Random::*)(int32_t)>(&Random::Next))
         .Method("Next", static_cast<uint32_t (Random::*)(uint32_t)>(&Random::Next))
