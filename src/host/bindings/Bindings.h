@@ -1,5 +1,8 @@
 #pragma once
 
+// How an LFloat parameter reads a script's value; every binding file sees the same rule.
+#include "host/bindings/MathValues.h"
+
 namespace korvane {
 
 class ScriptDomain;

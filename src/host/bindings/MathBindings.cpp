@@ -1,7 +1,3 @@
-// clang-format off
-#include "host/bindings/MathValues.h"
-// clang-format on
-
 #include <memory>
 #include <span>
 #include <string>

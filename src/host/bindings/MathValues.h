@@ -5,7 +5,8 @@
 
 // Scripts may pass a whole number wherever the battle maths takes an `LFloat`, as C++ does by the
 // implicit `LFloat(int)`: 3 is 3.0. An `LFloat` itself is the exact match, so an overload that takes an
-// int still wins for an integer. Every file that binds members taking an `LFloat` includes this first.
+// int still wins for an integer. host/bindings/Bindings.h includes this, so that every binding file reads
+// an `LFloat` parameter by the same rule.
 
 namespace korvane::script {
 
