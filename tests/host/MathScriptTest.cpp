@@ -196,6 +196,15 @@ void SpatialExpectations(Expectations& e) {
     const GeometryResult reversed = Geometry::ShapCoincide(&ball, &block);
     e.Bool("reversed", reversed.result);
 
+    QTree node;
+    node.InitRect(-8, -8, 16, 16);
+    QTreeElement probe;
+    probe.UpdatePosition(2000, 0);
+    const QuadrantList quadrants = QTreeManager::GetTargetQuadrantIndex(node, probe);
+    e.Int("quadrants", quadrants.count);
+    e.Int("firstQuadrant", quadrants.items[0]);
+    e.Bool("inside", quadrants.inside);
+
     MapBorder border;
     border.Update(0, 4, 0, 4);
     e.Raw("xMax", border.xMax);
@@ -268,6 +277,7 @@ subjects = {
   QTreeElement = QTreeElement(), QTreeManager = QTreeManager.Insatnce(), DStarLiteNode = DStarLiteNode(),
   DStarLiteManager = DStarLiteManager.Get(), MapBorder = MapBorder(), RectVertex = RectVertex(),
   Displacement = Displacement(), EntityPosition = EntityPosition(), NetJitterTime = NetJitterTime(),
+  QuadrantList = QuadrantList(),
 }
 local root = QTreeManager.Insatnce():CreateQTreeRoot(0)
 root:InitRect(-4, -4, 8, 8)

@@ -755,6 +755,13 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("InitRect", static_cast<void (QTree::*)(LFloat, LFloat, LFloat, LFloat)>(&QTree::InitRect))
         .Method("Clear", &QTree::Clear);
 
+    a_domain.Value<QuadTree::QuadrantList>("QuadrantList")
+        .Constructor<>()
+        .Property("items", [](const QuadTree::QuadrantList& a_self) { return ToVector(a_self.items); })
+        .Field("count", &QuadTree::QuadrantList::count)
+        .Field("inside", &QuadTree::QuadrantList::inside)
+        .Method("empty", &QuadTree::QuadrantList::empty);
+
     using Element = const std::shared_ptr<QTreeElement>&;
     a_domain.Class<QTreeManagerFacade>("QTreeManager")
         .StaticField("MAXDEPTH", &QTreeManager::MAXDEPTH)
@@ -786,6 +793,7 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("SplitQTree", Forward<QTreeManagerFacade>(&QTreeManager::SplitQTree))
         .Method("CreateChildNode", Forward<QTreeManagerFacade>(&QTreeManager::CreateChildNode))
         .Method("FindTargetAroundObjs", Forward<QTreeManagerFacade>(&QTreeManager::FindTargetAroundObjs))
+        .Static("GetTargetQuadrantIndex", &QTreeManager::GetTargetQuadrantIndex)
         .Static("IsNodeInRange",
                 static_cast<bool (*)(const QTreeElement&, const QTreeElement&)>(&QTreeManager::IsNodeInRange))
         .Static("IsNodeInRange",
