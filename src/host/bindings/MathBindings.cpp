@@ -299,22 +299,20 @@ void BindRandom(ScriptDomain& a_domain) {
         .Property("value", &Random::GetValue);
 }
 
-/// The engine's float types as the maths hands them to the view.
+/// The engine's float types as the maths hands them to the view; a script makes one empty and sets
+/// its fields.
 void BindEngineValues(ScriptDomain& a_domain) {
     a_domain.Value<EngineVector2>("Vector2")
         .Constructor<>()
-        .Constructor<float, float>()
         .Field("x", &EngineVector2::x)
         .Field("y", &EngineVector2::y);
     a_domain.Value<EngineVector3>("Vector3")
         .Constructor<>()
-        .Constructor<float, float, float>()
         .Field("x", &EngineVector3::x)
         .Field("y", &EngineVector3::y)
         .Field("z", &EngineVector3::z);
     a_domain.Value<EngineRect>("Rect")
         .Constructor<>()
-        .Constructor<float, float, float, float>()
         .Field("x", &EngineRect::x)
         .Field("y", &EngineRect::y)
         .Field("width", &EngineRect::width)
