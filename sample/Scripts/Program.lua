@@ -8,13 +8,21 @@ HotUpdateScripts.Program = Program
 
 local frames = 0
 
+-- A unit of the battle, moved with the fixed-point maths so that every client reaches the same bits.
+local position = LVector3.zero
+local heading = LQuaternion.Euler(0, 30, 0)
+local speed = LFloat(true, 1500) * LFloat.half -- 0.75 units a second
+local frameTime = LFloat(true, 33)
+
 function Program.RunGame()
   print(Greeting.Hello(InitKorvane.Instance.language))
   require("GameData").Load(InitKorvane.Instance.language)
+  print(speed._val, LMath.Sin(LMath.PIHalf):ToFloat())
 
   -- Battle logic runs once a frame through the battle hook.
   BattleStateManager.Get().onUpdate = function()
     frames = frames + 1
+    position = position + (heading * LVector3.forward) * (speed * frameTime)
   end
 
   -- Events defined by the host, and one of the module's own.
@@ -42,6 +50,8 @@ function Program.RunGame()
   -- Timers run on real time; this one ends the sample after half a second.
   TimerManager.Get():CreateTimer(0.5, 1, function(id)
     print("timer " .. id .. " after " .. frames .. " frames")
+    local angle = LMathExtension.GetAngle(position.x, position.z)
+    print("the unit walked to " .. tostring(position) .. ", " .. tostring(angle) .. " degrees from +z")
     Application.Quit()
   end)
 end

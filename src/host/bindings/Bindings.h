@@ -1,5 +1,8 @@
 #pragma once
 
+// How an LFloat parameter reads a script's value; every binding file sees the same rule.
+#include "host/bindings/MathValues.h"
+
 namespace korvane {
 
 class ScriptDomain;
@@ -7,6 +10,7 @@ class ScriptDomain;
 /// What scripts see, one function per area; each binds its area's types as lists of members.
 void BindCore(ScriptDomain& a_domain);
 void BindServices(ScriptDomain& a_domain);
+void BindMath(ScriptDomain& a_domain);
 void BindHost(ScriptDomain& a_domain);
 void BindNet(ScriptDomain& a_domain);
 void BindSockets(ScriptDomain& a_domain);
@@ -16,6 +20,7 @@ void BindBattle(ScriptDomain& a_domain);
 inline void BindAll(ScriptDomain& a_domain) {
     BindCore(a_domain);
     BindServices(a_domain);
+    BindMath(a_domain);
     BindHost(a_domain);
     BindNet(a_domain);
     BindSockets(a_domain);
