@@ -27,7 +27,7 @@ namespace {
 
 using namespace QMath;
 
-// Each file in lua/ runs in a domain made by BindAll. Its cases compare what the bound maths answer in
+// Each file in math/ runs in a domain made by BindAll. Its cases compare what the bound maths answer in
 // Lua with `expect`, a table of the same computations done here in C++.
 constexpr const char* kPrelude = R"lua(
 cases = {}
@@ -233,7 +233,7 @@ void SpatialExpectations(Expectations& e) {
     }
     e.Int("jitter", jitter.GetJitterLength());
 
-    DStarLiteManager& paths = DStarLiteManager::Get();
+    DStarLiteManager& paths = *DStarLiteManager::Get();
     paths.CreateMap(5, 5, 0, 0);
     paths.AddBlock(2000, 1000);
     paths.AddBlock(2000, 2000);
@@ -334,7 +334,7 @@ end
         }
     }
     QTreeManager::Insatnce().Init();
-    DStarLiteManager::Get().ClearMap();
+    DStarLiteManager::Get()->ClearMap();
 }
 
 std::string ReadFile(const std::filesystem::path& a_path) {
@@ -345,7 +345,7 @@ std::string ReadFile(const std::filesystem::path& a_path) {
 }
 
 std::filesystem::path CaseFolder() {
-    return std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/lua";
+    return std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/math";
 }
 
 class MathScript : public testing::TestWithParam<std::string> {};
@@ -360,7 +360,7 @@ TEST_P(MathScript, MatchesTheMathsInCpp) {
     BindAll(domain);
     domain.Run(kPrelude, "prelude");
     domain.Run(expectations.Chunk(), "expect");
-    domain.Run(ReadFile(CaseFolder() / GetParam()), "lua/" + GetParam());
+    domain.Run(ReadFile(CaseFolder() / GetParam()), "math/" + GetParam());
     domain.Run(
         "function CaseCount() return #cases end function CaseName(i) return cases[i].name end "
         "function RunCase(i) cases[i].body() collectgarbage() end",

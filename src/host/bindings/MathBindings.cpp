@@ -58,7 +58,7 @@ struct QTreeManagerFacade {
     static QTreeManager& Instance() { return QTreeManager::Insatnce(); }
 };
 struct DStarLiteManagerFacade {
-    static DStarLiteManager& Instance() { return DStarLiteManager::Get(); }
+    static DStarLiteManager& Instance() { return *DStarLiteManager::Get(); }
 };
 
 template <class Facade>
@@ -225,10 +225,10 @@ void BindLMathExtension(ScriptDomain& a_domain) {
         .Static("BackVec", &LMathExtension::BackVec)
         .Static("Abs", &LMathExtension::Abs)
         .Static("ToVector2", &LMathExtension::ToVector2)
-        .Static("ToVector3", static_cast<EngineVector3 (*)(V2)>(&LMathExtension::ToVector3))
-        .Static("ToVector3", static_cast<EngineVector3 (*)(V3)>(&LMathExtension::ToVector3))
-        .Static("ToVector3XZ", static_cast<EngineVector3 (*)(V2, LFloat)>(&LMathExtension::ToVector3XZ))
-        .Static("ToVector3XZ", static_cast<EngineVector3 (*)(V2)>(&LMathExtension::ToVector3XZ))
+        .Static("ToVector3", static_cast<Vector3 (*)(V2)>(&LMathExtension::ToVector3))
+        .Static("ToVector3", static_cast<Vector3 (*)(V3)>(&LMathExtension::ToVector3))
+        .Static("ToVector3XZ", static_cast<Vector3 (*)(V2, LFloat)>(&LMathExtension::ToVector3XZ))
+        .Static("ToVector3XZ", static_cast<Vector3 (*)(V2)>(&LMathExtension::ToVector3XZ))
         .Static("ToRect", &LMathExtension::ToRect);
 }
 
@@ -299,24 +299,16 @@ void BindRandom(ScriptDomain& a_domain) {
         .Property("value", &Random::GetValue);
 }
 
-/// The engine's float types as the maths hands them to the view; a script makes one empty and sets
-/// its fields.
+/// The engine's float types as the maths hands them to the view (the 3D vector is bound with the
+/// services); a script makes one empty and sets its fields.
 void BindEngineValues(ScriptDomain& a_domain) {
-    a_domain.Value<EngineVector2>("Vector2")
+    a_domain.Value<Vector2>("Vector2").Constructor<>().Field("x", &Vector2::x).Field("y", &Vector2::y);
+    a_domain.Value<Rect>("Rect")
         .Constructor<>()
-        .Field("x", &EngineVector2::x)
-        .Field("y", &EngineVector2::y);
-    a_domain.Value<EngineVector3>("Vector3")
-        .Constructor<>()
-        .Field("x", &EngineVector3::x)
-        .Field("y", &EngineVector3::y)
-        .Field("z", &EngineVector3::z);
-    a_domain.Value<EngineRect>("Rect")
-        .Constructor<>()
-        .Field("x", &EngineRect::x)
-        .Field("y", &EngineRect::y)
-        .Field("width", &EngineRect::width)
-        .Field("height", &EngineRect::height);
+        .Field("x", &Rect::x)
+        .Field("y", &Rect::y)
+        .Field("width", &Rect::width)
+        .Field("height", &Rect::height);
 }
 
 void BindLVector3(ScriptDomain& a_domain) {
@@ -746,7 +738,7 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Field("isLeaf", &QTree::isLeaf)
         .Field("childList", &QTree::childList)
         .Method("GetChildNode",
-                [](QTree& a_self, int32_t a_index) -> QTree* {
+                [](QTree& a_self, int32_t a_index) -> std::shared_ptr<QTree> {
                     return a_index >= 0 && a_index < 4 ? a_self.childNodes[static_cast<std::size_t>(a_index)] : nullptr;
                 })
         .Method("InitRect", static_cast<void (QTree::*)(int32_t, int32_t, int32_t, int32_t)>(&QTree::InitRect))
