@@ -1,5 +1,6 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 
 namespace korvane {
@@ -12,6 +13,7 @@ TypeRegistry& TypeRegistry::Get() {
         registry.m_seeded = true;
         registry.Register<Component>();
         registry.Register<Transform>();
+        registry.Register<AudioSource>();
     }
     return registry;
 }
