@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../engine/EngineTestSupport.h"
+#include "AnimationTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -15,18 +16,7 @@
 namespace korvane {
 namespace {
 
-class MemoryFiles final : public IFileSource {
-public:
-    explicit MemoryFiles(std::map<std::string, std::string> a_files) : m_files(std::move(a_files)) {}
-    bool Exists(const std::string& a_path) const override { return m_files.contains(a_path); }
-    std::optional<std::string> Read(const std::string& a_path) const override {
-        const auto found = m_files.find(a_path);
-        return found == m_files.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-
-private:
-    std::map<std::string, std::string> m_files;
-};
+using test::MemoryFiles;
 
 void PutLe(std::string& a_out, std::uint32_t a_value, int a_bytes) {
     for (int i = 0; i < a_bytes; ++i)

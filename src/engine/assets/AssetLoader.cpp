@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Timeline.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/audio/AudioClip.h"
@@ -107,6 +110,9 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
                          TemplateAsset::Parse(a_path, a_bytes, a_loader, TemplateAsset::EForm::Template));
                  });
     AudioClip::RegisterKind(*this);
+    AnimationClip::RegisterKind(*this);
+    TimelineAsset::RegisterKind(*this);
+    AnimatorController::RegisterKind(*this);
     RegisterKind(kSceneKind, {".scene"}, [](const std::string& a_path, std::string a_bytes, AssetLoader& a_loader) {
         return std::unique_ptr<Asset>(TemplateAsset::Parse(a_path, a_bytes, a_loader, TemplateAsset::EForm::Scene));
     });

@@ -1,5 +1,7 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Director.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 
@@ -14,6 +16,8 @@ TypeRegistry& TypeRegistry::Get() {
         registry.Register<Component>();
         registry.Register<Transform>();
         registry.Register<AudioSource>();
+        registry.Register<PlayableDirector>();
+        registry.Register<Animator>();
     }
     return registry;
 }
