@@ -11,6 +11,8 @@ bool AudioDevice::Open() {
     if (ms_tried)
         return ms_open;
     ms_tried = true;
+    if (ms_withoutSoundCard)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "korvane: no sound device (%s); the game runs silent\n", SDL_GetError());
         return false;
