@@ -8,6 +8,7 @@
 #include "engine/assets/FileSource.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 
 namespace korvane::test {
 
@@ -32,9 +33,12 @@ public:
     static void Describe(Type<CueRecorder>& a_type) { a_type.Method("OnCue", &CueRecorder::OnCue); }
     void OnCue(const FieldValue& a_argument) {
         cues.push_back(a_argument.Is<std::string>() ? a_argument.AsString() : "");
+        if (destroyOnCue)
+            DestroyImmediate(GetGameObject());
     }
 
     std::vector<std::string> cues;
+    bool destroyOnCue = false;
 };
 
 }  // namespace korvane::test

@@ -133,6 +133,16 @@ TEST_F(DirectorTest, DirectorSurvivesItsBoundObjectGoing) {
     EXPECT_FLOAT_EQ(X(), 1.f);
 }
 
+TEST_F(DirectorTest, EventMayDestroyTheDirectorsOwnObject) {
+    director->SetWrapMode(EDirectorWrapMode::Loop);
+    director->Play();
+    cues->destroyOnCue = true;
+    const ObjectId id = director->GetId();
+    for (int frame = 0; frame < 5; ++frame)
+        world.RunFrame();
+    EXPECT_EQ(Object::Resolve(id), nullptr);
+}
+
 TEST_F(DirectorTest, DamagedTimelineIsAnErrorNamingTheFileAndPlace) {
     test::CapturedErrors errors;
     const std::pair<const char*, const char*> cases[] = {

@@ -59,6 +59,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> a_control
     m_controller = std::move(a_controller);
     m_controllerPath = m_controller ? m_controller->GetPath() : std::string();
     m_values.clear();
+    m_retiredLayers = std::move(m_layers);
     m_layers.clear();
     if (!m_controller)
         return;
@@ -240,6 +241,7 @@ void Animator::Play(std::string_view a_state, int a_layer, float a_normalizedTim
 }
 
 void Animator::Update(float a_seconds) {
+    m_retiredLayers.clear();
     if (!m_controller)
         return;
     const Handle<Component> self(this);

@@ -117,6 +117,9 @@ private:
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<Value> m_values;
     std::vector<LayerRun> m_layers;
+    // The layers of a controller replaced from inside one of its own behaviours, kept until the next
+    // step so that the calling behaviour outlives its call.
+    std::vector<LayerRun> m_retiredLayers;
     float m_speed = 1;
 };
 

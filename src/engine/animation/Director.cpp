@@ -102,8 +102,10 @@ void PlayableDirector::Play() {
     if (m_state == EPlayState::Playing)
         return;
     m_state = EPlayState::Playing;
+    const Handle<Component> self(this);
     EvaluateAt(m_time, m_eventsDone);
-    Notify(played);
+    if (self)
+        Notify(played);
 }
 
 void PlayableDirector::Stop() {
@@ -168,11 +170,11 @@ GameObject* PlayableDirector::GetGenericBinding(std::string_view a_track) const 
     return nullptr;
 }
 
-std::vector<GameObject*> PlayableDirector::Bound() const {
-    std::vector<GameObject*> bound;
+std::vector<Handle<GameObject>> PlayableDirector::Bound() const {
+    std::vector<Handle<GameObject>> bound;
     if (m_timeline)
         for (const TimelineTrack& track : m_timeline->GetTracks())
-            bound.push_back(GetGenericBinding(track.name));
+            bound.emplace_back(GetGenericBinding(track.name));
     return bound;
 }
 

@@ -99,7 +99,7 @@ protected:
 private:
     void EvaluateAt(double a_time, double a_eventsFrom);
     void Notify(const Callback<void(PlayableDirector&)>& a_event);
-    std::vector<GameObject*> Bound() const;
+    std::vector<Handle<GameObject>> Bound() const;
 
     std::string m_assetPath;
     std::shared_ptr<const TimelineAsset> m_timeline;

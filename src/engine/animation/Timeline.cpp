@@ -109,10 +109,12 @@ const TimelineTrack* TimelineAsset::FindTrack(std::string_view a_name) const {
     return nullptr;
 }
 
-void TimelineAsset::Evaluate(const std::vector<GameObject*>& a_bindings, double a_time, double a_eventsFrom) const {
+void TimelineAsset::Evaluate(const std::vector<Handle<GameObject>>& a_bindings, double a_time,
+                             double a_eventsFrom) const {
     const float time = static_cast<float>(a_time);
     for (std::size_t i = 0; i < m_tracks.size() && i < a_bindings.size(); ++i) {
-        const Handle<GameObject> bound(a_bindings[i]);
+        // A handle each time: an earlier track's event may have destroyed this object.
+        const Handle<GameObject>& bound = a_bindings[i];
         GameObject* object = bound.Get();
         if (!object || object->IsDestroying())
             continue;

@@ -56,7 +56,7 @@ public:
 
     /// Poses the bound objects at `a_time`, and with `a_eventsFrom` below `a_time`, sends the events in
     /// (`a_eventsFrom`, `a_time`]. `a_bindings` holds one object per track, null for an unbound one.
-    void Evaluate(const std::vector<GameObject*>& a_bindings, double a_time, double a_eventsFrom) const;
+    void Evaluate(const std::vector<Handle<GameObject>>& a_bindings, double a_time, double a_eventsFrom) const;
 
 private:
     float m_duration = 0;
