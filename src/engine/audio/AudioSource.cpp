@@ -12,14 +12,7 @@
 
 namespace korvane {
 
-namespace {
-
-void HaltChannel(int a_channel) {
-    if (a_channel >= 0 && AudioDevice::IsOpen())
-        Mix_HaltChannel(a_channel);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void AudioSource::Describe(Type<AudioSource>& a_type) {
     a_type.Property("clip", &AudioSource::GetClipPath, &AudioSource::SetClipPath)
@@ -77,19 +70,29 @@ int AudioSource::StartChannel(bool a_loop) const {
     return channel;
 }
 
+bool AudioSource::Owns(const Voice& a_voice) const {
+    // Once a voice is over, its channel may be playing for another source.
+    const AudioClip* clip = GetClip();
+    return a_voice.channel >= 0 && AudioDevice::IsOpen() && clip && (a_voice.loops || Now() < a_voice.endsAt) &&
+           Mix_GetChunk(a_voice.channel) == clip->GetChunk();
+}
+
+void AudioSource::Halt(const Voice& a_voice) const {
+    if (Owns(a_voice))
+        Mix_HaltChannel(a_voice.channel);
+}
+
 void AudioSource::ApplyVolume() const {
-    if (!AudioDevice::IsOpen())
-        return;
     const int volume = static_cast<int>(m_volume * MIX_MAX_VOLUME + 0.5f);
-    if (m_playing && m_main.channel >= 0)
+    if (m_playing && Owns(m_main))
         Mix_Volume(m_main.channel, volume);
     for (const Voice& shot : m_shots)
-        if (shot.channel >= 0)
+        if (Owns(shot))
             Mix_Volume(shot.channel, volume);
 }
 
 void AudioSource::Play() {
-    HaltChannel(m_main.channel);
+    Halt(m_main);
     m_main = {};
     m_playing = false;
     const AudioClip* clip = GetClip();
@@ -110,11 +113,11 @@ void AudioSource::PlayOneShot() {
 }
 
 void AudioSource::Stop() {
-    HaltChannel(m_main.channel);
+    Halt(m_main);
     m_main = {};
     m_playing = false;
     for (const Voice& shot : m_shots)
-        HaltChannel(shot.channel);
+        Halt(shot);
     m_shots.clear();
 }
 

@@ -55,6 +55,8 @@ private:
 
     double Now() const;
     int StartChannel(bool a_loop) const;
+    bool Owns(const Voice& a_voice) const;
+    void Halt(const Voice& a_voice) const;
     void ApplyVolume() const;
     void DropEndedShots();
 
