@@ -150,10 +150,11 @@ TEST_F(AnimatorTest, PlayJumpsAndUpdateStepsByHand) {
 
 TEST_F(AnimatorTest, BehaviourMayDestroyItsAnimator) {
     StateLog::destroyOnEnter = true;
+    const ObjectId id = animator->GetId();
     animator->SetBool("bMove", true);
     world.RunFrame();
     world.RunFrame();
-    EXPECT_EQ(Object::Resolve(animator->GetId()), nullptr);
+    EXPECT_EQ(Object::Resolve(id), nullptr);
 }
 
 TEST_F(AnimatorTest, DamagedControllerIsAnErrorNamingTheFileAndPlace) {
