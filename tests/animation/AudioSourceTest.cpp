@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "AnimationTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
@@ -101,6 +103,31 @@ TEST_F(AudioSourceTest, LoopAndOneShotsKeepPlayingUntilStopped) {
     world.RunFrame();
     world.RunFrame();
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(AudioWithoutSoundCard, ClipStillLoadsAndKeepsItsLength) {
+    AudioDevice::Close();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    {
+        World world;
+        world.SetFixedFrameTime(0.1);
+        AssetLoader loader(std::make_unique<MemoryFiles>(
+            std::map<std::string, std::string>{{"Sound/beep.wav", MakeWav(8000, 2, 2000)}}));
+        loader.AttachToWorld();
+        AudioSource* source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+        source->SetClipPath("Sound/beep");
+        EXPECT_FALSE(AudioDevice::IsOpen());
+        ASSERT_NE(source->GetClip(), nullptr);
+        EXPECT_EQ(source->GetClip()->GetChunk(), nullptr);
+        source->PlayOneShot();
+        world.RunFrame();
+        world.RunFrame();
+        EXPECT_TRUE(source->IsPlaying());
+        world.RunFrame();
+        EXPECT_FALSE(source->IsPlaying());
+    }
+    SDL_ResetHints();
+    AudioDevice::Close();
 }
 
 TEST_F(AudioSourceTest, DamagedClipIsAnErrorNamingTheFile) {
