@@ -182,6 +182,17 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweensAndThrow) {
     EXPECT_TRUE(reused.IsActive());
 }
 
+TEST_F(TweenTest, PausedClockHoldsScaledTweensOnly) {
+    Transform* scaled = GameObject::Create("scaled")->GetTransform();
+    Transform* unscaled = GameObject::Create("unscaled")->GetTransform();
+    tweens.LocalMove(*scaled, {1, 0, 0}, 1.f).SetEase(EEase::Linear);
+    tweens.LocalMove(*unscaled, {1, 0, 0}, 1.f).SetEase(EEase::Linear).SetUnscaled(true);
+    world.GetTime().SetTimeScale(0);
+    Frames(2);
+    EXPECT_FLOAT_EQ(scaled->GetLocalPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(unscaled->GetLocalPosition().x, 0.5f);
+}
+
 TEST_F(TweenTest, KillWithCompletionJumpsToTheEnd) {
     Transform* mover = GameObject::Create("mover")->GetTransform();
     int completions = 0;
