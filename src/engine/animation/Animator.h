@@ -71,6 +71,8 @@ public:
     void Play(std::string_view a_state, int a_layer = -1, float a_normalizedTime = 0);
     /// Steps the state machines by `a_seconds` times the speed and poses the object.
     void Update(float a_seconds);
+    // The frame step, which an animator does not take: it steps in the animation phase.
+    using Component::Update;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int a_layer) const;
     /// The state being blended into, or an empty info outside a transition.
