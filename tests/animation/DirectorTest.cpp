@@ -6,6 +6,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
 
 namespace korvane {
@@ -141,6 +142,31 @@ TEST_F(DirectorTest, EventMayDestroyTheDirectorsOwnObject) {
     for (int frame = 0; frame < 5; ++frame)
         world.RunFrame();
     EXPECT_EQ(Object::Resolve(id), nullptr);
+}
+
+TEST_F(DirectorTest, TemplatesSetTheFieldsByName) {
+    const TypeInfo* type = TypeRegistry::Get().Find("PlayableDirector");
+    ASSERT_NE(type, nullptr);
+    auto* made = dynamic_cast<PlayableDirector*>(GameObject::Create("made")->AddComponent(*type));
+    ASSERT_NE(made, nullptr);
+    type->Set(*made, "wrapMode", FieldValue("Loop"));
+    type->Set(*made, "timeUpdateMode", FieldValue("Manual"));
+    type->Set(*made, "initialTime", FieldValue(0.5));
+    type->Set(*made, "playableAsset", FieldValue("Fx/intro"));
+    FieldStruct binding;
+    binding.fields.emplace_back("track", FieldValue("Badge"));
+    binding.fields.emplace_back("object", FieldValue(static_cast<Object*>(badge)));
+    type->Set(*made, "bindings", FieldValue(FieldList{{FieldValue(binding)}}));
+    EXPECT_EQ(made->GetWrapMode(), EDirectorWrapMode::Loop);
+    EXPECT_EQ(made->GetUpdateMode(), EDirectorUpdateMode::Manual);
+    EXPECT_DOUBLE_EQ(made->GetInitialTime(), 0.5);
+    EXPECT_NE(made->GetPlayableAsset(), nullptr);
+    EXPECT_EQ(made->GetGenericBinding("Badge"), badge);
+
+    const TypeInfo* animator = TypeRegistry::Get().Find("Animator");
+    ASSERT_NE(animator, nullptr);
+    EXPECT_NE(animator->FindField("runtimeAnimatorController"), nullptr);
+    EXPECT_NE(animator->FindField("speed"), nullptr);
 }
 
 TEST_F(DirectorTest, DamagedTimelineIsAnErrorNamingTheFileAndPlace) {
