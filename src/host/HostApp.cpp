@@ -15,6 +15,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
@@ -184,6 +185,7 @@ int RunHost(const LaunchOptions& a_options) {
         std::fprintf(stderr, "korvane: %s\n", error.what());
         return 1;
     }
+    AudioDevice::SetWithoutSoundCard(a_options.headless);
     environment.device = platform->GetDeviceInfo();
     environment.screenWidth = platform->GetScreenSize().x;
     environment.screenHeight = platform->GetScreenSize().y;

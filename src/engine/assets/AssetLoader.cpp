@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Timeline.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/World.h"
 
@@ -105,6 +109,10 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
                      return std::unique_ptr<Asset>(
                          TemplateAsset::Parse(a_path, a_bytes, a_loader, TemplateAsset::EForm::Template));
                  });
+    AudioClip::RegisterKind(*this);
+    AnimationClip::RegisterKind(*this);
+    TimelineAsset::RegisterKind(*this);
+    AnimatorController::RegisterKind(*this);
     RegisterKind(kSceneKind, {".scene"}, [](const std::string& a_path, std::string a_bytes, AssetLoader& a_loader) {
         return std::unique_ptr<Asset>(TemplateAsset::Parse(a_path, a_bytes, a_loader, TemplateAsset::EForm::Scene));
     });

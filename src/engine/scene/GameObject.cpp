@@ -189,7 +189,9 @@ void GameObject::NoteReceivers(std::string_view a_name, int a_count, ESendMessag
 
 int GameObject::SendMessage(std::string_view a_name, const FieldValue& a_argument, ESendMessageOptions a_options) {
     const int taken = Deliver(a_name, a_argument);
-    NoteReceivers(a_name, taken, a_options);
+    // Only when nobody took it: a receiver may have destroyed this object on the spot.
+    if (taken == 0)
+        NoteReceivers(a_name, taken, a_options);
     return taken;
 }
 
@@ -202,7 +204,8 @@ int GameObject::SendMessageUpwards(std::string_view a_name, const FieldValue& a_
     for (const Handle<GameObject>& object : chain)
         if (object)
             taken += object->Deliver(a_name, a_argument);
-    NoteReceivers(a_name, taken, a_options);
+    if (taken == 0)
+        NoteReceivers(a_name, taken, a_options);
     return taken;
 }
 
@@ -214,7 +217,8 @@ int GameObject::BroadcastMessage(std::string_view a_name, const FieldValue& a_ar
     for (const Handle<GameObject>& object : targets)
         if (object)
             taken += object->Deliver(a_name, a_argument);
-    NoteReceivers(a_name, taken, a_options);
+    if (taken == 0)
+        NoteReceivers(a_name, taken, a_options);
     return taken;
 }
 

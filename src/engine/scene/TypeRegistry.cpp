@@ -1,5 +1,8 @@
 #include "engine/scene/TypeRegistry.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/Director.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Transform.h"
 
 namespace korvane {
@@ -12,6 +15,9 @@ TypeRegistry& TypeRegistry::Get() {
         registry.m_seeded = true;
         registry.Register<Component>();
         registry.Register<Transform>();
+        registry.Register<AudioSource>();
+        registry.Register<PlayableDirector>();
+        registry.Register<Animator>();
     }
     return registry;
 }

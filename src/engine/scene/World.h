@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -88,6 +89,21 @@ public:
 
     std::vector<GameObject*> GetAllGameObjects() const;
 
+    /// A part of the engine that lives as long as this world (the tween runner, say): made on first
+    /// use, destroyed after the world's objects.
+    template <class T>
+    T& GetService() {
+        std::shared_ptr<void>& slot = m_services[typeid(T)];
+        if (!slot)
+            slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* TryGetService() const {
+        const auto found = m_services.find(typeid(T));
+        return found == m_services.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -135,6 +151,8 @@ private:
     Time m_time;
     std::optional<double> m_fixedFrameTime;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrameStart;
+    // Declared before the objects, so that services outlive them.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
 
     std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> m_objects;
     std::vector<std::unique_ptr<Scene>> m_scenes;
