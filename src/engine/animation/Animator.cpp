@@ -71,9 +71,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> a_control
         const AnimatorLayer& layer = controller->GetLayers()[l];
         for (const AnimatorState& state : layer.states) {
             auto& made = m_layers[l].behaviours.emplace_back();
-            for (const BehaviourSpec& spec : state.behaviours) {
+            for (const BehaviourEntry& entry : state.behaviours) {
                 try {
-                    made.push_back(MakeStateMachineBehaviour(spec, controller->GetPath()));
+                    made.push_back(MakeStateMachineBehaviour(entry, controller->GetPath()));
                 } catch (const std::exception& error) {
                     EngineLog::Error(error.what());
                 }

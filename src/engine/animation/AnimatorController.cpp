@@ -136,10 +136,10 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const std::string&
                 const std::string bat = at + ".behaviours[" + std::to_string(b) + "]";
                 if (!behaviours[b].is_object())
                     throw AssetError(bat + ": expected an object");
-                BehaviourSpec spec{Name(behaviours[b], "type", bat), behaviours[b].value("fields", json::object())};
+                BehaviourEntry entry{Name(behaviours[b], "type", bat), behaviours[b].value("fields", json::object())};
                 // Made once here so that a wrong type or field fails the load, not the first frame.
-                MakeStateMachineBehaviour(spec, bat);
-                state.behaviours.push_back(std::move(spec));
+                MakeStateMachineBehaviour(entry, bat);
+                state.behaviours.push_back(std::move(entry));
             }
             for (const AnimatorState& other : layer.states)
                 if (other.name == state.name)

@@ -45,7 +45,7 @@ struct AnimatorTransition {
 };
 
 /// A behaviour's type by its registered name and the field values to give it.
-struct BehaviourSpec {
+struct BehaviourEntry {
     std::string type;
     nlohmann::json fields;
 };
@@ -55,7 +55,7 @@ struct AnimatorState {
     int hash = 0;
     std::shared_ptr<const AnimationClip> clip;
     float speed = 1;
-    std::vector<BehaviourSpec> behaviours;
+    std::vector<BehaviourEntry> behaviours;
 };
 
 struct AnimatorLayer {

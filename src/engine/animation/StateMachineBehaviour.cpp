@@ -21,7 +21,7 @@ void StateMachineBehaviour::RegisterFactory(std::string a_name, Factory a_factor
     Factories()[std::move(a_name)] = std::move(a_factory);
 }
 
-std::unique_ptr<StateMachineBehaviour> MakeStateMachineBehaviour(const BehaviourSpec& a_spec,
+std::unique_ptr<StateMachineBehaviour> MakeStateMachineBehaviour(const BehaviourEntry& a_spec,
                                                                  const std::string& a_where) {
     const auto found = Factories().find(a_spec.type);
     if (found == Factories().end())

@@ -11,7 +11,7 @@ namespace korvane {
 
 class Animator;
 struct AnimatorStateInfo;
-struct BehaviourSpec;
+struct BehaviourEntry;
 
 /// Code that runs as an animator enters, stays in and leaves a state. Each animator has its own
 /// instances, made from the controller's list by registered type name, with their described fields
@@ -32,8 +32,8 @@ public:
     static void RegisterFactory(std::string a_name, Factory a_factory);
 };
 
-/// A new behaviour as the spec says; throws `AssetError` starting with `a_where`.
-std::unique_ptr<StateMachineBehaviour> MakeStateMachineBehaviour(const BehaviourSpec& a_spec,
+/// A new behaviour as the entry says; throws `AssetError` starting with `a_where`.
+std::unique_ptr<StateMachineBehaviour> MakeStateMachineBehaviour(const BehaviourEntry& a_spec,
                                                                  const std::string& a_where);
 
 }  // namespace korvane

@@ -112,18 +112,18 @@ std::unique_ptr<AudioClip> AudioClip::Parse(const std::string& a_path, std::stri
                          std::to_string(kMaxFileBytes));
     std::unique_ptr<AudioClip> clip(new AudioClip());
     if (IsWav(a_bytes)) {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
         SDL_RWops* stream = SDL_RWFromConstMem(a_bytes.data(), static_cast<int>(a_bytes.size()));
-        if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length))
+        if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &buffer, &length))
             throw AssetError(a_path + ": not a readable WAV file: " + SDL_GetError());
         SDL_FreeWAV(buffer);
-        const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes <= 0 || spec.freq <= 0)
+        const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+        if (frameBytes <= 0 || format.freq <= 0)
             throw AssetError(a_path + ": WAV file gives no channels or rate");
-        clip->m_frequency = spec.freq;
-        clip->m_channels = spec.channels;
+        clip->m_frequency = format.freq;
+        clip->m_channels = format.channels;
         clip->m_samples = length / frameBytes;
     } else if (a_bytes.substr(0, 4) == "OggS") {
         try {
