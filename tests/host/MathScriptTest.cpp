@@ -21,6 +21,7 @@
 #include "math/spatial/QTreeManager.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
+#include "support/LuaCases.h"
 
 namespace korvane {
 namespace {
@@ -29,16 +30,7 @@ using namespace QMath;
 
 // Each file in math/ runs in a domain made by BindAll. Its cases compare what the bound maths answer in
 // Lua with `expect`, a table of the same computations done here in C++.
-constexpr const char* kPrelude = R"lua(
-cases = {}
-function case(name, body) cases[#cases + 1] = {name = name, body = body} end
-function expect_error(text, body, ...)
-  local ok, message = pcall(body, ...)
-  assert(not ok, "expected an error containing '" .. text .. "'")
-  message = tostring(message)
-  assert(message:find(text, 1, true), "error '" .. message .. "' does not contain '" .. text .. "'")
-  return message
-end
+constexpr const char* kHelpers = R"lua(
 function same(actual, expected, what)
   if actual ~= expected or math.type(actual) ~= math.type(expected) then
     error((what or "value") .. ": " .. tostring(actual) .. " (" .. tostring(math.type(actual)) .. "), expected " ..
@@ -337,13 +329,6 @@ end
     DStarLiteManager::Get()->ClearMap();
 }
 
-std::string ReadFile(const std::filesystem::path& a_path) {
-    std::ifstream file(a_path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 std::filesystem::path CaseFolder() {
     return std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/math";
 }
@@ -358,37 +343,12 @@ TEST_P(MathScript, MatchesTheMathsInCpp) {
 
     ScriptDomain domain;
     BindAll(domain);
-    domain.Run(kPrelude, "prelude");
+    domain.Run(kHelpers, "helpers");
     domain.Run(expectations.Chunk(), "expect");
-    domain.Run(ReadFile(CaseFolder() / GetParam()), "math/" + GetParam());
-    domain.Run(
-        "function CaseCount() return #cases end function CaseName(i) return cases[i].name end "
-        "function RunCase(i) cases[i].body() collectgarbage() end",
-        "runner");
-    const auto name = domain.Function<std::string(int)>("CaseName");
-    const auto run = domain.Function<void(int)>("RunCase");
-    const int cases = domain.Function<int()>("CaseCount")();
-    EXPECT_GT(cases, 0);
-    for (int i = 1; i <= cases; ++i) {
-        try {
-            run(i);
-        } catch (const ScriptError& error) {
-            ADD_FAILURE() << name(i) << ": " << error.what() << "\n" << error.Traceback();
-        }
-    }
+    test::RunLuaCases(domain, CaseFolder() / GetParam(), "math/" + GetParam());
 }
 
-std::vector<std::string> LuaFiles() {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(CaseFolder()))
-        if (entry.path().extension() == ".lua")
-            files.push_back(entry.path().filename().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-INSTANTIATE_TEST_SUITE_P(Host, MathScript, testing::ValuesIn(LuaFiles()),
-                         [](const auto& a_info) { return a_info.param.substr(0, a_info.param.find('.')); });
+INSTANTIATE_TEST_SUITE_P(Host, MathScript, testing::ValuesIn(test::LuaCaseFiles(CaseFolder())), test::LuaCaseName);
 
 }  // namespace
 }  // namespace korvane
