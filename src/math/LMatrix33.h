@@ -33,53 +33,17 @@ struct LMatrix33 {
           m12(a_column2._y),
           m22(a_column2._z) {}
 
-    [[nodiscard]] constexpr int32_t Raw(int32_t a_index) const {
-        switch (a_index) {
-            case 0:
-                return m00;
-            case 1:
-                return m10;
-            case 2:
-                return m20;
-            case 3:
-                return m01;
-            case 4:
-                return m11;
-            case 5:
-                return m21;
-            case 6:
-                return m02;
-            case 7:
-                return m12;
-            case 8:
-                return m22;
-            default:
-                throw std::out_of_range("Invalid matrix index!");
-        }
-    }
-    constexpr int32_t& RawRef(int32_t a_index) {
-        switch (a_index) {
-            case 0:
-                return m00;
-            case 1:
-                return m10;
-            case 2:
-                return m20;
-            case 3:
-                return m01;
-            case 4:
-                return m11;
-            case 5:
-                return m21;
-            case 6:
-                return m02;
-            case 7:
-                return m12;
-            case 8:
-                return m22;
-            default:
-                throw std::out_of_range("Invalid matrix index!");
-        }
+    [[nodiscard]] constexpr int32_t Raw(int32_t a_index) const { return this->*Cell(a_index); }
+    constexpr int32_t& RawRef(int32_t a_index) { return this->*Cell(a_index); }
+
+    /// The raw cells by index, column after column: m00, m10, m20, m01, ...
+    static constexpr int32_t LMatrix33::*Cell(int32_t a_index) {
+        constexpr int32_t LMatrix33::*kCells[] = {&LMatrix33::m00, &LMatrix33::m10, &LMatrix33::m20,
+                                                  &LMatrix33::m01, &LMatrix33::m11, &LMatrix33::m21,
+                                                  &LMatrix33::m02, &LMatrix33::m12, &LMatrix33::m22};
+        if (a_index < 0 || a_index > 8)
+            throw std::out_of_range("Invalid matrix index!");
+        return kCells[a_index];
     }
     [[nodiscard]] constexpr LFloat operator[](int32_t a_index) const { return LFloat::FromRaw(Raw(a_index)); }
     constexpr void SetItem(int32_t a_index, LFloat a_value) { RawRef(a_index) = a_value._val; }
