@@ -71,7 +71,11 @@ case("a refused connection reaches the connect listener as a failure", function(
 end)
 
 case("a server that drops the client reaches the disconnect listener once", function()
+  local accepted = Server.AcceptedCount()
   connect(tcp, tcpPort)
+  -- The client can see its connection before the server has taken it, and a drop before then
+  -- would close nothing.
+  assert(Loop.Until(function() return Server.AcceptedCount() > accepted end, 0), "never accepted")
   local lost = {}
   sockets:AddDisconnectListener(tcp, function(type) lost[#lost + 1] = type end)
   Server.DropClients()
