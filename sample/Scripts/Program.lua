@@ -1,6 +1,7 @@
 -- The sample's entry: the host calls RunGame once the module has loaded and QuitGame as it ends.
 local Greeting = require("Greeting")
 local Login = require("Login")
+local Sound = require("Sound")
 
 HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
@@ -17,6 +18,9 @@ local frameTime = LFloat(true, 33)
 function Program.RunGame()
   print(Greeting.Hello(InitKorvane.Instance.language))
   require("GameData").Load(InitKorvane.Instance.language)
+  Sound.Load()
+  Sound.PlayMusic()
+  print("click sound " .. Sound.Play(Sound.Click))
   print(speed._val, LMath.Sin(LMath.PIHalf):ToFloat())
 
   -- Battle logic runs once a frame through the battle hook.

@@ -31,6 +31,7 @@
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
 #include "host/InitKorvane.h"
+#include "host/ResourceFolders.h"
 #include "host/Settings.h"
 
 namespace korvane {
@@ -205,7 +206,12 @@ int RunHost(const LaunchOptions& a_options) {
         graphics.SetDrawEveryFrame(!a_options.headless);
 
         AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
-        assets.SetSearchPaths({"", "Scenes", "Template", "Data", "Text"});
+        // A project searches its own folders, then the same resource folders as a device, so that a
+        // script names a sound or a controller alike on both roads.
+        std::vector<std::string> searchPaths{"", "Scenes", "Template", "Data", "Text"};
+        for (const char* kind : kResourceKinds)
+            searchPaths.push_back(std::string("HotUpdateResources/") + kind);
+        assets.SetSearchPaths(std::move(searchPaths));
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
         SceneManager scenes(world, assets);
