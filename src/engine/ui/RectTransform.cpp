@@ -37,6 +37,10 @@ Vector2 RectTransform::GetAnchoredPosition() const {
 }
 
 void RectTransform::Adopt() {
+    // Below first: each takes its position in while the rectangles above it are still the old ones.
+    for (Transform* child : GetChildren())
+        if (auto* rectChild = dynamic_cast<RectTransform*>(child))
+            rectChild->Adopt();
     m_anchoredPosition = GetAnchoredPosition();
 }
 
@@ -60,7 +64,6 @@ void RectTransform::Apply(bool a_sizeMayChange) {
 }
 
 void RectTransform::Refresh() {
-    Adopt();
     Apply(true);
 }
 

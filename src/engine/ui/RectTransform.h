@@ -57,7 +57,8 @@ public:
     /// Grows whenever the rectangle's size or place changes; canvases compare it to skip unchanged work.
     std::uint64_t GetVersion() const { return m_version; }
 
-    /// Puts the rectangle where its values say, after its parent's rectangle changed.
+    /// Puts the rectangle where its values say, after its parent's rectangle changed (the parent has taken in
+    /// outside moves first).
     void Refresh();
 
 protected:
@@ -65,7 +66,7 @@ protected:
 
 private:
     Vector2 AnchorReference(const Rect& a_parent) const;
-    /// Takes in a local position that was set from outside, before the values change.
+    /// Takes in local positions that were set from outside, here and below, before the values change.
     void Adopt();
     /// Writes the local position; with `a_sizeMayChange`, children follow the new size.
     void Apply(bool a_sizeMayChange);

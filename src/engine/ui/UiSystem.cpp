@@ -39,9 +39,8 @@ UiSystem::UiSystem(World& a_world) : m_world(a_world), m_events(*this) {
     Graphics::SetCanvasDrawer(this);
 }
 
+// The world destroys its services only as it goes itself, with its hooks.
 UiSystem::~UiSystem() {
-    m_world.RemovePhaseHook(EFramePhase::Input, Callback<void()>::Bind(this, &UiSystem::OnInput));
-    m_world.RemovePhaseHook(EFramePhase::Layout, Callback<void()>::Bind(this, &UiSystem::Update));
     if (Graphics::GetCanvasDrawer() == this)
         Graphics::SetCanvasDrawer(nullptr);
 }
