@@ -98,6 +98,7 @@ void UiSystem::OnInput() {
 void UiSystem::Update() {
     const std::vector<Canvas*> canvases = GetCanvasesInDrawOrder();
     const glm::ivec2 screen = Camera::GetScreenSize();
+    m_lastScreen = screen;
     for (Canvas* canvas : canvases) {
         if (!canvas->IsRootCanvas())
             continue;
@@ -111,7 +112,15 @@ void UiSystem::Update() {
         canvas->UpdateGeometry();
 }
 
+void UiSystem::CatchUp() {
+    // The screen's size is known for certain only once drawing starts: the first frame's layout, or one after a
+    // resize, may have seen the old size.
+    if (Camera::GetScreenSize() != m_lastScreen)
+        Update();
+}
+
 void UiSystem::DrawForCamera(RenderDevice& a_device, const Camera& a_camera) {
+    CatchUp();
     const std::uint32_t mask = static_cast<std::uint32_t>(a_camera.GetCullingMask());
     for (Canvas* canvas : GetCanvasesInDrawOrder()) {
         const ERenderMode mode = canvas->GetEffectiveRenderMode();
@@ -125,6 +134,7 @@ void UiSystem::DrawForCamera(RenderDevice& a_device, const Camera& a_camera) {
 }
 
 void UiSystem::DrawOverlay(RenderDevice& a_device) {
+    CatchUp();
     const glm::ivec2 screen = a_device.GetScreenSize();
     for (Canvas* canvas : GetCanvasesInDrawOrder()) {
         if (!DrawsOverScreen(*canvas))

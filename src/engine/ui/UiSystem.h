@@ -42,10 +42,12 @@ public:
 
 private:
     void OnInput();
+    void CatchUp();
 
     World& m_world;
     UiEventSystem m_events;
     std::vector<Handle<Canvas>> m_canvases;
+    glm::ivec2 m_lastScreen{-1, -1};
 };
 
 }  // namespace korvane
