@@ -48,8 +48,15 @@ out vec2 v_uv;
 out vec2 v_uv2;
 out vec3 v_normal;
 out vec4 v_color;
+#ifdef UI_CLIP
+// The canvas's own space, where rect masks are axis-aligned rectangles.
+out vec2 v_clipPosition;
+#endif
 
 void main() {
+#ifdef UI_CLIP
+    v_clipPosition = a_position.xy;
+#endif
     mat4 model = mat4(a_model0, a_model1, a_model2, a_model3);
 #ifdef SKINNED
     model = mat4(0.0);
@@ -94,6 +101,12 @@ uniform bool u_useLightmap;
 uniform sampler2D u_lightmap;
 uniform bool u_useLightmapDirection;
 uniform sampler2D u_lightmapDirection;
+#ifdef UI_CLIP
+in vec2 v_clipPosition;
+uniform vec4 _ClipRect;
+uniform float _UseClip;
+uniform float _AlphaClip;
+#endif
 
 out vec4 o_color;
 
@@ -107,6 +120,13 @@ float Dither(ivec2 a_pixel) {
 
 void main() {
     vec4 color = texture(_MainTex, v_uv) * _Color * v_color;
+#ifdef UI_CLIP
+    if (_UseClip > 0.5 && (v_clipPosition.x < _ClipRect.x || v_clipPosition.y < _ClipRect.y ||
+                           v_clipPosition.x >= _ClipRect.z || v_clipPosition.y >= _ClipRect.w))
+        discard;
+    if (color.a < _AlphaClip)
+        discard;
+#endif
 #ifndef UNLIT
     vec3 normal = length(v_normal) > 0.0 ? normalize(v_normal) : vec3(0.0, 0.0, -1.0);
     vec3 light;
@@ -152,6 +172,9 @@ ShaderDesc Describe(std::string a_name, std::vector<std::string> a_defines, EBle
     desc.defaults.SetFloat("_Transparency", 1.0f);
     desc.defaults.SetFloat("_TwinkleSpeed", 0.0f);
     desc.defaults.SetFloat("_ZTestAddValue", 0.0f);
+    desc.defaults.SetVector("_ClipRect", glm::vec4(0.0f));
+    desc.defaults.SetFloat("_UseClip", 0.0f);
+    desc.defaults.SetFloat("_AlphaClip", 0.0f);
     for (const std::string& define : desc.defines) {
         if (define == "BAKED_ANIMATION") {
             desc.defaults.SetTexture("_AnimTex", nullptr);
@@ -174,6 +197,7 @@ std::shared_ptr<Shader> Shader::Find(std::string_view a_name) {
         {"Transparent", [] { return Describe("Transparent", {}, EBlendMode::Alpha); }},
         {"Additive", [] { return Describe("Additive", {"UNLIT"}, EBlendMode::Additive); }},
         {"Sprite", [] { return Describe("Sprite", {"UNLIT"}, EBlendMode::Alpha); }},
+        {"UI", [] { return Describe("UI", {"UNLIT"}, EBlendMode::Alpha); }},
         {"BakedAnimation", [] { return Describe("BakedAnimation", {"BAKED_ANIMATION"}, EBlendMode::Opaque); }},
     };
     // Never destroyed: the built-in shaders serve until the process ends, past every other static.

@@ -60,6 +60,7 @@ void RenderSettings::SetAmbientLight(const Color& a_color) {
 }
 
 Graphics* Graphics::ms_current = nullptr;
+ICanvasDrawer* Graphics::ms_canvasDrawer = nullptr;
 
 Graphics::Graphics(World& a_world, RenderDevice& a_device, Platform* a_platform)
     : m_world(a_world), m_device(a_device), m_platform(a_platform) {
@@ -131,8 +132,11 @@ void Graphics::DrawFrame() {
     }
 
     const std::vector<Camera*> cameras = Camera::GetAllCameras();
-    for (const Camera* camera : cameras)
+    for (const Camera* camera : cameras) {
         m_device.Render(camera->GetView(), m_items, camera->GetTargetTexture().get());
+        if (ms_canvasDrawer)
+            ms_canvasDrawer->DrawForCamera(m_device, *camera);
+    }
     if (cameras.empty()) {
         // Nothing draws to the screen: show black rather than what the last frame left.
         CameraView blank;
@@ -140,6 +144,8 @@ void Graphics::DrawFrame() {
         blank.clear = ECameraClear::SolidColor;
         m_device.Render(blank, {}, nullptr);
     }
+    if (ms_canvasDrawer)
+        ms_canvasDrawer->DrawOverlay(m_device);
     ReportVisibility(renderers, cameras);
 
     if (m_platform)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/CanvasDraw.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Color.h"
@@ -56,6 +57,10 @@ public:
     void DrawMeshInstanced(const std::shared_ptr<Mesh>& a_mesh, int a_subMesh,
                            const std::shared_ptr<Material>& a_material, std::span<const glm::mat4> a_matrices,
                            int a_layer = 0);
+    /// The UI's canvases: drawn after each camera's scene and over the screen at the end. One at a time; null
+    /// removes it.
+    static void SetCanvasDrawer(ICanvasDrawer* a_drawer) { ms_canvasDrawer = a_drawer; }
+    static ICanvasDrawer* GetCanvasDrawer() { return ms_canvasDrawer; }
     /// The graphics that draws the current frame, or null.
     static Graphics* Current() { return ms_current; }
 
@@ -83,6 +88,7 @@ private:
     std::vector<Instanced> m_instanced;
     std::vector<Instanced> m_frameInstanced;
     static Graphics* ms_current;
+    static ICanvasDrawer* ms_canvasDrawer;
 };
 
 }  // namespace korvane

@@ -50,7 +50,7 @@ void RenderDevice::BeginFrame(float a_seconds) {
     m_fTime = a_seconds;
 }
 
-void RenderDevice::Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target) {
+bool RenderDevice::BindTarget(CameraView& a_camera, RenderTexture* a_target) {
     a_camera.targetSize = a_target ? glm::ivec2(a_target->GetWidth(), a_target->GetHeight()) : m_screenSize;
     const glm::vec4 rect = a_camera.GetPixelRect();
     const GLint x = static_cast<GLint>(std::lround(rect.x));
@@ -58,12 +58,17 @@ void RenderDevice::Render(CameraView a_camera, std::span<const DrawItem> a_items
     const GLsizei width = static_cast<GLsizei>(std::lround(rect.x + rect.z)) - x;
     const GLsizei height = static_cast<GLsizei>(std::lround(rect.y + rect.w)) - y;
     if (width <= 0 || height <= 0)
-        return;
-
+        return false;
     glBindFramebuffer(GL_FRAMEBUFFER, a_target ? a_target->GetFramebuffer() : 0);
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
+    return true;
+}
+
+void RenderDevice::Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target) {
+    if (!BindTarget(a_camera, a_target))
+        return;
     if (a_camera.clear != ECameraClear::Nothing) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
@@ -123,17 +128,7 @@ void RenderDevice::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjectio
         return material.GetShader()->GetProgram(keywords);
     }();
     const EBlendMode blend = material.GetBlendMode();
-    glUseProgram(program.program);
-
-    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(a_viewProjection));
-    glUniform1f(program.time, m_fTime);
-    const glm::vec3 direction =
-        glm::length(m_light.direction) > 0.0f ? glm::normalize(m_light.direction) : glm::vec3(0.0f, -1.0f, 0.0f);
-    const glm::vec3 lightColor = m_light.enabled ? m_light.color * m_light.intensity : glm::vec3(0.0f);
-    glUniform3fv(program.lightDirection, 1, glm::value_ptr(direction));
-    glUniform3fv(program.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(program.ambient, 1, glm::value_ptr(m_ambient));
-    glUniform1i(program.blended, blend != EBlendMode::Opaque);
+    BindCommon(program, a_viewProjection, blend);
 
     const Lightmap* lightmap = a_item.lightmapIndex >= 0 && a_item.lightmapIndex < static_cast<int>(m_lightmaps.size())
                                    ? &m_lightmaps[static_cast<size_t>(a_item.lightmapIndex)]
@@ -215,6 +210,96 @@ void RenderDevice::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjectio
             glDisableVertexAttribArray(kModelAttribute + column);
     }
     ++m_nDrawCalls;
+}
+
+void RenderDevice::BindCommon(const ShaderProgram& a_program, const glm::mat4& a_viewProjection, EBlendMode a_blend) {
+    glUseProgram(a_program.program);
+    glUniformMatrix4fv(a_program.viewProjection, 1, GL_FALSE, glm::value_ptr(a_viewProjection));
+    glUniform1f(a_program.time, m_fTime);
+    const glm::vec3 direction =
+        glm::length(m_light.direction) > 0.0f ? glm::normalize(m_light.direction) : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec3 lightColor = m_light.enabled ? m_light.color * m_light.intensity : glm::vec3(0.0f);
+    glUniform3fv(a_program.lightDirection, 1, glm::value_ptr(direction));
+    glUniform3fv(a_program.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(a_program.ambient, 1, glm::value_ptr(m_ambient));
+    glUniform1i(a_program.blended, a_blend != EBlendMode::Opaque);
+}
+
+void RenderDevice::RenderCanvas(CameraView a_camera, const CanvasDrawList& a_list, RenderTexture* a_target) {
+    if (!a_list.mesh || a_list.commands.empty() || !BindTarget(a_camera, a_target))
+        return;
+    const glm::mat4 viewProjection = a_camera.GetProjectionMatrix() * a_camera.GetViewMatrix();
+    glClearStencil(0);
+    glStencilMask(0xff);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (a_list.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glBindVertexArray(a_list.mesh->GetVertexArray());
+    for (GLuint column = 0; column < 4; ++column) {
+        glDisableVertexAttribArray(kModelAttribute + column);
+        glVertexAttrib4fv(kModelAttribute + column, glm::value_ptr(a_list.model[static_cast<int>(column)]));
+    }
+    static const Material fallback(Shader::Find("UI"));
+    const DriverLeakScope driverLeaks;
+    for (const CanvasDrawCommand& command : a_list.commands) {
+        if (command.subMesh < 0 || command.subMesh >= a_list.mesh->GetSubMeshCount())
+            continue;
+        const Material& material = command.material ? *command.material : fallback;
+        try {
+            // Every material drawn on a canvas is clipped by its rect masks, whatever its shader.
+            auto keywords = material.GetKeywords();
+            keywords.insert("UI_CLIP");
+            const ShaderProgram& program = material.GetShader()->GetProgram(keywords);
+            const EBlendMode blend =
+                material.GetBlendMode() == EBlendMode::Additive ? EBlendMode::Additive : EBlendMode::Alpha;
+            BindCommon(program, viewProjection, blend);
+            glUniform1i(program.useLightmap, 0);
+            glUniform1i(program.useLightmapDirection, 0);
+            m_canvasBlock.Clear();
+            if (command.texture)
+                m_canvasBlock.SetTexture("_MainTex", command.texture);
+            m_canvasBlock.SetVector("_ClipRect", command.clipRect);
+            m_canvasBlock.SetFloat("_UseClip", command.clip ? 1.0f : 0.0f);
+            // A mask shapes the stencil by its picture's coverage, not by its rectangle.
+            m_canvasBlock.SetFloat("_AlphaClip", command.stencilOp == EStencilOp::Keep ? 0.0f : 0.001f);
+            BindProperties(program, material, &m_canvasBlock);
+        } catch (const ShaderError& error) {
+            ReportOnce(error.what());
+            continue;
+        }
+        glEnable(GL_BLEND);
+        if (material.GetBlendMode() == EBlendMode::Additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (command.stencilRef == 0 && command.stencilOp == EStencilOp::Keep) {
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, command.stencilRef, 0xff);
+            const GLenum pass = command.stencilOp == EStencilOp::Increment   ? GL_INCR
+                                : command.stencilOp == EStencilOp::Decrement ? GL_DECR
+                                                                             : GL_KEEP;
+            glStencilOp(GL_KEEP, GL_KEEP, pass);
+        }
+        const GLboolean write = command.colorWrite ? GL_TRUE : GL_FALSE;
+        glColorMask(write, write, write, write);
+        const SubMesh& range = a_list.mesh->GetSubMesh(command.subMesh);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(range.indexStart) * sizeof(std::uint32_t)));
+        ++m_nDrawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
 }
 
 void RenderDevice::BindProperties(const ShaderProgram& a_program, const Material& a_material,

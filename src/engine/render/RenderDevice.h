@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/CameraView.h"
+#include "engine/render/CanvasDraw.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -82,6 +83,10 @@ public:
     /// The camera's target size is taken from the target. Nothing happens for an empty pixel rectangle.
     void Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target = nullptr);
 
+    /// Draws a canvas as the camera sees it, into `a_target` or the screen, in the order of its commands. Colour
+    /// and depth are kept; the stencil starts from zero for each canvas, so masks never leak between them.
+    void RenderCanvas(CameraView a_camera, const CanvasDrawList& a_list, RenderTexture* a_target = nullptr);
+
     /// What the target, or the screen, holds now; the top row first, as a picture file wants it.
     Image ReadPixels(const RenderTexture* a_target = nullptr) const;
 
@@ -94,6 +99,10 @@ private:
     };
 
     void Draw(const DrawItem& a_item, const glm::mat4& a_viewProjection);
+    /// Binds the program and the values every draw shares: camera, time, light and blending.
+    void BindCommon(const ShaderProgram& a_program, const glm::mat4& a_viewProjection, EBlendMode a_blend);
+    /// Returns false when the pixel rectangle is empty.
+    bool BindTarget(CameraView& a_camera, RenderTexture* a_target);
     void BindProperties(const ShaderProgram& a_program, const Material& a_material,
                         const MaterialPropertyBlock* a_block);
 
@@ -107,6 +116,7 @@ private:
     glm::vec3 m_ambient{0.25f};
     std::vector<Lightmap> m_lightmaps;
     std::vector<Queued> m_queue;
+    MaterialPropertyBlock m_canvasBlock;
 };
 
 }  // namespace korvane

@@ -40,6 +40,26 @@ std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const c
     return request;
 }
 
+std::shared_ptr<Sprite> LoadSpritePath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                       const char* a_who) {
+    a_request.reset();
+    const size_t hash = a_path.rfind('#');
+    if (hash == std::string::npos) {
+        a_request = LoadRenderAsset(a_path, SpriteAsset::kAssetKind, a_who);
+        return a_request ? a_request->GetAsset<SpriteAsset>()->sprite : nullptr;
+    }
+    const std::string name = a_path.substr(hash + 1);
+    a_request = LoadRenderAsset(a_path.substr(0, hash), SpriteAtlasAsset::kAssetKind, a_who);
+    if (!a_request)
+        return nullptr;
+    std::shared_ptr<Sprite> sprite = a_request->GetAsset<SpriteAtlasAsset>()->GetSprite(name);
+    if (!sprite) {
+        EngineLog::Error(std::string(a_who) + ": " + a_request->GetPath() + " has no sprite " + name);
+        a_request.reset();
+    }
+    return sprite;
+}
+
 void Renderer::Describe(Type<Renderer>& a_type) {
     a_type.Property("materials", &Renderer::GetMaterialPaths, &Renderer::SetMaterialPaths)
         .Property("lightmapIndex", &Renderer::GetLightmapIndex, &Renderer::SetLightmapIndex)

@@ -12,6 +12,8 @@
 
 namespace korvane {
 
+struct Sprite;
+
 class AssetRequest;
 class Material;
 
@@ -157,6 +159,10 @@ protected:
 /// null and logged when it fails.
 std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
                                    const char* a_who);
+/// The sprite a sprite path names ("Atlases/ui#icon" for a sprite of an atlas, a picture's path for the whole
+/// picture), keeping its request in `a_request`; null and logged, naming the file, when it fails.
+std::shared_ptr<Sprite> LoadSpritePath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
+                                       const char* a_who);
 /// Loads an asset of a kind through the renderer's loader; null (and logged) when it fails.
 std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who);
 /// The loader that components resolve their paths with; `RegisterRenderAssets` sets it.

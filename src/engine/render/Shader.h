@@ -78,8 +78,8 @@ public:
 
     /// The built-in shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha-blended), "Additive"
     /// (unlit, added), "Sprite" (unlit,
-    /// alpha-blended, vertex colours) and "BakedAnimation" (lit, vertices from an animation texture).
-    /// Null for any other name.
+    /// alpha-blended, vertex colours), "UI" (the same, what canvases draw with) and "BakedAnimation" (lit, vertices
+    /// from an animation texture). Null for any other name.
     static std::shared_ptr<Shader> Find(std::string_view a_name);
 
     /// Throws `ShaderError` when the variant cannot be built.

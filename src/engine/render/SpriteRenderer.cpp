@@ -35,22 +35,8 @@ void SpriteRenderer::SetSpritePath(std::string a_path) {
     m_spritePath = std::move(a_path);
     m_request.reset();
     m_sprite.reset();
-    if (!m_spritePath.empty()) {
-        const size_t hash = m_spritePath.rfind('#');
-        if (hash != std::string::npos) {
-            const std::string name = m_spritePath.substr(hash + 1);
-            m_request = LoadRenderAsset(m_spritePath.substr(0, hash), SpriteAtlasAsset::kAssetKind, "SpriteRenderer");
-            if (m_request) {
-                m_sprite = m_request->GetAsset<SpriteAtlasAsset>()->GetSprite(name);
-                if (!m_sprite) {
-                    EngineLog::Error("SpriteRenderer: " + m_request->GetPath() + " has no sprite " + name);
-                    m_request.reset();
-                }
-            }
-        } else if ((m_request = LoadRenderAsset(m_spritePath, SpriteAsset::kAssetKind, "SpriteRenderer"))) {
-            m_sprite = m_request->GetAsset<SpriteAsset>()->sprite;
-        }
-    }
+    if (!m_spritePath.empty())
+        m_sprite = LoadSpritePath(m_spritePath, m_request, "SpriteRenderer");
     Rebuild();
 }
 

@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* a_parent, bool a_worldPositionStays) {
         m_localScale = m_parent ? Divide(scale, m_parent->GetLossyScale()) : scale;
     }
     World::Current().RefreshActive(*object);
+    OnParentChanged();
 }
 
 Transform* Transform::GetRoot() {

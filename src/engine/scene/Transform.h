@@ -80,6 +80,9 @@ public:
 
 protected:
     bool TakesSteps() const override { return false; }
+    /// After `SetParent` has moved this transform: specialised transforms that are placed by their parent's
+    /// size follow here.
+    virtual void OnParentChanged() {}
 
 private:
     friend class GameObject;

@@ -1,0 +1,16 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/ui/Graphic.h"
+
+namespace korvane {
+
+Graphic* BaseMeshEffect::GetGraphic() const {
+    return GetComponent<Graphic>();
+}
+
+void BaseMeshEffect::SetGraphicDirty() const {
+    if (Graphic* graphic = GetGraphic())
+        graphic->SetVerticesDirty();
+}
+
+}  // namespace korvane

@@ -1,0 +1,256 @@
+#include <filesystem>
+
+#include "UiTestSupport.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/EngineLog.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Shadow.h"
+
+namespace korvane::test {
+namespace {
+
+constexpr glm::ivec4 kBlack{0, 0, 0, 255};
+constexpr glm::ivec4 kRed{255, 0, 0, 255};
+constexpr glm::ivec4 kWhite{255, 255, 255, 255};
+
+// A sprite of a whole solid texture.
+std::shared_ptr<Sprite> SolidSprite(glm::u8vec4 a_color, int a_size = 4) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Texture::FromImage(Image(a_size, a_size, a_color), "solid");
+    sprite->rect = {0, 0, static_cast<float>(a_size), static_cast<float>(a_size)};
+    return sprite;
+}
+
+class CanvasDrawing : public UiTest {};
+
+TEST_F(CanvasDrawing, LaterSiblingsDrawOverEarlierOnesAndBlendByAlpha) {
+    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});
+    Box("Green", Root(), {30, 0}, {60, 60}, {0, 1, 0, 0.5f});
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 60, 60), kRed));
+    EXPECT_TRUE(Near(At(image, 100, 60), {128, 128, 0, 255}));
+    EXPECT_TRUE(Near(At(image, 115, 60), {0, 128, 0, 255}));
+    EXPECT_TRUE(Near(At(image, 20, 60), kBlack));
+    EXPECT_EQ(m_graphics.GetDrawCalls(), 1) << "one material, no texture: one batch";
+
+    // Moving the green one first puts the red one on top.
+    Root()->Find("Green")->SetAsFirstSibling();
+    EXPECT_TRUE(Near(At(Frame(), 100, 60), kRed));
+}
+
+TEST_F(CanvasDrawing, CanvasesDrawBySortingOrderAndANestedCanvasCanSortOnItsOwn) {
+    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});
+    GameObject* under = GameObject::Create("Under");
+    under->AddComponent<RectTransform>();
+    under->AddComponent<Canvas>()->SetSortingOrder(-1);
+    Box("Blue", under->GetTransform(), {0, 0}, {100, 100}, {0, 0, 1, 1});
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), kRed));
+    EXPECT_TRUE(Near(At(Frame(), 80 + 45, 60), {0, 0, 255, 255}));
+
+    // A nested canvas under the blue one, sorting above the red one's canvas.
+    RectTransform* nested = Node("Nested", under->GetTransform(), {0, 0}, {20, 20});
+    Canvas* nestedCanvas = nested->GetGameObject()->AddComponent<Canvas>();
+    Box("White", nested, {0, 0}, {20, 20}, {1, 1, 1, 1});
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), kRed)) << "without overriding it sorts with its parent";
+    nestedCanvas->SetOverrideSorting(true);
+    nestedCanvas->SetSortingOrder(5);
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), kWhite));
+}
+
+TEST_F(CanvasDrawing, ACanvasGroupsAlphaFadesEverythingBelowIt) {
+    RectTransform* panel = Node("Panel", Root(), {0, 0}, {100, 100});
+    auto* group = panel->GetGameObject()->AddComponent<CanvasGroup>();
+    group->SetAlpha(0.5f);
+    Box("White", panel, {0, 0}, {40, 40}, {1, 1, 1, 1});
+    RectTransform* inner = Node("Inner", panel, {30, 0}, {20, 20});
+    inner->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    Box("Inner white", inner, {0, 0}, {20, 20}, {1, 1, 1, 1});
+    Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 80, 60), {128, 128, 128, 255}));
+    EXPECT_TRUE(Near(At(image, 110, 60), {64, 64, 64, 255}));
+    inner->GetGameObject()->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+    EXPECT_TRUE(Near(At(Frame(), 110, 60), {128, 128, 128, 255}));
+    group->SetAlpha(0);
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), kBlack));
+}
+
+TEST_F(CanvasDrawing, MasksCutTheirChildrenToTheMaskGraphicOrTheRectangle) {
+    UiImage* window = Box("Window", Root(), {-40, 0}, {30, 30}, {1, 1, 1, 1});
+    window->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Box("Behind", window->GetTransform(), {0, 0}, {70, 70}, {1, 0, 0, 1});
+    RectTransform* clip = Node("Clip", Root(), {40, 0}, {30, 30});
+    clip->GetGameObject()->AddComponent<RectMask2D>();
+    Box("Clipped", clip, {0, 0}, {70, 70}, {0, 1, 0, 1});
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 40, 60), kRed)) << "inside the stencil mask";
+    EXPECT_TRUE(Near(At(image, 40, 80), kBlack)) << "outside the stencil mask";
+    EXPECT_TRUE(Near(At(image, 120, 60), {0, 255, 0, 255})) << "inside the rect mask";
+    EXPECT_TRUE(Near(At(image, 120, 80), kBlack)) << "outside the rect mask";
+
+    // Masks nest: a second one inside the first cuts to the part both cover.
+    UiImage* inner = Box("Inner", window->GetTransform(), {15, 0}, {30, 30}, {1, 1, 1, 1});
+    inner->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Box("Deep", inner->GetTransform(), {0, 0}, {70, 70}, {0, 0, 1, 1});
+    const Image nested = Frame();
+    EXPECT_TRUE(Near(At(nested, 50, 60), {0, 0, 255, 255})) << "inside both";
+    EXPECT_TRUE(Near(At(nested, 62, 60), kBlack)) << "inside the inner mask alone";
+    EXPECT_TRUE(Near(At(nested, 30, 60), kRed)) << "the outer mask's own child still shows";
+}
+
+TEST_F(CanvasDrawing, FilledImagesShowTheirFillAmount) {
+    UiImage* image = Box("Bar", Root(), {0, 0}, {80, 80}, {1, 1, 1, 1});
+    image->SetSprite(SolidSprite({255, 255, 255, 255}));
+    image->SetType(EImageType::Filled);
+    image->SetFillMethod(EFillMethod::Horizontal);
+    image->SetFillAmount(0.5f);
+    Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 60, 60), kWhite));
+    EXPECT_TRUE(Near(At(frame, 100, 60), kBlack));
+    image->SetFillOrigin(1);
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 60, 60), kBlack));
+    EXPECT_TRUE(Near(At(frame, 100, 60), kWhite));
+
+    // A quarter turn clockwise from the top fills the upper-right quarter.
+    image->SetFillMethod(EFillMethod::Radial360);
+    image->SetFillOrigin(2);
+    image->SetFillAmount(0.25f);
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 100, 80), kWhite));
+    EXPECT_TRUE(Near(At(frame, 60, 80), kBlack));
+    EXPECT_TRUE(Near(At(frame, 100, 40), kBlack));
+    // Three eighths: past the right edge's middle, so the lower-right corner's upper half fills too.
+    image->SetFillAmount(0.375f);
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 110, 45), kWhite));
+    EXPECT_TRUE(Near(At(frame, 90, 25), kBlack));
+}
+
+TEST_F(CanvasDrawing, NeighboursSharingAPictureBatchAndAnUnchangedCanvasIsNotRebuilt) {
+    const auto first = SolidSprite({255, 0, 0, 255});
+    const auto second = SolidSprite({0, 0, 255, 255});
+    const std::shared_ptr<Sprite> pictures[] = {first, first, second, first};
+    for (int i = 0; i < 4; ++i)
+        Box("Image" + std::to_string(i), Root(), {-60.0f + 40.0f * i, 0}, {30, 30}, {1, 1, 1, 1})
+            ->SetSprite(pictures[i]);
+    Frame();
+    EXPECT_EQ(m_graphics.GetDrawCalls(), 3) << "the first two share a batch";
+    const std::uint64_t rebuilds = Canvas::GetRebuildCount();
+    const std::uint64_t fills = Graphic::GetMeshFillCount();
+    Frame();
+    Frame();
+    EXPECT_EQ(Canvas::GetRebuildCount(), rebuilds);
+    EXPECT_EQ(Graphic::GetMeshFillCount(), fills);
+
+    // Moving one image moves its vertices without filling its mesh again.
+    static_cast<RectTransform*>(Root()->Find("Image3"))->SetAnchoredPosition({65, 10});
+    Frame();
+    EXPECT_EQ(Canvas::GetRebuildCount(), rebuilds + 1);
+    EXPECT_EQ(Graphic::GetMeshFillCount(), fills);
+}
+
+TEST_F(CanvasDrawing, ShadowsAndOutlinesDrawBehindTheirGraphic) {
+    UiImage* box = Box("Box", Root(), {0, 0}, {20, 20}, {1, 1, 1, 1});
+    auto* shadow = box->GetGameObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor({1, 0, 0, 1});
+    shadow->SetEffectDistance({10, -10});
+    Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 80, 60), kWhite));
+    EXPECT_TRUE(Near(At(frame, 95, 47), kRed)) << "the shadow, down and right";
+    EXPECT_TRUE(Near(At(frame, 65, 73), kBlack));
+    DestroyImmediate(shadow);
+    auto* outline = box->GetGameObject()->AddComponent<Outline>();
+    outline->SetEffectColor({1, 0, 0, 1});
+    outline->SetEffectDistance({10, 10});
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 80, 60), kWhite));
+    EXPECT_TRUE(Near(At(frame, 95, 75), kRed));
+    EXPECT_TRUE(Near(At(frame, 65, 45), kRed));
+    EXPECT_TRUE(Near(At(frame, 65, 75), kRed));
+}
+
+TEST_F(CanvasDrawing, CameraAndWorldCanvasesDrawThroughTheirCamera) {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1);
+    m_canvas->SetRenderMode(ERenderMode::ScreenSpaceCamera);
+    m_canvas->SetWorldCamera(camera);
+    m_canvas->SetPlaneDistance(5);
+    Box("Red", Root(), {-40, 0}, {20, 20}, {1, 0, 0, 1});
+    GameObject* world = GameObject::Create("World canvas");
+    auto* worldRect = world->AddComponent<RectTransform>();
+    worldRect->SetSizeDelta({1, 1});
+    world->AddComponent<Canvas>()->SetRenderMode(ERenderMode::WorldSpace);
+    worldRect->SetPosition({0.5f, 0, 0});
+    Box("Green", worldRect, {0, 0}, {1, 1}, {0, 1, 0, 1});
+    const Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 40, 60), kRed)) << "the camera canvas fills the view like the screen";
+    EXPECT_TRUE(Near(At(frame, 80 + 30, 60), {0, 255, 0, 255})) << "the world canvas at x 0.5, 60 pixels a unit";
+    EXPECT_TRUE(Near(At(frame, 80, 100), kBlack));
+}
+
+TEST_F(CanvasDrawing, SavesAPictureOfATestCanvas) {
+    UiImage* panel = Box("Panel", Root(), {0, 0}, {140, 100}, {0.2f, 0.3f, 0.5f, 1});
+    auto* rounded = panel->GetGameObject()->AddComponent<Outline>();
+    rounded->SetEffectColor({1, 1, 1, 1});
+    rounded->SetEffectDistance({2, 2});
+    UiImage* bar = Box("Bar", panel->GetTransform(), {0, 30}, {120, 16}, {1, 0.8f, 0.2f, 1});
+    bar->SetSprite(SolidSprite({255, 255, 255, 255}));
+    bar->SetType(EImageType::Filled);
+    bar->SetFillMethod(EFillMethod::Horizontal);
+    bar->SetFillAmount(0.7f);
+    UiImage* dial = Box("Dial", panel->GetTransform(), {-35, -15}, {50, 50}, {0.3f, 1, 0.4f, 1});
+    dial->SetSprite(SolidSprite({255, 255, 255, 255}));
+    dial->SetType(EImageType::Filled);
+    dial->SetFillMethod(EFillMethod::Radial360);
+    dial->SetFillAmount(0.6f);
+    UiImage* window = Box("Window", panel->GetTransform(), {35, -15}, {50, 50}, {1, 1, 1, 1});
+    window->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Box("Cut", window->GetTransform(), {15, 15}, {50, 50}, {1, 0.2f, 0.2f, 0.8f});
+    const std::string path = (std::filesystem::temp_directory_path() / "korvane-ui-canvas.png").string();
+    Frame().SavePng(path);
+    EXPECT_TRUE(std::filesystem::file_size(path) > 0);
+}
+
+TEST_F(CanvasDrawing, ABadSpritePathIsAnErrorNamingTheFileAndTheFrameGoesOn) {
+    AssetLoader loader(std::make_unique<FolderFileSource>(std::string(KORVANE_SOURCE_DIR) + "/sample/Assets"));
+    RegisterRenderAssets(loader);
+    std::vector<std::string> errors;
+    EngineLog::SetErrorSink([&](std::string_view a_text) { errors.emplace_back(a_text); });
+    UiImage* image = Box("Broken", Root(), {0, 0}, {40, 40}, {1, 1, 1, 1});
+    image->SetSpritePath("Atlases/missing#icon");
+    image->GetGameObject()->AddComponent<RawImage>();
+    const Image frame = Frame();
+    EngineLog::SetErrorSink(nullptr);
+    SetRenderAssetLoader(nullptr);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("Atlases/missing"), std::string::npos) << errors.front();
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    EXPECT_TRUE(Near(At(frame, 80, 60), kWhite)) << "it draws as a plain rectangle";
+}
+
+TEST_F(CanvasDrawing, AScreenWithoutAreaDrawsNothingAndLeavesNoNaN) {
+    UiImage* image = Box("Box", Root(), {0, 0}, {40, 40}, {1, 1, 1, 1});
+    image->SetSprite(SolidSprite({255, 255, 255, 255}));
+    image->SetType(EImageType::Filled);
+    image->SetPreserveAspect(true);
+    Root()->SetSizeDelta({0, 0});
+    m_canvas->PlaceOnScreen({0, 0});
+    m_canvas->UpdateGeometry();
+    for (const UIVertex& vertex : image->GetMesh().GetVertices())
+        EXPECT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.uv.x));
+    const auto corners = static_cast<RectTransform*>(image->GetTransform())->GetWorldCorners();
+    EXPECT_TRUE(std::isfinite(corners[2].x));
+}
+
+}  // namespace
+}  // namespace korvane::test
