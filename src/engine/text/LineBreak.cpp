@@ -46,9 +46,10 @@ bool LineBreak::IsInvisible(char32_t a_char) {
 }
 
 bool LineBreak::CanBreakBetween(char32_t a_before, char32_t a_after) {
-    if (IsClosingPunctuation(a_after) || IsOpeningPunctuation(a_before))
+    // The range tests first: between two Latin letters, the common case, no list is searched.
+    if (!IsIdeographic(a_before) && !IsIdeographic(a_after))
         return false;
-    return IsIdeographic(a_before) || IsIdeographic(a_after);
+    return !IsClosingPunctuation(a_after) && !IsOpeningPunctuation(a_before);
 }
 
 }  // namespace korvane
