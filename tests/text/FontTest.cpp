@@ -1,5 +1,6 @@
 #include "TextTestSupport.h"
 
+#include "engine/scene/TypeRegistry.h"
 #include "engine/text/FontLocator.h"
 
 #include <fstream>
@@ -76,6 +77,17 @@ TEST(FontAsset, ErrorsNameTheAssetAndTheFontFile) {
         for (const std::string& part : error.said)
             EXPECT_NE(text.find(part), std::string::npos) << error.name << ": " << text;
     }
+}
+
+TEST(FontAsset, TemplatesNameTheTextEnumerations) {
+    RegisterTextEnums();
+    RegisterTextEnums();
+    const EnumInfo* anchor = TypeRegistry::Get().FindEnum("TextAnchor");
+    ASSERT_TRUE(anchor);
+    EXPECT_EQ(anchor->values[4], (std::pair<std::string, std::int64_t>{"MiddleCenter", 4}));
+    EXPECT_EQ(TypeRegistry::Get().FindEnum(typeid(EFontStyle))->name, "FontStyle");
+    EXPECT_TRUE(TypeRegistry::Get().FindEnum("HorizontalWrapMode"));
+    EXPECT_TRUE(TypeRegistry::Get().FindEnum("VerticalWrapMode"));
 }
 
 }  // namespace

@@ -82,6 +82,38 @@ TEST(RichText, LinkVerticesAreFoundByCharacterIndex) {
     EXPECT_EQ(vertices[95].color, Rgba(255)) << "after the link the text's colour again";
 }
 
+// The link widget finds a link's boxes from its vertices: a vertex left of the box it is in starts
+// a new box, one a line.
+TEST(RichText, AWrappedLinksVerticesGiveOneBoxALine) {
+    TextGenerator generator;
+    const std::string text = "Buy <color=#ff0000>here and there</color> now";
+    TextSettings settings = Settings(0, 100);
+    settings.size.x = generator.GetPreferredWidth("Buy here and", settings) + 0.5f;
+    generator.Populate(text, settings);
+    ASSERT_EQ(generator.GetLines().size(), 2u);
+    const auto& vertices = generator.GetVertices();
+    const int start = 19 * 4;
+    const int end = (19 + 14) * 4 - 1;
+    std::vector<std::pair<glm::vec2, glm::vec2>> boxes{{vertices[start].position, vertices[start].position}};
+    for (int v = start; v < end; ++v) {
+        const glm::vec2 point = vertices[static_cast<size_t>(v)].position;
+        if (point.x < boxes.back().first.x) {
+            boxes.push_back({point, point});
+            continue;
+        }
+        boxes.back().first = glm::min(boxes.back().first, point);
+        boxes.back().second = glm::max(boxes.back().second, point);
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    const TextLineInfo& first = generator.GetLines()[0];
+    const TextLineInfo& second = generator.GetLines()[1];
+    EXPECT_GE(boxes[0].first.y, first.topY - first.height);
+    EXPECT_LE(boxes[0].second.y, first.topY);
+    EXPECT_GE(boxes[1].first.y, second.topY - second.height);
+    EXPECT_LE(boxes[1].second.y, second.topY);
+    EXPECT_LT(boxes[1].first.x, boxes[0].first.x);
+}
+
 TEST(RichText, APicturePlaceholderKeepsRoomOnTheBaseline) {
     TextGenerator generator;
     const std::string text = "a<quad name=UI/Emoji/smile x=32 y=24 width=1 />b";

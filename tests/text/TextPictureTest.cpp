@@ -93,6 +93,22 @@ TEST(TextPicture, AParagraphOfChineseAndLatinDrawsInItsColours) {
     const float bottom = generator.GetLines().back().baselineY - 8;
     const glm::ivec4 empty(image.GetPixel(kWidth / 2, kHeight / 2 - static_cast<int>(bottom) + 2));
     EXPECT_TRUE(Near(empty, glm::ivec4(kBackground * 255.0f + 0.5f), 2));
+
+    // A frame-rate label with glyphs the atlas has not drawn yet: they reach the texture already
+    // on the device.
+    const std::shared_ptr<Texture> texture = generator.GetAtlas()->GetTexture();
+    TextGenerator label;
+    TextSettings labelSettings = settings;
+    labelSettings.color = {0.25f, 1.0f, 0.25f, 1.0f};
+    label.Populate("帧率 : 59", labelSettings);
+    ASSERT_EQ(label.GetAtlas(), generator.GetAtlas());
+    ASSERT_EQ(label.GetAtlas()->GetTexture(), texture) << "the atlas had room: same texture, new pixels";
+    label.FillMesh(mesh);
+    mesh.Apply();
+    device.Render(camera, {&item, 1}, &target);
+    const Image second = device.ReadPixels(&target);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GT(Look(second, label, i).green, 10) << i;
 }
 
 }  // namespace
