@@ -162,12 +162,12 @@ Glyph GlyphAtlas::GetGlyph(char32_t a_codePoint, EFontStyle a_style) {
     unsigned index = m_face.GetGlyphIndex(a_codePoint);
     if (index == 0 && a_codePoint == 0xFFFD)
         index = m_face.GetGlyphIndex(U'?');
-    const Glyph glyph = Render(a_codePoint, index, a_style);
+    const Glyph glyph = Render(index, a_style);
     m_glyphs.emplace(key, glyph);
     return glyph;
 }
 
-Glyph GlyphAtlas::Render(char32_t, unsigned a_index, EFontStyle a_style) {
+Glyph GlyphAtlas::Render(unsigned a_index, EFontStyle a_style) {
     FT_Face face = m_face.Get();
     FT_Activate_Size(m_size);
     Glyph glyph;

@@ -105,7 +105,7 @@ private:
     void ResetPacker(int a_reservedSide);
     void Changed();
     void MarkDirty(int a_x, int a_y, int a_width, int a_height);
-    Glyph Render(char32_t a_codePoint, unsigned a_index, EFontStyle a_style);
+    Glyph Render(unsigned a_index, EFontStyle a_style);
 
     FontFace& m_face;
     FT_SizeRec_* m_size = nullptr;

@@ -24,16 +24,28 @@ float Side(float a_value) {
     return std::max(Finite(a_value, 0.0f), 0.0f);
 }
 
+// Spaces are measured by their glyph's advance; tabs by the tab stops.
+bool TakesGlyph(const TextElement& a_element) {
+    return a_element.kind == ETextElementKind::Glyph ||
+           (a_element.kind == ETextElementKind::Space && a_element.codePoint != U'\t');
+}
+
 char32_t BreakCharacter(const TextElement& a_element) {
     return a_element.kind == ETextElementKind::Quad ? kPictureCharacter : a_element.codePoint;
 }
 
+// An anchor outside the nine, as a script may pass, is the upper left.
+int AnchorIndex(ETextAnchor a_anchor) {
+    const int index = static_cast<int>(a_anchor);
+    return index >= 0 && index <= 8 ? index : 0;
+}
+
 float HorizontalShare(ETextAnchor a_anchor) {
-    return static_cast<float>(static_cast<int>(a_anchor) % 3) * 0.5f;
+    return static_cast<float>(AnchorIndex(a_anchor) % 3) * 0.5f;
 }
 
 float VerticalShare(ETextAnchor a_anchor) {
-    return static_cast<float>(static_cast<int>(a_anchor) / 3) * 0.5f;
+    return static_cast<float>(AnchorIndex(a_anchor) / 3) * 0.5f;
 }
 
 }  // namespace
@@ -78,28 +90,26 @@ GlyphAtlas* TextGenerator::Measure(std::string_view a_text, const TextSettings& 
 void TextGenerator::FetchGlyphs(GlyphAtlas& a_atlas, EFontStyle a_style) {
     // When the atlas fills up it starts afresh and drops the glyphs fetched so far; the second pass
     // fetches those again. What is still missing then does not fit beside the rest and draws nothing.
+    const auto stale = [&](std::size_t a_index) {
+        return TakesGlyph(m_elements[a_index]) && m_slots[a_index].generation != a_atlas.GetGeneration();
+    };
     for (int pass = 0; pass < 2; ++pass) {
-        bool missing = false;
         for (std::size_t k = 0; k < m_elements.size(); ++k) {
-            const TextElement& element = m_elements[k];
-            if (element.kind != ETextElementKind::Glyph &&
-                (element.kind != ETextElementKind::Space || element.codePoint == U'\t'))
+            if (!TakesGlyph(m_elements[k]) || (pass > 0 && !stale(k)))
                 continue;
-            Slot& slot = m_slots[k];
-            if (pass > 0 && slot.generation == a_atlas.GetGeneration())
-                continue;
-            slot.glyph = a_atlas.GetGlyph(element.codePoint, a_style);
-            slot.generation = a_atlas.GetGeneration();
+            m_slots[k].glyph = a_atlas.GetGlyph(m_elements[k].codePoint, a_style);
+            m_slots[k].generation = a_atlas.GetGeneration();
         }
-        for (const Slot& slot : m_slots)
-            missing = missing || slot.generation != a_atlas.GetGeneration();
+        bool missing = false;
+        for (std::size_t k = 0; k < m_elements.size() && !missing; ++k)
+            missing = stale(k);
         if (!missing)
             return;
     }
-    for (Slot& slot : m_slots) {
-        if (slot.generation != a_atlas.GetGeneration()) {
-            slot.glyph.width = 0;
-            slot.glyph.height = 0;
+    for (std::size_t k = 0; k < m_elements.size(); ++k) {
+        if (stale(k)) {
+            m_slots[k].glyph.width = 0;
+            m_slots[k].glyph.height = 0;
         }
     }
 }
