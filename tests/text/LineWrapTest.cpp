@@ -17,6 +17,8 @@ TEST(LineWrap, BreaksWhereChineseAndLatinTextAllow) {
         {"between ideographs", "你好世界", "你好世", {"你好世", "界"}},
         {"not before Chinese closing punctuation", "你好，世界", "你好", {"你", "好，", "世界"}},
         {"not before Latin closing punctuation", "你好!", "你好", {"你", "好!"}},
+        {"not before closing punctuation after a space", "hello world !", "hello world", {"hello ", "world !"}},
+        {"after a space before an opening one", "hello (world", "hello (wor", {"hello ", "(world"}},
         {"not after opening punctuation", "你好《世界》", "你好《", {"你好", "《世", "界》"}},
         {"before a Latin word after an ideograph", "打开Window吧", "打开Windo", {"打开", "Window吧"}},
         {"inside a word only when it is wider than the line", "abcdefgh", "abc", {"abc", "def", "gh"}},

@@ -125,6 +125,9 @@ void TextGenerator::BreakLines(const GlyphAtlas& a_atlas, const std::vector<Text
         int ink = 0;
         int lastBreak = -1;
         int inkAtBreak = 0;
+        // A break after spaces is taken only once the next character shows that it does not close.
+        int spaceBreak = -1;
+        int inkAtSpace = 0;
         int previous = -1;
         bool content = false;
         bool hard = false;
@@ -141,8 +144,8 @@ void TextGenerator::BreakLines(const GlyphAtlas& a_atlas, const std::vector<Text
             }
             if (element.kind == ETextElementKind::Hidden) {
                 if (element.codePoint == kZeroWidthSpace && content) {
-                    lastBreak = k + 1;
-                    inkAtBreak = ink;
+                    spaceBreak = k + 1;
+                    inkAtSpace = ink;
                 }
                 continue;
             }
@@ -152,11 +155,18 @@ void TextGenerator::BreakLines(const GlyphAtlas& a_atlas, const std::vector<Text
                 pen += slot.advance;
                 // Spaces may run past the right edge: a line ends after them, and they are not drawn.
                 if (content) {
-                    lastBreak = k + 1;
-                    inkAtBreak = ink;
+                    spaceBreak = k + 1;
+                    inkAtSpace = ink;
                 }
                 previous = -1;
                 continue;
+            }
+            if (spaceBreak >= 0) {
+                if (element.kind == ETextElementKind::Quad || !LineBreak::IsClosingPunctuation(element.codePoint)) {
+                    lastBreak = spaceBreak;
+                    inkAtBreak = inkAtSpace;
+                }
+                spaceBreak = -1;
             }
             int kerning = 0;
             if (previous >= 0) {
