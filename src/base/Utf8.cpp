@@ -102,12 +102,17 @@ std::size_t Utf8::IndexOf(std::string_view a_text, std::string_view a_part, std:
 
 std::u32string Utf8::ToUtf32(std::string_view a_text) {
     std::u32string out;
-    out.reserve(a_text.size());
+    ToUtf32(a_text, out);
+    return out;
+}
+
+void Utf8::ToUtf32(std::string_view a_text, std::u32string& a_out) {
+    a_out.clear();
+    a_out.reserve(a_text.size());
     Walk(a_text, [&](std::size_t, std::size_t, char32_t a_codePoint) {
-        out += a_codePoint;
+        a_out += a_codePoint;
         return true;
     });
-    return out;
 }
 
 std::string Utf8::FromUtf32(std::u32string_view a_text) {

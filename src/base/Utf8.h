@@ -28,6 +28,8 @@ public:
     static std::size_t IndexOf(std::string_view a_text, std::string_view a_part, std::size_t a_from = 0);
 
     static std::u32string ToUtf32(std::string_view a_text);
+    /// The same into `a_out`, whose storage is reused: for callers that decode every frame.
+    static void ToUtf32(std::string_view a_text, std::u32string& a_out);
     /// Values that are no code point (surrogates, beyond U+10FFFF) become U+FFFD.
     static std::string FromUtf32(std::u32string_view a_text);
     static void Append(std::string& a_out, char32_t a_codePoint);

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 
 namespace korvane {
 
@@ -113,6 +114,7 @@ AssetLoader::AssetLoader(std::unique_ptr<IFileSource> a_source) : m_state(std::m
     AnimationClip::RegisterKind(*this);
     TimelineAsset::RegisterKind(*this);
     AnimatorController::RegisterKind(*this);
+    Font::RegisterKind(*this);
     RegisterKind(kSceneKind, {".scene"}, [](const std::string& a_path, std::string a_bytes, AssetLoader& a_loader) {
         return std::unique_ptr<Asset>(TemplateAsset::Parse(a_path, a_bytes, a_loader, TemplateAsset::EForm::Scene));
     });

@@ -72,6 +72,22 @@ void Texture::SetPixels(const Image& a_image) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_nWidth, m_nHeight, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
 }
 
+void Texture::SetPixels(const Image& a_image, int a_x, int a_y) {
+    const int width = a_image.GetWidth();
+    const int height = a_image.GetHeight();
+    if (m_format != ETextureFormat::RGBA32 || a_image.IsEmpty() || a_x < 0 || a_y < 0 || a_x + width > m_nWidth ||
+        a_y + height > m_nHeight)
+        return;
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<std::uint8_t> flipped(a_image.GetBytes().size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&a_image.GetBytes()[static_cast<size_t>(height - 1 - y) * row], row, &flipped[y * row]);
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, a_x, m_nHeight - a_y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    flipped.data());
+}
+
 void Texture::SetFloatPixels(std::span<const float> a_values) {
     if (m_format != ETextureFormat::RGBAFloat ||
         a_values.size() != static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight) * 4)

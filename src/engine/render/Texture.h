@@ -33,6 +33,9 @@ public:
 
     /// `a_image` must have this texture's size; its top row becomes the texture's top.
     void SetPixels(const Image& a_image);
+    /// Replaces one part: `a_x`, `a_y` is where the picture's top-left corner goes, counted from the
+    /// texture's top-left. Nothing happens when the picture does not lie wholly inside.
+    void SetPixels(const Image& a_image, int a_x, int a_y);
     /// For `RGBAFloat`: width × height × 4 floats, bottom row first.
     void SetFloatPixels(std::span<const float> a_values);
 
