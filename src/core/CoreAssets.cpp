@@ -3,6 +3,7 @@
 #include "core/Ads.h"
 #include "core/BaseTable.h"
 #include "core/JsonBase.h"
+#include "core/TestFPS.h"
 #include "core/UserData.h"
 #include "engine/scene/TypeRegistry.h"
 
@@ -26,6 +27,7 @@ void RegisterKinds(AssetLoader& a_loader) {
 void CoreAssets::RegisterTypes() {
     TypeOf<Ads>();
     TypeOf<UserData>();
+    TypeOf<TestFPS>();
 }
 
 std::shared_ptr<AssetRequest> CoreAssets::Load(const std::string& a_path, const std::string& a_kind) {

@@ -113,6 +113,8 @@ const VertexHelper& Graphic::GetMesh() {
         m_mesh.Clear();
         return m_mesh;
     }
+    if (NeedsRefill())
+        m_verticesDirty = true;
     if (m_verticesDirty || rect != m_meshRect || rect->GetVersion() != m_rectVersion) {
         // Moving the rectangle changes its version too; refill only when its shape changed.
         const Rect before = m_meshRect == rect ? m_lastRect : Rect{-1, -1, -1, -1};

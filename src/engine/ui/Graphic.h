@@ -63,7 +63,7 @@ public:
     /// The text it shows, for finding a button by its label; empty for pictures.
     virtual std::string_view GetLabelText() const { return {}; }
 
-    void SetVerticesDirty();
+    virtual void SetVerticesDirty();
     void SetMaterialDirty();
     /// Its preferred size may have changed: the layout above it is solved again.
     void SetLayoutDirty();
@@ -87,6 +87,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     bool TakesSteps() const override { return false; }
+    /// Whether the triangles must be filled again for a reason the graphic alone knows, such as a new scale.
+    virtual bool NeedsRefill() const { return false; }
 
 private:
     Color m_color = Color::White();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/text/TextSettings.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace korvane {
@@ -24,18 +25,6 @@ struct RectOffset {
     friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
-/// Where children sit in space they do not fill: upper-left 0 to lower-right 8, row by row.
-enum class ETextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 /// The common part of the layout groups: padding, alignment, the children it places (active ones without
 /// `ignoreLayout`) and the sizes it asks for. It asks for a new solve whenever those children change.

@@ -14,6 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -28,15 +29,7 @@ void RegisterUiTypes() {
     types.RegisterEnum<EImageType>("ImageType", {{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
     types.RegisterEnum<EFillMethod>(
         "FillMethod", {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
-    types.RegisterEnum<ETextAnchor>("TextAnchor", {{"UpperLeft", 0},
-                                                   {"UpperCenter", 1},
-                                                   {"UpperRight", 2},
-                                                   {"MiddleLeft", 3},
-                                                   {"MiddleCenter", 4},
-                                                   {"MiddleRight", 5},
-                                                   {"LowerLeft", 6},
-                                                   {"LowerCenter", 7},
-                                                   {"LowerRight", 8}});
+    RegisterTextEnums();
     types.RegisterEnum<EGridCorner>("GridCorner",
                                     {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
     types.RegisterEnum<EGridAxis>("GridAxis", {{"Horizontal", 0}, {"Vertical", 1}});
@@ -52,6 +45,7 @@ void RegisterUiTypes() {
     TypeOf<GraphicRaycaster>();
     TypeOf<UiImage>();
     TypeOf<RawImage>();
+    TypeOf<Text>();
     TypeOf<Mask>();
     TypeOf<RectMask2D>();
     TypeOf<Shadow>();
