@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -31,7 +33,11 @@
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
 #include "host/InitKorvane.h"
+#include "host/SearchPaths.h"
 #include "host/Settings.h"
+#include "host/update/HeadlessUpdateView.h"
+#include "host/update/StoreFileSource.h"
+#include "host/update/Updater.h"
 
 namespace korvane {
 namespace {
@@ -74,6 +80,9 @@ public:
     InputPlayer(InputScript a_script, Platform& a_platform, Graphics& a_graphics)
         : m_script(std::move(a_script)), m_platform(a_platform), m_graphics(a_graphics) {}
 
+    /// Presses a visible button with that text; false while there is none.
+    void SetTapTarget(std::function<bool(const std::string&)> a_tap) { m_tap = std::move(a_tap); }
+
     /// Plays what is due this frame; false once a `quit` step has run.
     bool Step() {
         const auto& steps = m_script.GetSteps();
@@ -89,9 +98,9 @@ public:
             } else if (step.type == EInputStep::Shot) {
                 Shoot(step.text);
             } else if (step.type == EInputStep::Tap) {
-                // Nothing on screen answers to a label yet: the step waits, as it would for a button
-                // that has not appeared.
-                return true;
+                // The step waits until a button with that text is there to press.
+                if (!m_tap || !m_tap(step.text))
+                    return true;
             } else {
                 InputScript::Feed(step, m_platform);
             }
@@ -117,9 +126,14 @@ private:
     InputScript m_script;
     Platform& m_platform;
     Graphics& m_graphics;
+    std::function<bool(const std::string&)> m_tap;
     std::size_t m_next = 0;
     int m_waited = 0;
 };
+
+std::string GameSceneName(const Scene* a_scene) {
+    return a_scene ? a_scene->GetName() : std::string("the game scene");
+}
 
 void OnStopSignal(int) {
     RequestHostStop();
@@ -131,6 +145,7 @@ void RegisterHostTypes() {
     types.RegisterEnum<ELanguage>("ELanguage", {{"CN", 0}, {"EN", 1}});
     types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
     types.Register<InitKorvane>();
+    types.Register<Updater>();
     types.Register<FrameCounter>();
     CoreAssets::RegisterTypes();
 }
@@ -146,12 +161,14 @@ int RunHost(const LaunchOptions& a_options) {
     RegisterHostTypes();
     TR::Reset();
     EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
-    if (!a_options.streaming.empty()) {
-        std::fprintf(stderr, "korvane: --streaming: this build starts only from a project\n");
+    const bool streaming = !a_options.streaming.empty();
+    const std::filesystem::path project =
+        streaming ? std::filesystem::path() : (a_options.project.empty() ? DefaultProject() : a_options.project);
+    if (streaming && !std::filesystem::is_regular_file(a_options.streaming / "ver")) {
+        std::fprintf(stderr, "korvane: --streaming %s: no shipped ver there\n", a_options.streaming.string().c_str());
         return 2;
     }
-    const std::filesystem::path project = a_options.project.empty() ? DefaultProject() : a_options.project;
-    if (!std::filesystem::is_directory(project / "Assets")) {
+    if (!streaming && !std::filesystem::is_directory(project / "Assets")) {
         std::fprintf(stderr, "korvane: --project %s: no Assets folder there\n", project.string().c_str());
         return 2;
     }
@@ -159,7 +176,7 @@ int RunHost(const LaunchOptions& a_options) {
     Settings settings;
     std::optional<InputScript> input;
     try {
-        if (std::filesystem::exists(project / "settings.json"))
+        if (!streaming && std::filesystem::exists(project / "settings.json"))
             settings.Merge(project / "settings.json");
         if (!a_options.settings.empty())
             settings.Merge(a_options.settings);
@@ -204,51 +221,99 @@ int RunHost(const LaunchOptions& a_options) {
         Graphics graphics(world, renderer, platform.get());
         graphics.SetDrawEveryFrame(!a_options.headless);
 
-        AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
-        assets.SetSearchPaths({"", "Scenes", "Template", "Data", "Text"});
+        // On the device road the loader serves the store, once the update has brought it up to date.
+        auto storeSource = std::make_unique<StoreFileSource>();
+        StoreFileSource* store = storeSource.get();
+        std::unique_ptr<IFileSource> source = streaming ? std::unique_ptr<IFileSource>(std::move(storeSource))
+                                                        : std::make_unique<FolderFileSource>(project / "Assets");
+        AssetLoader assets(std::move(source));
+        assets.SetSearchPaths(streaming ? DeviceSearchPaths() : ProjectSearchPaths());
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
         SceneManager scenes(world, assets);
 
         HostEnvironment& host = HostEnvironment::Current();
-        host = HostEnvironment{&assets, &settings, true, project, a_options.module};
+        host = HostEnvironment{&assets, &settings, !streaming, project, a_options.module};
 
-        InitKorvane* root = nullptr;
-        try {
-            Scene* game = scenes.LoadScene("Game");
-            for (GameObject* object : world.GetAllGameObjects())
-                if (auto* found = object->GetComponent<InitKorvane>(); found && !root)
-                    root = found;
-            if (!root)
-                ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");
-        } catch (const std::exception& error) {
-            ErrorLog::Error(error.what());
-        }
-        world.RunFrame();  // creation steps of the game scene's objects
-        if (root) {
-            // What escapes the load or the module's entry is logged with its traceback, as a frame
-            // step's would be, and ends the run with status 1.
+        // What escapes the load or the module's entry is logged with its traceback, as a frame
+        // step's would be, and ends the run with status 1.
+        const auto handOver = [&](InitKorvane& a_root) {
             try {
-                ApplySettings(*root, settings);
-                root->Load();
-                root->OnHotFixLoaded();
+                ApplySettings(a_root, settings);
+                a_root.Load();
+                a_root.OnHotFixLoaded();
             } catch (const std::exception& error) {
                 EngineLog::Escaped("RunGame", error);
                 status = 1;
             }
+        };
+        const auto findRoot = [&world]() -> InitKorvane* {
+            for (GameObject* object : world.GetAllGameObjects())
+                if (auto* found = object->GetComponent<InitKorvane>())
+                    return found;
+            return nullptr;
+        };
+
+        HeadlessUpdateView updateView;
+        Handle<Updater> updater;
+        if (streaming) {
+            // The launch scene is built here, not read from the resources, so that it runs before
+            // any of them is up to date.
+            world.SetActiveScene(world.CreateScene("Launch"));
+            GameObject* launch = GameObject::Create("Updater");
+            Updater* flow = launch->AddComponent<Updater>();
+            ApplySettings(*flow, settings);
+            flow->SetStreamingPath(a_options.streaming);
+            flow->SetAssetSource(store);
+            flow->SetListener(&updateView);
+            flow->GetMessageBox().SetView(&updateView);
+            flow->SetGameSceneHandover([&](Scene* a_scene) {
+                InitKorvane* root = a_scene ? findRoot() : nullptr;
+                if (!root) {
+                    ErrorLog::Error(GameSceneName(a_scene) + ": the game scene has no InitKorvane");
+                    Application::Quit();
+                    return;
+                }
+                handOver(*root);
+                if (!InitKorvane::GetSuccess() || status != 0)
+                    Application::Quit();
+            });
+            updater = flow;
+            world.RunFrame();  // the launch scene's start steps
+            flow->StartUpdate();
+        } else {
+            InitKorvane* root = nullptr;
+            try {
+                Scene* game = scenes.LoadScene("Game");
+                root = findRoot();
+                if (!root)
+                    ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");
+            } catch (const std::exception& error) {
+                ErrorLog::Error(error.what());
+            }
+            world.RunFrame();  // creation steps of the game scene's objects
+            if (root)
+                handOver(*root);
         }
-        if (!InitKorvane::GetSuccess()) {
+        if (!streaming && !InitKorvane::GetSuccess()) {
             status = 1;
         } else if (status == 0) {
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
                                        : InputPlayer(InputScript{}, *platform, graphics);
+            player.SetTapTarget([&updater](const std::string& a_label) {
+                Updater* flow = updater.Get();
+                return flow && flow->GetMessageBox().Press(a_label);
+            });
             bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
                         world.SendApplicationPause(event.type == EInputEvent::Pause);
+                    if (Updater* flow = updater.Get();
+                        flow && (event.type == EInputEvent::FocusGained || event.type == EInputEvent::FocusLost))
+                        flow->OnApplicationFocus(event.type == EInputEvent::FocusGained);
                 }
                 if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
                     break;
@@ -263,6 +328,9 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
         }
+        // A device start that ended before its module ran did not start the game.
+        if (streaming && !InitKorvane::GetSuccess())
+            status = 1;
         host = HostEnvironment{};
         TimerManager::SetRealTimeSource(nullptr);
         SetRenderAssetLoader(nullptr);
