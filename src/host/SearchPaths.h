@@ -12,12 +12,14 @@ inline std::vector<std::string> ProjectSearchPaths() {
     return {"", "Scenes", "Template", "Data", "Text"};
 }
 
-/// The host's resource folders first, one for each kind of resource, then the project's own.
+/// The host's resource folders first, one for each kind of resource, then the store's root, where
+/// a path names a file as the list does, then the project's own.
 inline std::vector<std::string> DeviceSearchPaths() {
     std::vector<std::string> paths;
     for (const char* kind : {"Controller", "Dll", "Material", "Other", "Template", "Scene", "Data", "Shader", "Text",
                              "UI", "Map", "Sound"})
         paths.push_back(std::string("Assets/HotUpdateResources/") + kind);
+    paths.emplace_back();
     for (const std::string& folder : ProjectSearchPaths())
         paths.push_back(folder.empty() ? "Assets" : "Assets/" + folder);
     return paths;

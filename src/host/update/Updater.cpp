@@ -165,8 +165,8 @@ RoutineTask Updater::Checking(int a_check) {
         const std::vector<VFile> files = shipped ? shipped->files : std::vector<VFile>{};
         if (!files.empty() && files[0].name == kDiskFileName) {
             FileCopy copy(ShippedPath(files[0].name), store.DiskPath(), store.PathOf("res.copy"));
+            Message("正在复制文件");
             while (!copy.Step(kCopyPerFrame)) {
-                Message("正在复制文件");
                 Progress(copy.GetProgress());
                 co_yield Wait::NextFrame();
             }
@@ -214,7 +214,11 @@ RoutineTask Updater::Checking(int a_check) {
             fetch->response = a_response;
             fetch->done = true;
         });
-        co_yield Wait::Until([fetch] { return fetch->done; });
+        // The frame keeps the fetch alive; the wait only looks at it. Made apart from the yield,
+        // since a lambda's copy inside a yielded expression is destroyed twice by g++ 12.
+        const Fetch* pending = fetch.get();
+        Wait answered = Wait::Until([pending] { return pending->done; });
+        co_yield std::move(answered);
         if (!IsCurrent(a_check))
             co_return;
 
