@@ -23,6 +23,14 @@ bool HasSeparateFiles(const std::filesystem::path& a_store) {
     return false;
 }
 
+bool HasFileEndingIn(const std::filesystem::path& a_store, const std::string& a_ending) {
+    std::error_code error;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(a_store, error))
+        if (item.path().filename().string().ends_with(a_ending))
+            return true;
+    return false;
+}
+
 TEST_F(Updating, AFirstStartCopiesTheShippedDiskAndAServerBehindItDownloadsNothing) {
     Ship(5, base);
     Files older = base;
@@ -209,7 +217,10 @@ TEST_F(Updating, EveryFailedFileOperationLeavesAStoreTheNextStartCompletes) {
             auto launch = Start();
             launch->Run();
             FileFaults::SetHook(nullptr);
-            // Whatever failed, a start that says it is done has the whole new version.
+            // Whatever failed, nothing half written is left, and a start that says it is done has
+            // the whole new version.
+            EXPECT_FALSE(HasFileEndingIn(Store(), ".copy")) << "operation " << failAt;
+            EXPECT_FALSE(HasFileEndingIn(Store(), ".new")) << "operation " << failAt;
             if (launch->screen.Said("更新完成"))
                 ExpectStoreHolds(newer, "completed with operation " + std::to_string(failAt) + " failed");
         }

@@ -1,6 +1,7 @@
 #include "host/update/Downloader.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -216,7 +217,10 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
     void OnDone(const std::shared_ptr<Job>& a_job, const HttpResponse& a_response) {
         if (a_job->cancelled)
             return;
-        const bool flushed = a_job->file && std::fflush(a_job->file) == 0;
+        // On the disk before it can be renamed into place, so that a power cut never leaves a
+        // listed file that is shorter than the list says.
+        const bool flushed = a_job->file && std::fflush(a_job->file) == 0 &&
+                             !FileFaults::Fails(EFileOp::Sync, a_job->temporary) && ::fsync(::fileno(a_job->file)) == 0;
         a_job->Close();
         std::erase(running, a_job);
         const DownloadItem& item = items[a_job->index];
