@@ -36,14 +36,23 @@ TEST_F(Updating, AFirstStartCopiesTheShippedDiskAndAServerBehindItDownloadsNothi
     Files older = base;
     older["Assets/Text/a.txt"] = "older";
     Publish(4, older);
-    auto launch = Start();
-    launch->Run();
-    EXPECT_TRUE(launch->handedOver);
-    EXPECT_TRUE(launch->sceneLoaded);
-    EXPECT_TRUE(launch->screen.Said("正在复制文件"));
-    EXPECT_TRUE(launch->screen.Said("更新完成"));
-    EXPECT_EQ(launch->screen.version, "资源版本号: v0.1res5");
-    EXPECT_EQ(server.Paths(), std::vector<std::string>{"Android/ver"});
+    {
+        auto launch = Start();
+        launch->Run();
+        EXPECT_TRUE(launch->handedOver);
+        EXPECT_TRUE(launch->sceneLoaded);
+        EXPECT_TRUE(launch->screen.Said("正在复制文件"));
+        EXPECT_TRUE(launch->screen.Said("更新完成"));
+        EXPECT_EQ(launch->screen.version, "资源版本号: v0.1res5");
+        EXPECT_EQ(server.Paths(), std::vector<std::string>{"Android/ver"});
+        ExpectStoreHolds(base);
+    }
+
+    // Still on the shipped version at the next start: the disk is not copied again.
+    auto again = Start();
+    again->Run();
+    EXPECT_TRUE(again->handedOver);
+    EXPECT_FALSE(again->screen.Said("正在复制文件"));
     ExpectStoreHolds(base);
 }
 

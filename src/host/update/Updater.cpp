@@ -83,10 +83,6 @@ std::string Updater::GetPlatformForAssetBundles() {
     return {};
 }
 
-std::string Updater::GetBasePath() const {
-    return "file://" + m_streamingPath.string() + "/";
-}
-
 std::string Updater::GetDownloadURL(const std::string& a_filename) const {
     return fmt::format("{0}{1}/{2}", baseURL, m_platform, a_filename);
 }
@@ -99,7 +95,7 @@ void Updater::Start() {
     m_downloader.SetCompleteStep([this] { OnComplete(); });
     m_downloader.SetErrorStep([this](const std::string& a_error) {
         ErrorLog::Error("download: " + a_error);
-        Prompt("提示", fmt::format("下载失败：{0}", a_error), [this] { m_downloader.Start(); });
+        ShowFailure("提示", fmt::format("下载失败：{0}", a_error), [this] { m_downloader.Start(); });
     });
     m_monitor.SetListener([this](ENetworkReachability a_reachability) { OnReachablityChanged(a_reachability); });
     m_savePath = fmt::format("{0}/DLC/", Application::GetPersistentDataPath());
@@ -145,7 +141,7 @@ void Updater::Progress(float a_progress) {
         m_listener->OnProgress(a_progress);
 }
 
-void Updater::Prompt(const std::string& a_title, const std::string& a_text, std::function<void()> a_retry) {
+void Updater::ShowFailure(const std::string& a_title, const std::string& a_text, std::function<void()> a_retry) {
     m_messageBox.Show(a_title, a_text, "重试", std::move(a_retry), "退出", [this] { Quit(); });
 }
 
@@ -163,7 +159,11 @@ RoutineTask Updater::Checking(int a_check) {
     if (m_step == Step::Coping) {
         const auto shipped = ReadVersionFile(store.ShippedVersionPath());
         const std::vector<VFile> files = shipped ? shipped->files : std::vector<VFile>{};
-        if (!files.empty() && files[0].name == kDiskFileName) {
+        if (!files.empty() && files[0].name == kDiskFileName && store.HoldsExactly(*shipped)) {
+            // The shipped version again, say on every start while the server offers nothing newer:
+            // the disk holds it already.
+            m_copiedDisk = true;
+        } else if (!files.empty() && files[0].name == kDiskFileName) {
             FileCopy copy(ShippedPath(files[0].name), store.DiskPath(), store.PathOf("res.copy"));
             Message("正在复制文件");
             while (!copy.Step(kCopyPerFrame)) {
@@ -193,7 +193,7 @@ RoutineTask Updater::Checking(int a_check) {
     if (m_step == Step::Versions) {
         Message("正在获取版本信息...");
         if (m_monitor.GetReachability() == ENetworkReachability::None) {
-            Prompt("提示", "请检查网络连接状态", [this] { StartUpdate(); });
+            ShowFailure("提示", "请检查网络连接状态", [this] { StartUpdate(); });
             co_return;
         }
         auto fetch = std::make_shared<Fetch>();
@@ -230,14 +230,14 @@ RoutineTask Updater::Checking(int a_check) {
         else if (!fetch->response.IsSuccess())
             failure = fmt::format("HTTP {} {}", fetch->response.statusCode, fetch->response.statusMessage);
         if (!failure.empty()) {
-            Prompt("提示", fmt::format("获取服务器版本失败：{0}", failure), [this] { StartUpdate(); });
+            ShowFailure("提示", fmt::format("获取服务器版本失败：{0}", failure), [this] { StartUpdate(); });
             co_return;
         }
         std::string why;
         auto list = ReadVersionList(AsBytes(fetch->body), &why);
         if (!list) {
             ErrorLog::Error("ver: " + why);
-            Prompt("提示", "版本文件加载失败", [this] { StartUpdate(); });
+            ShowFailure("提示", "版本文件加载失败", [this] { StartUpdate(); });
             co_return;
         }
         // The store's own list is replaced only by a whole, readable one that names something.
@@ -253,7 +253,7 @@ RoutineTask Updater::Checking(int a_check) {
             co_return;
         }
         if (!WriteStoreFile(store.VersionPath(), AsBytes(fetch->body), &why)) {
-            Prompt("提示", fmt::format("获取服务器版本失败：{0}", why), [this] { StartUpdate(); });
+            ShowFailure("提示", fmt::format("获取服务器版本失败：{0}", why), [this] { StartUpdate(); });
             co_return;
         }
         m_versions = std::move(*list);
@@ -335,7 +335,7 @@ void Updater::OnComplete() {
             std::string why;
             if (!store.Merge(*list, &why)) {
                 ErrorLog::Error("merge: " + why);
-                Prompt("提示", fmt::format("更新本地资源失败：{0}", why), [this] {
+                ShowFailure("提示", fmt::format("更新本地资源失败：{0}", why), [this] {
                     m_step = Step::Versions;
                     StartUpdate();
                 });

@@ -76,8 +76,6 @@ public:
     /// The platform's folder on the resource server: "Android", "iOS", "OSX", "Windows",
     /// "WebGL", or empty for any other.
     static std::string GetPlatformForAssetBundles();
-    /// The URL of the shipped resources: "file://" and the folder, with a "/" after it.
-    std::string GetBasePath() const;
     std::string GetDownloadURL(const std::string& a_filename) const;
 
     std::string baseURL = "http://127.0.0.1:8000/DLC/";
@@ -102,7 +100,7 @@ private:
     void Message(const std::string& a_text);
     void Progress(float a_progress);
     /// A failure prompt with "重试" and "退出"; the running check ends with it.
-    void Prompt(const std::string& a_title, const std::string& a_text, std::function<void()> a_retry);
+    void ShowFailure(const std::string& a_title, const std::string& a_text, std::function<void()> a_retry);
     void RestartOrResume();
     bool IsCurrent(int a_check) const { return a_check == m_check && !m_loading; }
     std::filesystem::path ShippedPath(const std::string& a_name) const { return m_streamingPath / a_name; }
