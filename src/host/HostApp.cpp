@@ -131,6 +131,21 @@ private:
     int m_waited = 0;
 };
 
+/// The launch scene is built here, not read from the resources, so that it runs before any of them
+/// is up to date. Its `Updater` reads the shipped resources from `a_shipped` and shows itself on
+/// `a_view`.
+Updater* OpenLaunchScene(World& a_world, const std::filesystem::path& a_shipped, const Settings& a_settings,
+                         StoreFileSource& a_store, HeadlessUpdateView& a_view) {
+    a_world.SetActiveScene(a_world.CreateScene("Launch"));
+    Updater* flow = GameObject::Create("Updater")->AddComponent<Updater>();
+    ApplySettings(*flow, a_settings);
+    flow->SetStreamingPath(a_shipped);
+    flow->SetAssetSource(&a_store);
+    flow->SetListener(&a_view);
+    flow->GetMessageBox().SetView(&a_view);
+    return flow;
+}
+
 std::string GameSceneName(const Scene* a_scene) {
     return a_scene ? a_scene->GetName() : std::string("the game scene");
 }
@@ -257,16 +272,7 @@ int RunHost(const LaunchOptions& a_options) {
         HeadlessUpdateView updateView;
         Handle<Updater> updater;
         if (streaming) {
-            // The launch scene is built here, not read from the resources, so that it runs before
-            // any of them is up to date.
-            world.SetActiveScene(world.CreateScene("Launch"));
-            GameObject* launch = GameObject::Create("Updater");
-            Updater* flow = launch->AddComponent<Updater>();
-            ApplySettings(*flow, settings);
-            flow->SetStreamingPath(a_options.streaming);
-            flow->SetAssetSource(store);
-            flow->SetListener(&updateView);
-            flow->GetMessageBox().SetView(&updateView);
+            Updater* flow = OpenLaunchScene(world, a_options.streaming, settings, *store, updateView);
             flow->SetGameSceneHandover([&](Scene* a_scene) {
                 InitKorvane* root = a_scene ? findRoot() : nullptr;
                 if (!root) {
