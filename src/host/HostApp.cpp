@@ -37,6 +37,7 @@
 #include "host/Settings.h"
 #include "host/update/HeadlessUpdateView.h"
 #include "host/update/StoreFileSource.h"
+#include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
 
 namespace korvane {
@@ -133,16 +134,20 @@ private:
 
 /// The launch scene is built here, not read from the resources, so that it runs before any of them
 /// is up to date. Its `Updater` reads the shipped resources from `a_shipped` and shows itself on
-/// `a_view`.
+/// the drawn update screen, which passes everything on to `a_log`.
 Updater* OpenLaunchScene(World& a_world, const std::filesystem::path& a_shipped, const Settings& a_settings,
-                         StoreFileSource& a_store, HeadlessUpdateView& a_view) {
+                         StoreFileSource& a_store, HeadlessUpdateView& a_log) {
     a_world.SetActiveScene(a_world.CreateScene("Launch"));
-    Updater* flow = GameObject::Create("Updater")->AddComponent<Updater>();
+    GameObject* launch = GameObject::Create("Updater");
+    Updater* flow = launch->AddComponent<Updater>();
     ApplySettings(*flow, a_settings);
     flow->SetStreamingPath(a_shipped);
     flow->SetAssetSource(&a_store);
-    flow->SetListener(&a_view);
-    flow->GetMessageBox().SetView(&a_view);
+    auto* screen = launch->AddComponent<UpdateScreen>();
+    screen->SetEcho(&a_log, &a_log);
+    screen->SetMessageBox(&flow->GetMessageBox());
+    flow->SetListener(screen);
+    flow->GetMessageBox().SetView(screen);
     return flow;
 }
 
@@ -161,6 +166,7 @@ void RegisterHostTypes() {
     types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
     types.Register<InitKorvane>();
     types.Register<Updater>();
+    types.Register<UpdateScreen>();
     types.Register<FrameCounter>();
     CoreAssets::RegisterTypes();
 }
@@ -228,6 +234,8 @@ int RunHost(const LaunchOptions& a_options) {
     const std::size_t escapedBefore = EngineLog::GetEscapedCount();
     int status = 0;
     {
+        // Made before the world, so that it outlives the launch scene's last report.
+        HeadlessUpdateView updateView;
         World world;
         world.SetFixedFrameTime(a_options.dt);
         // Timers run on the engine's unscaled clock, so that a fixed frame time steps them too.
@@ -269,7 +277,6 @@ int RunHost(const LaunchOptions& a_options) {
             return nullptr;
         };
 
-        HeadlessUpdateView updateView;
         Handle<Updater> updater;
         if (streaming) {
             Updater* flow = OpenLaunchScene(world, a_options.streaming, settings, *store, updateView);
@@ -317,9 +324,12 @@ int RunHost(const LaunchOptions& a_options) {
                 for (const InputEvent& event : platform->PollEvents()) {
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
                         world.SendApplicationPause(event.type == EInputEvent::Pause);
-                    if (Updater* flow = updater.Get();
-                        flow && (event.type == EInputEvent::FocusGained || event.type == EInputEvent::FocusLost))
+                    Updater* flow = updater.Get();
+                    if (flow && (event.type == EInputEvent::FocusGained || event.type == EInputEvent::FocusLost))
                         flow->OnApplicationFocus(event.type == EInputEvent::FocusGained);
+                    if (flow && event.type == EInputEvent::PointerDown)
+                        if (UpdateScreen* screen = flow->GetGameObject()->GetComponent<UpdateScreen>())
+                            screen->Press(event.position);
                 }
                 if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
                     break;
