@@ -290,6 +290,8 @@ void UpdateScreen::OnDownload(std::int64_t a_done, std::int64_t a_size, float a_
 
 void UpdateScreen::OnPromptOpened(const Prompt& a_prompt) {
     m_state.prompts.push_back(a_prompt);
+    // Only the newest prompt takes presses; its buttons are there from the next paint.
+    m_buttons.clear();
     Changed();
     if (m_echoView)
         m_echoView->OnPromptOpened(a_prompt);
