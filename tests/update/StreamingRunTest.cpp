@@ -5,6 +5,7 @@
 
 #include "StandinFileServer.h"
 #include "TempFolder.h"
+#include "engine/render/Image.h"
 #include "host/HostApp.h"
 #include "host/Settings.h"
 #include "host/update/Packer.h"
@@ -137,6 +138,33 @@ TEST_F(StreamingRun, AServerThatCannotBeReachedEndsInARetryPromptAndExitStatusOn
     testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("prompt 提示 获取服务器版本失败：HTTP 404"), std::string::npos) << out;
     EXPECT_EQ(out.find("更新完成"), std::string::npos) << out;
+}
+
+TEST_F(StreamingRun, TheUpdateScreenDrawsItsPromptBeforeAnyResourceIsThere) {
+    LaunchOptions options = Options("");
+    // Pressing "重试" shows that the prompt was there; the loopback answer is back long before
+    // the frames of the wait have run, so the picture holds the prompt again.
+    const fs::path shot = folder / "prompt.png";
+    WriteText(folder / "shot.txt", "tap 重试\nwait 50000\nshot " + shot.string() + "\ntap 退出\n");
+    options.input = folder / "shot.txt";
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(options), 1);
+    testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    const Image picture = Image::LoadPng(shot.string());
+    ASSERT_EQ(picture.GetWidth(), 320);
+    // The first button's blue and the panel's slate are both on the screen.
+    int button = 0;
+    int panel = 0;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const glm::u8vec4 pixel = picture.GetPixel(x, y);
+            button += pixel.b > 180 && pixel.r < 100 ? 1 : 0;
+            panel += pixel == glm::u8vec4{44, 52, 74, 255} ? 1 : 0;
+        }
+    EXPECT_GT(button, 500);
+    EXPECT_GT(panel, 5000);
 }
 
 }  // namespace
