@@ -76,6 +76,11 @@ void GlyphFace::Paint(Image& a_picture, std::string_view a_text, int a_x, int a_
             continue;
         const FT_GlyphSlot glyph = face->glyph;
         const FT_Bitmap& bitmap = glyph->bitmap;
+        // Coverage comes as one byte a pixel, rows top down; a face's other bitmaps are skipped.
+        if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) {
+            pen += static_cast<int>(glyph->advance.x >> 6);
+            continue;
+        }
         for (unsigned row = 0; row < bitmap.rows; ++row) {
             const int y = baseline - glyph->bitmap_top + static_cast<int>(row);
             if (y < 0 || y >= a_picture.GetHeight())
