@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "host/update/IUpdater.h"
 #include "host/update/MessageBox.h"
+#include "host/update/UpdateScreenPicture.h"
 
 namespace korvane {
 
@@ -20,35 +21,6 @@ class SpriteRenderer;
 struct Sprite;
 template <class T>
 class Type;
-
-/// What the update screen shows: the status line, the progress bar, the bytes and speed of a
-/// download, the resource version and the open prompts, oldest first.
-struct UpdateScreenState {
-    std::string status;
-    float progress = 0;
-    std::int64_t done = 0;
-    std::int64_t size = 0;
-    float speed = 0;
-    std::string version;
-    std::vector<Prompt> prompts;
-};
-
-/// Where a prompt's button was painted, in pixels from the picture's top-left corner.
-struct PromptButtonArea {
-    int promptId = 0;
-    std::size_t button = 0;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-/// Paints the update screen into `a_picture`, at its size: status above a bar filled by the
-/// progress, the sizes on its left and the speed on its right while a download runs, the version
-/// at the bottom, and each prompt as a panel over a dimmed screen with its buttons. Returns the
-/// buttons of the newest prompt, the only one that takes presses. Without a face, texts are left
-/// out and everything else is painted.
-std::vector<PromptButtonArea> PaintUpdateScreen(const UpdateScreenState& a_state, Image& a_picture, GlyphFace* a_face);
 
 /// The update screen of the launch scene. It hears the `Updater` and its message box, paints what
 /// they report into one picture as large as the screen, and shows it through a camera of its own,
