@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +106,8 @@ TEST_F(StreamingRun, AStartUpdatesTheStoreAndRunsTheDownloadedModule) {
     for (const std::string& path : server.Paths())
         if (path != "Android/ver")
             fetched.push_back(path);
+    // The two run at once, so either may be asked for first.
+    std::sort(fetched.begin(), fetched.end());
     EXPECT_EQ(fetched, (std::vector<std::string>{"Android/" + std::string(kPackedModuleName),
                                                  "Android/" + std::string(kPackedModuleName) + ".sig"}));
 }
