@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -31,8 +33,12 @@
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
 #include "host/InitKorvane.h"
-#include "host/ResourceFolders.h"
+#include "host/SearchPaths.h"
 #include "host/Settings.h"
+#include "host/update/HeadlessUpdateView.h"
+#include "host/update/StoreFileSource.h"
+#include "host/update/UpdateScreen.h"
+#include "host/update/Updater.h"
 
 namespace korvane {
 namespace {
@@ -75,6 +81,9 @@ public:
     InputPlayer(InputScript a_script, Platform& a_platform, Graphics& a_graphics)
         : m_script(std::move(a_script)), m_platform(a_platform), m_graphics(a_graphics) {}
 
+    /// Presses a visible button with that text; false while there is none.
+    void SetTapTarget(std::function<bool(const std::string&)> a_tap) { m_tap = std::move(a_tap); }
+
     /// Plays what is due this frame; false once a `quit` step has run.
     bool Step() {
         const auto& steps = m_script.GetSteps();
@@ -90,9 +99,9 @@ public:
             } else if (step.type == EInputStep::Shot) {
                 Shoot(step.text);
             } else if (step.type == EInputStep::Tap) {
-                // Nothing on screen answers to a label yet: the step waits, as it would for a button
-                // that has not appeared.
-                return true;
+                // The step waits until a button with that text is there to press.
+                if (!m_tap || !m_tap(step.text))
+                    return true;
             } else {
                 InputScript::Feed(step, m_platform);
             }
@@ -118,9 +127,33 @@ private:
     InputScript m_script;
     Platform& m_platform;
     Graphics& m_graphics;
+    std::function<bool(const std::string&)> m_tap;
     std::size_t m_next = 0;
     int m_waited = 0;
 };
+
+/// The launch scene is built here, not read from the resources, so that it runs before any of them
+/// is up to date. Its `Updater` reads the shipped resources from `a_shipped` and shows itself on
+/// the drawn update screen, which passes everything on to `a_log`.
+Updater* OpenLaunchScene(World& a_world, const std::filesystem::path& a_shipped, const Settings& a_settings,
+                         StoreFileSource& a_store, HeadlessUpdateView& a_log) {
+    a_world.SetActiveScene(a_world.CreateScene("Launch"));
+    GameObject* launch = GameObject::Create("Updater");
+    Updater* flow = launch->AddComponent<Updater>();
+    ApplySettings(*flow, a_settings);
+    flow->SetStreamingPath(a_shipped);
+    flow->SetAssetSource(&a_store);
+    auto* screen = launch->AddComponent<UpdateScreen>();
+    screen->SetEcho(&a_log, &a_log);
+    screen->SetMessageBox(&flow->GetMessageBox());
+    flow->SetListener(screen);
+    flow->GetMessageBox().SetView(screen);
+    return flow;
+}
+
+std::string GameSceneName(const Scene* a_scene) {
+    return a_scene ? a_scene->GetName() : std::string("the game scene");
+}
 
 void OnStopSignal(int) {
     RequestHostStop();
@@ -132,6 +165,8 @@ void RegisterHostTypes() {
     types.RegisterEnum<ELanguage>("ELanguage", {{"CN", 0}, {"EN", 1}});
     types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
     types.Register<InitKorvane>();
+    types.Register<Updater>();
+    types.Register<UpdateScreen>();
     types.Register<FrameCounter>();
     CoreAssets::RegisterTypes();
 }
@@ -147,12 +182,14 @@ int RunHost(const LaunchOptions& a_options) {
     RegisterHostTypes();
     TR::Reset();
     EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
-    if (!a_options.streaming.empty()) {
-        std::fprintf(stderr, "korvane: --streaming: this build starts only from a project\n");
+    const bool streaming = !a_options.streaming.empty();
+    const std::filesystem::path project =
+        streaming ? std::filesystem::path() : (a_options.project.empty() ? DefaultProject() : a_options.project);
+    if (streaming && !std::filesystem::is_regular_file(a_options.streaming / "ver")) {
+        std::fprintf(stderr, "korvane: --streaming %s: no shipped ver there\n", a_options.streaming.string().c_str());
         return 2;
     }
-    const std::filesystem::path project = a_options.project.empty() ? DefaultProject() : a_options.project;
-    if (!std::filesystem::is_directory(project / "Assets")) {
+    if (!streaming && !std::filesystem::is_directory(project / "Assets")) {
         std::fprintf(stderr, "korvane: --project %s: no Assets folder there\n", project.string().c_str());
         return 2;
     }
@@ -160,7 +197,7 @@ int RunHost(const LaunchOptions& a_options) {
     Settings settings;
     std::optional<InputScript> input;
     try {
-        if (std::filesystem::exists(project / "settings.json"))
+        if (!streaming && std::filesystem::exists(project / "settings.json"))
             settings.Merge(project / "settings.json");
         if (!a_options.settings.empty())
             settings.Merge(a_options.settings);
@@ -197,6 +234,8 @@ int RunHost(const LaunchOptions& a_options) {
     const std::size_t escapedBefore = EngineLog::GetEscapedCount();
     int status = 0;
     {
+        // Made before the world, so that it outlives the launch scene's last report.
+        HeadlessUpdateView updateView;
         World world;
         world.SetFixedFrameTime(a_options.dt);
         // Timers run on the engine's unscaled clock, so that a fixed frame time steps them too.
@@ -205,56 +244,92 @@ int RunHost(const LaunchOptions& a_options) {
         Graphics graphics(world, renderer, platform.get());
         graphics.SetDrawEveryFrame(!a_options.headless);
 
-        AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
-        // A project searches its own folders, then the same resource folders as a device, so that a
-        // script names a sound or a controller alike on both roads.
-        std::vector<std::string> searchPaths{"", "Scenes", "Template", "Data", "Text"};
-        for (const char* kind : kResourceKinds)
-            searchPaths.push_back(std::string("HotUpdateResources/") + kind);
-        assets.SetSearchPaths(std::move(searchPaths));
+        // On the device road the loader serves the store, once the update has brought it up to date.
+        auto storeSource = std::make_unique<StoreFileSource>();
+        StoreFileSource* store = storeSource.get();
+        std::unique_ptr<IFileSource> source = streaming ? std::unique_ptr<IFileSource>(std::move(storeSource))
+                                                        : std::make_unique<FolderFileSource>(project / "Assets");
+        AssetLoader assets(std::move(source));
+        assets.SetSearchPaths(streaming ? DeviceSearchPaths() : ProjectSearchPaths());
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
         SceneManager scenes(world, assets);
 
         HostEnvironment& host = HostEnvironment::Current();
-        host = HostEnvironment{&assets, &settings, true, project, a_options.module};
+        host = HostEnvironment{&assets, &settings, !streaming, project, a_options.module};
 
-        InitKorvane* root = nullptr;
-        try {
-            Scene* game = scenes.LoadScene("Game");
-            for (GameObject* object : world.GetAllGameObjects())
-                if (auto* found = object->GetComponent<InitKorvane>(); found && !root)
-                    root = found;
-            if (!root)
-                ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");
-        } catch (const std::exception& error) {
-            ErrorLog::Error(error.what());
-        }
-        world.RunFrame();  // creation steps of the game scene's objects
-        if (root) {
-            // What escapes the load or the module's entry is logged with its traceback, as a frame
-            // step's would be, and ends the run with status 1.
+        // What escapes the load or the module's entry is logged with its traceback, as a frame
+        // step's would be, and ends the run with status 1.
+        const auto handOver = [&](InitKorvane& a_root) {
             try {
-                ApplySettings(*root, settings);
-                root->Load();
-                root->OnHotFixLoaded();
+                ApplySettings(a_root, settings);
+                a_root.Load();
+                a_root.OnHotFixLoaded();
             } catch (const std::exception& error) {
                 EngineLog::Escaped("RunGame", error);
                 status = 1;
             }
+        };
+        const auto findRoot = [&world]() -> InitKorvane* {
+            for (GameObject* object : world.GetAllGameObjects())
+                if (auto* found = object->GetComponent<InitKorvane>())
+                    return found;
+            return nullptr;
+        };
+
+        Handle<Updater> updater;
+        if (streaming) {
+            Updater* flow = OpenLaunchScene(world, a_options.streaming, settings, *store, updateView);
+            flow->SetGameSceneHandover([&](Scene* a_scene) {
+                InitKorvane* root = a_scene ? findRoot() : nullptr;
+                if (!root) {
+                    ErrorLog::Error(GameSceneName(a_scene) + ": the game scene has no InitKorvane");
+                    Application::Quit();
+                    return;
+                }
+                handOver(*root);
+                if (!InitKorvane::GetSuccess() || status != 0)
+                    Application::Quit();
+            });
+            updater = flow;
+            world.RunFrame();  // the launch scene's start steps
+            flow->StartUpdate();
+        } else {
+            InitKorvane* root = nullptr;
+            try {
+                Scene* game = scenes.LoadScene("Game");
+                root = findRoot();
+                if (!root)
+                    ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");
+            } catch (const std::exception& error) {
+                ErrorLog::Error(error.what());
+            }
+            world.RunFrame();  // creation steps of the game scene's objects
+            if (root)
+                handOver(*root);
         }
-        if (!InitKorvane::GetSuccess()) {
+        if (!streaming && !InitKorvane::GetSuccess()) {
             status = 1;
         } else if (status == 0) {
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
                                        : InputPlayer(InputScript{}, *platform, graphics);
+            player.SetTapTarget([&updater](const std::string& a_label) {
+                Updater* flow = updater.Get();
+                return flow && flow->GetMessageBox().Press(a_label);
+            });
             bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
                         world.SendApplicationPause(event.type == EInputEvent::Pause);
+                    Updater* flow = updater.Get();
+                    if (flow && (event.type == EInputEvent::FocusGained || event.type == EInputEvent::FocusLost))
+                        flow->OnApplicationFocus(event.type == EInputEvent::FocusGained);
+                    if (flow && event.type == EInputEvent::PointerDown)
+                        if (UpdateScreen* screen = flow->GetGameObject()->GetComponent<UpdateScreen>())
+                            screen->Press(event.position);
                 }
                 if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
                     break;
@@ -269,6 +344,9 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
         }
+        // A device start that ended before its module ran did not start the game.
+        if (streaming && !InitKorvane::GetSuccess())
+            status = 1;
         host = HostEnvironment{};
         TimerManager::SetRealTimeSource(nullptr);
         SetRenderAssetLoader(nullptr);

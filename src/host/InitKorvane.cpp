@@ -25,6 +25,7 @@
 #include "host/LoadKiptar.h"
 #include "host/ModuleSymbols.h"
 #include "host/Settings.h"
+#include "host/update/ModuleSignature.h"
 #include "net/SocketManager.h"
 #include "net/http/AESEncryption.h"
 #include "net/http/HttpManager.h"
@@ -139,6 +140,24 @@ std::optional<std::string> InitKorvane::ReadModule() {
         }
         std::string bytes = request->GetAsset<TextAsset>()->GetBytes();
         request->Release();
+        // Downloaded code runs only when it is the code the publisher signed, once a key is set.
+        const std::string publicKey = host.settings ? host.settings->GetString("InitKorvane", "publicKey") : "";
+        if (!publicKey.empty()) {
+            const auto signature = host.assets->Load(kModuleSignatureAsset, TextAsset::kAssetKind);
+            if (!signature->GetError().empty()) {
+                ErrorLog::Error(std::string("the script module is not run: InitKorvane.publicKey is set and ") +
+                                kModuleSignatureAsset + " is missing (" + signature->GetError() + ")");
+                return std::nullopt;
+            }
+            std::string why;
+            const bool valid = VerifyModuleSignature(
+                AsBytes(bytes), AsBytes(signature->GetAsset<TextAsset>()->GetBytes()), publicKey, &why);
+            signature->Release();
+            if (!valid) {
+                ErrorLog::Error("the script module is not run: " + why);
+                return std::nullopt;
+            }
+        }
         return bytes;
     }
 

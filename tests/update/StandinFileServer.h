@@ -75,6 +75,11 @@ public:
         std::lock_guard lock(m_mutex);
         return m_ranges;
     }
+    /// The path of every request, in order.
+    std::vector<std::string> Paths() const {
+        std::lock_guard lock(m_mutex);
+        return m_paths;
+    }
     int InFlight() const { return m_inFlight; }
     int MostInFlight() const { return m_mostInFlight; }
     int Requests() const {
@@ -88,6 +93,7 @@ private:
         {
             std::lock_guard lock(m_mutex);
             m_ranges.push_back(a_request.get_header_value("Range"));
+            m_paths.push_back(a_request.matches[1]);
             const auto found = m_files.find(a_request.matches[1]);
             if (found == m_files.end()) {
                 a_response.status = 404;
@@ -146,6 +152,7 @@ private:
     bool m_released = false;
     std::map<std::string, File> m_files;
     std::vector<std::string> m_ranges;
+    std::vector<std::string> m_paths;
     std::atomic<int> m_inFlight{0};
     std::atomic<int> m_mostInFlight{0};
 };

@@ -123,14 +123,23 @@ TEST(VersionFile, CountsAndLengthsBeyondTheFileAreRefusedBeforeAllocating) {
 
 TEST(VersionFile, NamesAndHashesThatCouldHarmTheStoreAreRefused) {
     const std::pair<std::string, std::string> refused[] = {
-        {"", "00000000"},        {"/etc/passwd", "00000000"},
-        {"../x", "00000000"},    {"a/../../x", "00000000"},
-        {"a\\b", "00000000"},    {std::string("a\0b", 3), "00000000"},
-        {"ver", "00000000"},     {"ver.tmp", "00000000"},
-        {"res", "00000000"},     {"ver/x", "00000000"},
-        {"res.new", "00000000"}, {"Assets/0badf00d", "00000000"},
-        {"C:/x", "00000000"},    {"a.txt", "0000000"},
-        {"a.txt", "000000000"},  {"a.txt", "0000000g"},
+        {"", "00000000"},
+        {"/etc/passwd", "00000000"},
+        {"../x", "00000000"},
+        {"a/../../x", "00000000"},
+        {"a\\b", "00000000"},
+        {std::string("a\0b", 3), "00000000"},
+        {"ver", "00000000"},
+        {"ver.tmp", "00000000"},
+        {"res", "00000000"},
+        {"ver/x", "00000000"},
+        {"res.new", "00000000"},
+        {"ver.new", "00000000"},
+        {"Assets/0badf00d", "00000000"},
+        {"C:/x", "00000000"},
+        {"a.txt", "0000000"},
+        {"a.txt", "000000000"},
+        {"a.txt", "0000000g"},
         {"a.txt", ""},
     };
     for (const auto& [name, hash] : refused) {

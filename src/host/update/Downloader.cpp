@@ -1,12 +1,14 @@
 #include "host/update/Downloader.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <system_error>
 
 #include "base/http/HttpClient.h"
+#include "host/update/FileFaults.h"
 #include "host/update/VersionFile.h"
 
 namespace korvane {
@@ -82,7 +84,10 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
             return fmt::format("\"{}\" does not match its listed length and hash", a_item.name);
         }
         std::error_code error;
-        std::filesystem::rename(a_temporary, a_item.target, error);
+        if (FileFaults::Fails(EFileOp::Rename, a_item.target))
+            error = std::make_error_code(std::errc::io_error);
+        else
+            std::filesystem::rename(a_temporary, a_item.target, error);
         if (error)
             return fmt::format("\"{}\" cannot take its place: {}", a_item.name, error.message());
         return {};
@@ -154,7 +159,7 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
         job->index = a_index;
         job->temporary = a_temporary;
         job->start = existing;
-        job->file = std::fopen(a_temporary.c_str(), "ab");
+        job->file = FileFaults::Fails(EFileOp::Open, a_temporary) ? nullptr : std::fopen(a_temporary.c_str(), "ab");
         if (!job->file)
             return fmt::format("cannot write \"{}\"", a_temporary.string());
         running.push_back(job);
@@ -196,7 +201,8 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
         const std::int64_t room = a_length - a_job.start - a_job.written;
         const auto take =
             static_cast<std::size_t>(std::min<std::int64_t>(room, static_cast<std::int64_t>(a_piece.size())));
-        if (take > 0 && std::fwrite(a_piece.data(), 1, take, a_job.file) != take) {
+        if (take > 0 && (FileFaults::Fails(EFileOp::Write, a_job.temporary) ||
+                         std::fwrite(a_piece.data(), 1, take, a_job.file) != take)) {
             a_job.writeFailed = true;
             return false;
         }
@@ -211,7 +217,10 @@ struct Downloader::Core : std::enable_shared_from_this<Core> {
     void OnDone(const std::shared_ptr<Job>& a_job, const HttpResponse& a_response) {
         if (a_job->cancelled)
             return;
-        const bool flushed = a_job->file && std::fflush(a_job->file) == 0;
+        // On the disk before it can be renamed into place, so that a power cut never leaves a
+        // listed file that is shorter than the list says.
+        const bool flushed = a_job->file && std::fflush(a_job->file) == 0 &&
+                             !FileFaults::Fails(EFileOp::Sync, a_job->temporary) && ::fsync(::fileno(a_job->file)) == 0;
         a_job->Close();
         std::erase(running, a_job);
         const DownloadItem& item = items[a_job->index];

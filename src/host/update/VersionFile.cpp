@@ -12,6 +12,7 @@
 
 #include "base/Digest.h"
 #include "engine/assets/FileSource.h"
+#include "host/update/FileFaults.h"
 
 namespace korvane {
 
@@ -101,8 +102,11 @@ bool IsHashText(std::string_view a_hash) {
 
 bool IsStoreFile(std::string_view a_name) {
     const std::string_view first = a_name.substr(0, a_name.find('/'));
-    return first == kVersionFileName || first == kShippedVersionFileName || first == kDiskFileName ||
-           (first.starts_with(kDiskFileName) && first.substr(kDiskFileName.size()).starts_with(".")) ||
+    // "ver.*" and "res.*" are where the store writes a list or a disk before it takes its place.
+    const auto ownOrBeside = [first](std::string_view a_own) {
+        return first == a_own || (first.starts_with(a_own) && first.substr(a_own.size()).starts_with("."));
+    };
+    return ownOrBeside(kVersionFileName) || ownOrBeside(kDiskFileName) ||
            IsHashText(a_name.substr(a_name.rfind('/') + 1));
 }
 
@@ -165,8 +169,8 @@ std::optional<std::int64_t> FileSize(const std::filesystem::path& a_path) {
     return static_cast<std::int64_t>(size);
 }
 
-bool SyncFile(std::FILE* a_file) {
-    return std::fflush(a_file) == 0 && ::fsync(::fileno(a_file)) == 0;
+bool SyncFile(std::FILE* a_file, const std::filesystem::path& a_path) {
+    return std::fflush(a_file) == 0 && !FileFaults::Fails(EFileOp::Sync, a_path) && ::fsync(::fileno(a_file)) == 0;
 }
 
 // The rename itself reaches the disk only once its folder is synced.
@@ -296,7 +300,7 @@ Bytes WriteDiskRecords(const std::vector<VFile>& a_files) {
 bool WriteDisk(const std::filesystem::path& a_target, const std::vector<DiskEntry>& a_entries, std::string* a_error) {
     std::filesystem::path temporary = a_target;
     temporary += ".new";
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    std::FILE* out = FileFaults::Fails(EFileOp::Open, temporary) ? nullptr : std::fopen(temporary.c_str(), "wb");
     if (!out)
         return Fail(a_error, "cannot create " + temporary.filename().string());
     bool ok = true;
@@ -317,18 +321,26 @@ bool WriteDisk(const std::filesystem::path& a_target, const std::vector<DiskEntr
         while (ok && left > 0) {
             const auto want = static_cast<std::streamsize>(std::min<std::int64_t>(left, kCopyPiece));
             in.read(piece.data(), want);
+            if (FileFaults::Fails(EFileOp::Read, entry.source)) {
+                ok = false;
+                reason = "cannot read \"" + entry.file.name + "\"";
+                break;
+            }
             if (in.gcount() != want) {
                 ok = false;
                 reason = "\"" + entry.file.name + "\" is shorter than its listed length";
                 break;
             }
-            ok = std::fwrite(piece.data(), 1, static_cast<std::size_t>(want), out) == static_cast<std::size_t>(want);
+            ok = !FileFaults::Fails(EFileOp::Write, temporary) &&
+                 std::fwrite(piece.data(), 1, static_cast<std::size_t>(want), out) == static_cast<std::size_t>(want);
             left -= want;
         }
     }
-    ok = ok && SyncFile(out);
+    ok = ok && SyncFile(out, temporary);
     ok = (std::fclose(out) == 0) && ok;
     std::error_code error;
+    if (ok && FileFaults::Fails(EFileOp::Rename, a_target))
+        ok = false;
     if (ok)
         std::filesystem::rename(temporary, a_target, error);
     if (!ok || error) {
