@@ -1,98 +1,93 @@
 #include "host/update/GlyphFace.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
-#include "base/Utf8.h"
+#include "engine/assets/Asset.h"
 #include "engine/render/Image.h"
-
-#ifndef KORVANE_SCREEN_FONT
-#define KORVANE_SCREEN_FONT ""
-#endif
+#include "engine/text/Font.h"
+#include "engine/text/FontLocator.h"
 
 namespace korvane {
+namespace {
 
-struct GlyphFace::Library {
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    int pixels = 0;
+TextSettings LineSettings(Font& a_font, int a_pixels) {
+    TextSettings settings;
+    settings.font = &a_font;
+    settings.fontSize = a_pixels;
+    settings.richText = false;
+    settings.horizontalOverflow = EHorizontalWrapMode::Overflow;
+    settings.verticalOverflow = EVerticalWrapMode::Overflow;
+    settings.pivot = {0.0f, 1.0f};
+    return settings;
+}
 
-    ~Library() {
-        if (face)
-            FT_Done_Face(face);
-        if (library)
-            FT_Done_FreeType(library);
-    }
+}  // namespace
 
-    bool Size(int a_pixels) {
-        if (a_pixels == pixels)
-            return true;
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(a_pixels, 1))) != 0)
-            return false;
-        pixels = a_pixels;
-        return true;
-    }
-};
-
-GlyphFace::GlyphFace(std::unique_ptr<Library> a_library) : m_library(std::move(a_library)) {}
+GlyphFace::GlyphFace(std::unique_ptr<Font> a_font) : m_font(std::move(a_font)) {}
 
 GlyphFace::~GlyphFace() = default;
 
 std::unique_ptr<GlyphFace> GlyphFace::Open(const std::filesystem::path& a_file) {
-    auto library = std::make_unique<Library>();
-    if (FT_Init_FreeType(&library->library) != 0)
+    std::ifstream in(a_file, std::ios::binary);
+    if (a_file.empty() || !in)
         return nullptr;
-    if (a_file.empty() || FT_New_Face(library->library, a_file.c_str(), 0, &library->face) != 0) {
-        library->face = nullptr;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    try {
+        return std::unique_ptr<GlyphFace>(new GlyphFace(std::make_unique<Font>(a_file.string(), bytes.str())));
+    } catch (const AssetError&) {
         return nullptr;
     }
-    return std::unique_ptr<GlyphFace>(new GlyphFace(std::move(library)));
 }
 
 std::unique_ptr<GlyphFace> GlyphFace::OpenBuiltIn() {
-    return Open(KORVANE_SCREEN_FONT);
+    const auto file = FontLocator::FindSystemFont("wqy-microhei.ttc");
+    return file ? Open(*file) : nullptr;
 }
 
 int GlyphFace::Measure(std::string_view a_text, int a_pixels) {
-    if (!m_library->Size(a_pixels))
-        return 0;
-    int advance = 0;
-    for (const char32_t code : Utf8::ToUtf32(Utf8::Sanitize(a_text)))
-        if (FT_Load_Char(m_library->face, code, FT_LOAD_DEFAULT) == 0)
-            advance += static_cast<int>(m_library->face->glyph->advance.x >> 6);
-    return advance;
+    return static_cast<int>(std::lround(m_generator.GetPreferredWidth(a_text, LineSettings(*m_font, a_pixels))));
 }
 
 void GlyphFace::Paint(Image& a_picture, std::string_view a_text, int a_x, int a_y, int a_pixels, glm::u8vec4 a_color) {
-    if (!m_library->Size(a_pixels))
+    m_generator.Populate(a_text, LineSettings(*m_font, a_pixels));
+    const GlyphAtlas* atlas = m_generator.GetAtlas();
+    if (!atlas)
         return;
-    FT_Face face = m_library->face;
-    const int baseline = a_y + static_cast<int>(face->size->metrics.ascender >> 6);
-    int pen = a_x;
-    for (const char32_t code : Utf8::ToUtf32(Utf8::Sanitize(a_text))) {
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0)
+    const std::vector<std::uint8_t>& coverage = atlas->GetCoverage();
+    const int side = atlas->GetSide();
+    const std::vector<TextVertex>& vertices = m_generator.GetVertices();
+    // Each character is a quad, its corners upper-left, upper-right, lower-right, lower-left, in pixels from the
+    // text's top-left corner with y upwards; glyphs are rendered at this size, so texels map one to one.
+    for (std::size_t quad = 0; quad + 3 < vertices.size(); quad += 4) {
+        const TextVertex& topLeft = vertices[quad];
+        const TextVertex& bottomRight = vertices[quad + 2];
+        const int width = static_cast<int>(std::lround(bottomRight.position.x - topLeft.position.x));
+        const int height = static_cast<int>(std::lround(topLeft.position.y - bottomRight.position.y));
+        if (width <= 0 || height <= 0)
             continue;
-        const FT_GlyphSlot glyph = face->glyph;
-        const FT_Bitmap& bitmap = glyph->bitmap;
-        // Coverage comes as one byte a pixel, rows top down; a face's other bitmaps are skipped.
-        if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < 0) {
-            pen += static_cast<int>(glyph->advance.x >> 6);
-            continue;
-        }
-        for (unsigned row = 0; row < bitmap.rows; ++row) {
-            const int y = baseline - glyph->bitmap_top + static_cast<int>(row);
-            if (y < 0 || y >= a_picture.GetHeight())
+        const int left = a_x + static_cast<int>(std::lround(topLeft.position.x));
+        const int top = a_y - static_cast<int>(std::lround(topLeft.position.y));
+        const int texelLeft = static_cast<int>(std::lround(topLeft.uv.x * static_cast<float>(side)));
+        // Texture coordinates count from the atlas's bottom; its coverage rows from its top.
+        const int texelTop = side - static_cast<int>(std::lround(topLeft.uv.y * static_cast<float>(side)));
+        for (int row = 0; row < height; ++row) {
+            const int y = top + row;
+            const int texelY = texelTop + row;
+            if (y < 0 || y >= a_picture.GetHeight() || texelY < 0 || texelY >= side)
                 continue;
-            for (unsigned column = 0; column < bitmap.width; ++column) {
-                const int x = pen + glyph->bitmap_left + static_cast<int>(column);
-                if (x < 0 || x >= a_picture.GetWidth())
+            for (int column = 0; column < width; ++column) {
+                const int x = left + column;
+                const int texelX = texelLeft + column;
+                if (x < 0 || x >= a_picture.GetWidth() || texelX < 0 || texelX >= side)
                     continue;
-                const unsigned coverage = bitmap.buffer[row * static_cast<unsigned>(bitmap.pitch) + column];
-                if (coverage == 0)
+                const unsigned cover = coverage[static_cast<std::size_t>(texelY) * side + texelX];
+                if (cover == 0)
                     continue;
-                const unsigned alpha = coverage * a_color.a / 255;
+                const unsigned alpha = cover * a_color.a / 255;
                 const glm::u8vec4 under = a_picture.GetPixel(x, y);
                 const auto mix = [alpha](unsigned a_over, unsigned a_under) {
                     return static_cast<std::uint8_t>((a_over * alpha + a_under * (255 - alpha)) / 255);
@@ -102,7 +97,6 @@ void GlyphFace::Paint(Image& a_picture, std::string_view a_text, int a_x, int a_
                                     std::max<std::uint8_t>(under.a, static_cast<std::uint8_t>(alpha))});
             }
         }
-        pen += static_cast<int>(glyph->advance.x >> 6);
     }
 }
 
