@@ -164,6 +164,8 @@ struct ClassInfo {
     bool hasProperties = false;
     /// A list, whose lookups also take integer keys.
     bool isList = false;
+    /// The global that makes it, for a list type that scripts also construct.
+    std::string global;
     std::vector<MemberInfo> listed;
 
     /// A base sits in this chain as many places from the end as it has classes in its own.

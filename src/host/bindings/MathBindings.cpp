@@ -503,6 +503,8 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Method("GetHashCode", &Vector3Int::GetHashCode)
         .Arithmetic<int32_t>()
         .Equality();
+    // Positions and scales in thousandths, handed to the battle view's effect players.
+    a_domain.List<Vector3Int>("Vector3IntList");
 }
 
 void BindAxes(ScriptDomain& a_domain) {
@@ -721,6 +723,9 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("ResetListObs", &QTreeElement::ResetListObs)
         .Method("UpdateObs", &QTreeElement::UpdateObs)
         .Method("IsPass", &QTreeElement::IsPass);
+    // The battle logic gathers elements in its own lists and tables by id.
+    a_domain.List<std::shared_ptr<QTreeElement>>("QTreeElementList");
+    a_domain.Dictionary<int32_t, std::shared_ptr<QTreeElement>>("QTreeElementDictionary");
 
     // Nodes come from the manager alone (`CreateQTreeRoot`): the pool keeps every node it made, so a
     // node a script holds stays valid after `Clear`, and the pool never takes in a node it does not own.
