@@ -88,7 +88,9 @@ int RunExportSkills(const SkillArguments& a_arguments) {
         count += a_files.size();
     };
     if (json)
-        report(json->_UpdateData(assets, loader));
+        report(json->_UpdateData(assets, loader, [](std::string_view a_progress) {
+            std::printf("%.*s\n", static_cast<int>(a_progress.size()), a_progress.data());
+        }));
     if (lua)
         report(lua->_UpdateData(assets, loader));
     if (count == 0)

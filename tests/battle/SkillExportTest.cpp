@@ -472,9 +472,12 @@ TEST_F(SkillAssets, TheSamplesExportedFilesAreUpToDate) {
     std::filesystem::create_directories(out / SkillDataToJson::ms_skillEffectsPath);
     std::filesystem::create_directories(out / UpdateSkillData::ms_skillEffectsPath);
     const std::filesystem::path sample = std::filesystem::path(KORVANE_SOURCE_DIR) / "sample/Assets";
-    for (const auto& file : json->GetAsset<SkillDataToJson>()->_UpdateData(out.Path(), loader))
+    Names progress;
+    const auto log = [&](std::string_view a_line) { progress.emplace_back(a_line); };
+    for (const auto& file : json->GetAsset<SkillDataToJson>()->_UpdateData(out.Path(), loader, log))
         EXPECT_EQ(ReadText(file), ReadText(sample / file.lexically_relative(out.Path())))
             << file << " is stale: run korvane-editor export-skills";
+    EXPECT_EQ(progress, (Names{"i:0 count:1", "i:0 count:1"})) << "once after each of the set's two skills";
     for (const auto& file : lua->GetAsset<UpdateSkillData>()->_UpdateData(out.Path(), loader))
         EXPECT_EQ(ReadText(file), ReadText(sample / file.lexically_relative(out.Path())))
             << file << " is stale: run korvane-editor export-skills";
