@@ -73,9 +73,9 @@ public:
         const script::ClassInfo& known = script::ListClass<T>(CheckedState(a_global));
         auto& info = const_cast<script::ClassInfo&>(known);
         ClassBinder<std::vector<T>> binder(*m_registry, info);
-        if (info.global.empty()) {
+        if (info.note.empty()) {
             binder.template Constructor<>();
-            info.global = a_global;
+            info.note = "Scripts make one with `" + a_global + "()`.";
             lua_rawgeti(State(), LUA_REGISTRYINDEX, info.table);
             script::SetGlobal(State(), a_global);
         }
@@ -101,7 +101,11 @@ public:
             .Method("ContainsKey", &D::ContainsKey)
             .Method("Clear", &D::Clear)
             .Property("Count", [](const D& a_dictionary) { return static_cast<int>(a_dictionary.Count()); });
-        script::MakeDictionary<K, V>(State(), const_cast<script::ClassInfo&>(*m_registry->Find<D>()));
+        auto& info = const_cast<script::ClassInfo&>(*m_registry->Find<D>());
+        info.note =
+            "`d[key]` reads an entry (nil when there is none); `pairs(d)` walks the entries in the order "
+            "their keys were added.";
+        script::MakeDictionary<K, V>(State(), info);
         return binder;
     }
 

@@ -49,7 +49,12 @@ case("an element dictionary keeps its keys in the order they were added", functi
   assert(byGuid[10] == b, "a refused Add keeps the first entry")
   expect_error("QTreeElementDictionary.Add", function() byGuid:Add("x", a) end)
   expect_error("Add", function() byGuid[40] = a end)
-  byGuid:Clear()
+  local walked = 0
+  for key in pairs(byGuid) do
+    walked = walked + 1
+    byGuid:Clear()
+  end
+  same(walked, 1, "clearing during a walk ends it")
   same(byGuid.Count, 0)
   for _ in pairs(byGuid) do error("a cleared dictionary has no entries") end
 end)
