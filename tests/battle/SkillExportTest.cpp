@@ -17,6 +17,7 @@
 #include "battle/tools/UpdateSkillData.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/scene/TypeRegistry.h"
 #include "script/ScriptDomain.h"
 #include "update/TempFolder.h"
 
@@ -453,6 +454,13 @@ TEST_F(SkillAssets, DataAssetsAuthorSkillsByValueNamesWithTheirDefaults) {
     ASSERT_EQ(slash->GetError(), "");
     EXPECT_EQ(slash->GetAsset<SkillPhrase>()->GetPlayActAnimation(1), "Animation/Knight/Slash");
     EXPECT_EQ(slash->GetAsset<SkillPhrase>()->GetPlayActAnimation(99), "");
+}
+
+TEST_F(SkillAssets, EveryAuthoredTypeIsKnownByName) {
+    for (const char* name : {"SkillPhrase", "Phrase", "SkillHit", "TargetLogic", "SkillEffectBase", "SkillEffectFrame",
+                             "SkillEffectPar", "ParHitEffect", "SkillSound", "SkillFireBullet", "SkillMode",
+                             "SkillController", "SkillData", "SkillDataToJson", "UpdateSkillData"})
+        EXPECT_NE(TypeRegistry::Get().Find(name), nullptr) << name;
 }
 
 TEST_F(SkillAssets, AnUnknownValueNameFailsTheLoadAndNamesTheField) {

@@ -3,6 +3,7 @@
 #include "battle/BulletEnums.h"
 #include "battle/EActorState.h"
 #include "battle/EEffectPoint.h"
+#include "battle/skill/ParHitEffect.h"
 #include "battle/skill/SkillController.h"
 #include "battle/skill/SkillMode.h"
 #include "battle/skill/SkillPhrase.h"
@@ -30,6 +31,7 @@ void RegisterSkillTypes() {
     TypeOf<SkillPhrase>();
     TypeOf<SkillController>();
     TypeOf<SkillMode>();
+    TypeOf<ParHitEffect>();
     TypeOf<SkillDataToJson>();
     TypeOf<UpdateSkillData>();
 }

@@ -3,7 +3,8 @@
 namespace korvane {
 
 /// Makes the skill data known by name to data assets: the enumerations by their value names, then
-/// `SkillPhrase`, `SkillController` and the two exporters. Call it before loading any of them.
+/// `SkillPhrase`, `SkillController`, `SkillMode`, `ParHitEffect` and the two exporters. Call it before loading any of
+/// them.
 void RegisterSkillTypes();
 
 }  // namespace korvane
