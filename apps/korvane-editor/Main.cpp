@@ -81,6 +81,17 @@ int RunExportSkills(const SkillArguments& a_arguments) {
             (jsonRequest->GetError().empty() ? a_arguments.json + " is no SkillDataToJson" : jsonRequest->GetError()) +
             "; " +
             (luaRequest->GetError().empty() ? a_arguments.lua + " is no UpdateSkillData" : luaRequest->GetError()));
+    // A project may carry one exporter only; the other is named as skipped, never passed over quietly.
+    if (!json)
+        std::fprintf(
+            stderr, "skipped the JSON files: %s\n",
+            (jsonRequest->GetError().empty() ? a_arguments.json + " is no SkillDataToJson" : jsonRequest->GetError())
+                .c_str());
+    if (!lua)
+        std::fprintf(
+            stderr, "skipped the Lua files: %s\n",
+            (luaRequest->GetError().empty() ? a_arguments.lua + " is no UpdateSkillData" : luaRequest->GetError())
+                .c_str());
     std::size_t count = 0;
     const auto report = [&](const std::vector<std::filesystem::path>& a_files) {
         for (const std::filesystem::path& file : a_files)
