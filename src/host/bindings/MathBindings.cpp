@@ -95,6 +95,14 @@ auto Forward(R (C::*a_method)(A...) const) {
 template <class V>
 void BindCellTable(ScriptDomain& a_domain, const std::string& a_name) {
     using Map = std::unordered_map<std::string, V>;
+    // The maths reads what a cell holds without asking for null: a table of elements takes no nil.
+    static constexpr auto Checked = [](const V& a_value) -> const V& {
+        if constexpr (IsSharedPointer<V>) {
+            if (!a_value)
+                throw std::invalid_argument("a cell holds an element, not nil");
+        }
+        return a_value;
+    };
     auto binder = a_domain.Class<Map>(a_name);
     binder.Info().note =
         "The owner's own table of cells by key: what a script changes, the owner sees. `get_Item` is nil "
@@ -120,10 +128,11 @@ void BindCellTable(ScriptDomain& a_domain, const std::string& a_name) {
                         return found == a_map.end() ? std::optional<V>() : std::optional<V>(found->second);
                     }
                 })
-        .Method("set_Item", [](Map& a_map, const std::string& a_key, const V& a_value) { a_map[a_key] = a_value; })
+        .Method("set_Item",
+                [](Map& a_map, const std::string& a_key, const V& a_value) { a_map[a_key] = Checked(a_value); })
         .Method("Add",
                 [](Map& a_map, const std::string& a_key, const V& a_value) {
-                    if (!a_map.try_emplace(a_key, a_value).second)
+                    if (!a_map.try_emplace(a_key, Checked(a_value)).second)
                         throw std::invalid_argument("an entry with the key \"" + a_key + "\" is there already");
                 })
         .Method("Remove", [](Map& a_map, const std::string& a_key) { return a_map.erase(a_key) > 0; })

@@ -46,6 +46,8 @@ case("the quadtree's obstacle table answers by cell key and gives up what a scri
   assert(not manager:IsObstacle("2000_-3000"), "the manager sees the removal")
   table_:Add("1_1", element)
   assert(manager:GetObstacle("1_1") == element)
+  expect_error("not nil", function() table_:set_Item("2_2", nil) end)
+  assert(not manager:IsObstacle("2_2"), "a refused entry is not there")
   manager:Init()
   same(table_.Count, 0, "Init empties the very table")
 end)
