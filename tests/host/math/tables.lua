@@ -91,3 +91,19 @@ case("a tree's nodes, walked into a script's own list", function()
   root:Clear()
   same(children[1].depth, 8, "a child held by a script outlives Clear")
 end)
+
+case("whole numbers mix with the vectors where the maths takes an LFloat or an int", function()
+  local a = LVector3(true, 1500, -200, 3000)
+  same3(a * 2, {3000, -400, 6000}, "v * n, n taken as n.0")
+  same3(2 * a, {3000, -400, 6000}, "n * v")
+  same3(a / 2, {750, -100, 1500}, "v / n")
+  -- 3,000,000 x 1,000,000 wraps in 32 bits before the division: the whole number went through LFloat.
+  same3(LVector3(true, 3000000, 0, 0) * 1000, {2112827, 0, 0}, "the LFloat product's wrap")
+  local milli = Vector3Int(1000, -2000, 3) * 2000
+  same(milli.x, 2000)
+  same(milli.y, -4000)
+  same(milli.z, 6, "a milli-unit product is divided by the rate")
+  local cells = LVector3Int(1, 2, 3) * 3
+  same(cells.z, 9)
+  assert(2 > LFloat(true, 1999) and LFloat(true, 2000) <= 2 and not (LFloat(true, 2001) <= 2))
+end)
