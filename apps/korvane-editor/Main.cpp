@@ -8,6 +8,12 @@
 #include <string>
 
 #include "base/AtomicFile.h"
+#include "battle/skill/SkillTypes.h"
+#include "battle/tools/SkillDataToJson.h"
+#include "battle/tools/SkillRecordWriter.h"
+#include "battle/tools/UpdateSkillData.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileSource.h"
 #include "host/Settings.h"
 #include "host/tools/ModuleBuilder.h"
 #include "host/tools/ScriptApiDoc.h"
@@ -52,6 +58,57 @@ int RunPack(const PackArguments& a_arguments) {
     return 0;
 }
 
+struct SkillArguments {
+    std::filesystem::path project = "sample";
+    std::string json = "Editor~/SkillDataToJson";
+    std::string lua = "Editor~/UpdateSkillData";
+};
+
+// Each exporter is a data asset of the project that lists its skill sets; the files go under the
+// project's Assets, as the game's own resources.
+int RunExportSkills(const SkillArguments& a_arguments) {
+    korvane::RegisterSkillTypes();
+    const std::filesystem::path assets = a_arguments.project / "Assets";
+    korvane::AssetLoader loader(std::make_unique<korvane::FolderFileSource>(assets));
+    loader.SetSearchPaths({"", "Data"});
+    const auto jsonRequest = loader.Load<korvane::DataAsset>(a_arguments.json);
+    const auto luaRequest = loader.Load<korvane::DataAsset>(a_arguments.lua);
+    const auto* json = jsonRequest->GetAsset<korvane::SkillDataToJson>();
+    const auto* lua = luaRequest->GetAsset<korvane::UpdateSkillData>();
+    if (!json && !lua)
+        throw korvane::SkillExportError(
+            "no skill exporter: " +
+            (jsonRequest->GetError().empty() ? a_arguments.json + " is no SkillDataToJson" : jsonRequest->GetError()) +
+            "; " +
+            (luaRequest->GetError().empty() ? a_arguments.lua + " is no UpdateSkillData" : luaRequest->GetError()));
+    // A project may carry one exporter only; the other is named as skipped, never passed over quietly.
+    if (!json)
+        std::fprintf(
+            stderr, "skipped the JSON files: %s\n",
+            (jsonRequest->GetError().empty() ? a_arguments.json + " is no SkillDataToJson" : jsonRequest->GetError())
+                .c_str());
+    if (!lua)
+        std::fprintf(
+            stderr, "skipped the Lua files: %s\n",
+            (luaRequest->GetError().empty() ? a_arguments.lua + " is no UpdateSkillData" : luaRequest->GetError())
+                .c_str());
+    std::size_t count = 0;
+    const auto report = [&](const std::vector<std::filesystem::path>& a_files) {
+        for (const std::filesystem::path& file : a_files)
+            std::printf("wrote %s\n", file.string().c_str());
+        count += a_files.size();
+    };
+    if (json)
+        report(json->_UpdateData(assets, loader, [](std::string_view a_progress) {
+            std::printf("%.*s\n", static_cast<int>(a_progress.size()), a_progress.data());
+        }));
+    if (lua)
+        report(lua->_UpdateData(assets, loader));
+    if (count == 0)
+        std::printf("no skill set to write\n");
+    return 0;
+}
+
 }  // namespace
 
 // The editor's commands: each one does one job on a project and says what it wrote.
@@ -78,6 +135,13 @@ int main(int a_argc, char** a_argv) {
     packCommand->add_option("--sign", pack.sign, "an Ed25519 private key in PEM to sign the module with")
         ->check(CLI::ExistingFile);
 
+    SkillArguments skills;
+    CLI::App* exportSkills = app.add_subcommand(
+        "export-skills", "write the project's skill sets as JSON and Lua tables for the battle logic");
+    exportSkills->add_option("--project", skills.project, "the project folder")->check(CLI::ExistingDirectory);
+    exportSkills->add_option("--json", skills.json, "the SkillDataToJson data asset, by path under Assets");
+    exportSkills->add_option("--lua", skills.lua, "the UpdateSkillData data asset, by path under Assets");
+
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {
@@ -95,6 +159,8 @@ int main(int a_argc, char** a_argv) {
         }
         if (packCommand->parsed())
             return RunPack(pack);
+        if (exportSkills->parsed())
+            return RunExportSkills(skills);
     } catch (const korvane::SettingsError& error) {
         std::fprintf(stderr, "korvane-editor: %s\n", error.what());
         return 2;

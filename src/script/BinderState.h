@@ -164,6 +164,9 @@ struct ClassInfo {
     bool hasProperties = false;
     /// A list, whose lookups also take integer keys.
     bool isList = false;
+    /// What the script API reference says of it beyond its members: how scripts make one, for a
+    /// list or dictionary type that has no global of its own name.
+    std::string note;
     std::vector<MemberInfo> listed;
 
     /// A base sits in this chain as many places from the end as it has classes in its own.

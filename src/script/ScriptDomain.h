@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "script/ClassBinder.h"
+#include "script/Dictionary.h"
+#include "script/Guard.h"
 #include "script/List.h"
 #include "script/ScriptError.h"
 
@@ -16,6 +19,10 @@ namespace script {
 /// Registers the class under its base, when it has one (`Base` is void otherwise); defined below.
 template <class T, class Base>
 ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValue);
+void SetGlobal(lua_State* a_L, const std::string& a_dottedName);
+/// Gives a dictionary class `d[key]` and `pairs(d)`; defined below.
+template <class K, class V>
+void MakeDictionary(lua_State* a_L, ClassInfo& a_class);
 }  // namespace script
 
 /// One Lua 5.4 state with the standard libraries, the classes bound into it and one proxy per object
@@ -59,6 +66,49 @@ public:
         return EnumBinder<E>(State(), info, NewGlobalTable(a_name));
     }
 
+    /// A list type that scripts also make, as `a_global()`. It is the very class of the lists the host
+    /// hands out, so a list made either way goes wherever the other does.
+    template <class T>
+    ClassBinder<std::vector<T>> List(const std::string& a_global) {
+        const script::ClassInfo& known = script::ListClass<T>(CheckedState(a_global));
+        auto& info = const_cast<script::ClassInfo&>(known);
+        ClassBinder<std::vector<T>> binder(*m_registry, info);
+        if (info.note.empty()) {
+            binder.template Constructor<>();
+            info.note = "Scripts make one with `" + a_global + "()`.";
+            lua_rawgeti(State(), LUA_REGISTRYINDEX, info.table);
+            script::SetGlobal(State(), a_global);
+        }
+        return binder;
+    }
+    /// A dictionary type that scripts make as `a_global()`: `Add` (an error for a key already there),
+    /// `ContainsKey`, `Clear`, `Count`, `d[key]` (nil when absent) and `pairs(d)`, in the order the keys
+    /// were added.
+    template <class K, class V>
+    ClassBinder<script::Dictionary<K, V>> Dictionary(const std::string& a_global) {
+        static_assert(std::is_integral_v<K>, "keys are read as Lua integers");
+        using D = script::Dictionary<K, V>;
+        const bool known = m_registry->Find<D>() != nullptr;
+        ClassBinder<D> binder = Class<D>(a_global);
+        if (known)
+            return binder;
+        binder.template Constructor<>()
+            .Method("Add",
+                    [](D& a_dictionary, const K& a_key, const V& a_value) {
+                        if (!a_dictionary.Add(a_key, a_value))
+                            throw std::invalid_argument("an entry with the same key is there already");
+                    })
+            .Method("ContainsKey", &D::ContainsKey)
+            .Method("Clear", &D::Clear)
+            .Property("Count", [](const D& a_dictionary) { return static_cast<int>(a_dictionary.Count()); });
+        auto& info = const_cast<script::ClassInfo&>(*m_registry->Find<D>());
+        info.note =
+            "`d[key]` reads an entry (nil when there is none); `pairs(d)` walks the entries in the order "
+            "their keys were added.";
+        script::MakeDictionary<K, V>(State(), info);
+        return binder;
+    }
+
     /// Runs a chunk of Lua source. Only text is accepted: Lua's bytecode loader is not safe against
     /// damaged input. `a_chunkName` is what errors and tracebacks call the file.
     void Run(std::string_view a_source, const std::string& a_chunkName);
@@ -97,13 +147,17 @@ private:
     /// beyond what it left) when a part of the path is missing.
     bool PushGlobal(const std::string& a_name);
     int NewGlobalTable(const std::string& a_name);
+    lua_State* CheckedState(const std::string& a_name) const {
+        if (!IsOpen())
+            throw std::logic_error("cannot bind " + a_name + ": the script domain is closed");
+        return State();
+    }
 
     std::unique_ptr<ScriptRegistry> m_registry;
 };
 
 namespace script {
 
-void SetGlobal(lua_State* a_L, const std::string& a_dottedName);
 void RegisterAny(ScriptRegistry& a_registry, const std::type_info& a_type, void (*a_push)(lua_State*, const std::any&),
                  std::any (*a_read)(lua_State*, int, const void*));
 
@@ -164,6 +218,64 @@ ClassInfo& DeclareClass(lua_State* a_L, const std::string& a_name, bool a_isValu
             });
     }
     return info;
+}
+
+template <class K, class V>
+struct DictionaryAccess {
+    using D = Dictionary<K, V>;
+
+    static int Get(lua_State* a_L) {
+        static const Member member{"Dictionary.[]", {}};
+        return Guarded(a_L, &member, [&] {
+            const D& dictionary = *ToObject<D>(a_L, 1, Where{&member, 2});
+            const K key = Stack<K>::Get(a_L, 2, Where{&member, 2, "key"});
+            if (const V* value = dictionary.Find(key))
+                PushResult<const V&>(a_L, *value, 0);
+            else
+                lua_pushnil(a_L);
+            return 1;
+        });
+    }
+    static int Set(lua_State* a_L) {
+        static const Member member{"Dictionary.[]", {}};
+        Raise(a_L, &member, "entries are added with Add");
+    }
+    /// The iterator `pairs` hands out: the entry after the given key.
+    static int Next(lua_State* a_L) {
+        static const Member member{"Dictionary.pairs", {}};
+        return Guarded(a_L, &member, [&] {
+            const D& dictionary = *ToObject<D>(a_L, 1, Where{&member, 1});
+            std::optional<K> key;
+            if (!lua_isnoneornil(a_L, 2))
+                key = Stack<K>::Get(a_L, 2, Where{&member, 2, "key"});
+            const auto* entry = dictionary.Next(key ? &*key : nullptr);
+            if (!entry) {
+                lua_pushnil(a_L);
+                return 1;
+            }
+            PushResult<const K&>(a_L, entry->first, 0);
+            PushResult<const V&>(a_L, entry->second, 0);
+            return 2;
+        });
+    }
+    static int Pairs(lua_State* a_L) {
+        const lua_CFunction next = &Next;
+        lua_pushcfunction(a_L, next);
+        lua_pushvalue(a_L, 1);
+        lua_pushnil(a_L);
+        return 3;
+    }
+};
+
+template <class K, class V>
+void MakeDictionary(lua_State* a_L, ClassInfo& a_class) {
+    static const ListOps ops{&DictionaryAccess<K, V>::Get, &DictionaryAccess<K, V>::Set};
+    MakeList(a_L, a_class, ops);
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.metatable);
+    const lua_CFunction pairs = &DictionaryAccess<K, V>::Pairs;
+    lua_pushcfunction(a_L, pairs);
+    lua_setfield(a_L, -2, "__pairs");
+    lua_pop(a_L, 1);
 }
 
 }  // namespace script

@@ -269,13 +269,16 @@ subjects = {
   QTreeElement = QTreeElement(), QTreeManager = QTreeManager.Insatnce(), DStarLiteNode = DStarLiteNode(),
   DStarLiteManager = DStarLiteManager.Get(), MapBorder = MapBorder(), RectVertex = RectVertex(),
   Displacement = Displacement(), EntityPosition = EntityPosition(), NetJitterTime = NetJitterTime(),
-  QuadrantList = QuadrantList(),
+  QuadrantList = QuadrantList(), EngineVector3Int = EngineVector3Int(), CellIntTable = MapBorder().m_dicPlot,
+  CellBoolTable = MapBorder().m_dicObs, CellElementTable = QTreeManager.Insatnce().m_dicObstacle,
 }
 local root = QTreeManager.Insatnce():CreateQTreeRoot(0)
 root:InitRect(-4, -4, 8, 8)
 subjects.QTree = root
 function Walk(path, member, kind)
-  local T, subject = rawget(_G, path), subjects[path]
+  -- A nested class ("LVector2Int.Mathf") is found through its outer one.
+  local T, subject = _G, subjects[path]
+  for part in path:gmatch("[^.]+") do T = rawget(T, part) end
   local label = path .. "." .. (kind == "Constructor" and "new" or member)
   for _, a in ipairs(wrong) do
     for _, b in ipairs(wrong) do
@@ -310,8 +313,9 @@ end
     const auto has = domain.Function<bool(std::string)>("HasSubject");
     const char* const kinds[] = {"Constructor", "Method",      "Static",         "Property",
                                  "Field",       "StaticField", "StaticProperty", "Operator"};
-    const std::set<std::string> families = {"LMath",   "LMathExtension", "HashCodeExtension", "PrimerLUT", "LUTSinCos",
-                                            "LUTAcos", "LUTAsin",        "LUTAtan2",          "Geometry"};
+    const std::set<std::string> families = {"LMath",     "LMathExtension",    "HashCodeExtension", "PrimerLUT",
+                                            "LUTSinCos", "LUTAcos",           "LUTAsin",           "LUTAtan2",
+                                            "Geometry",  "LVector2Int.Mathf", "LVector3Int.Mathf"};
     std::vector<std::array<std::string, 3>> members;
     for (const script::ClassInfo& info : domain.Registry().Classes())
         if (has(info.name) || families.count(info.name))

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "host/bindings/Bindings.h"
@@ -46,6 +49,14 @@ struct LUTSinCosStatics {};
 struct LUTAcosStatics {};
 struct LUTAsinStatics {};
 struct LUTAtan2Statics {};
+/// The integer vectors' nested helper class, reached as `LVector2Int.Mathf` and `LVector3Int.Mathf`.
+template <class Vector>
+struct IntVectorMathfStatics {};
+
+template <class T>
+inline constexpr bool IsSharedPointer = false;
+template <class T>
+inline constexpr bool IsSharedPointer<std::shared_ptr<T>> = true;
 
 template <class T, std::size_t N>
 std::vector<T> ToVector(const std::array<T, N>& a_array) {
@@ -77,6 +88,57 @@ auto Forward(R (C::*a_method)(A...) const) {
     return [a_method](Facade&, A... a_args) -> R { return (Facade::Instance().*a_method)(std::forward<A>(a_args)...); };
 }
 
+/// The cell sets of the arena and the quadtree are hash maps keyed by cell text ("1000_-2000").
+/// Scripts reach the very map through its owner. Entries go through `get_Item` and `set_Item`, since a
+/// text key could be the name of a member, and `Keys` walks them in ordinal order, the same on every
+/// client, which the hash order would not be.
+template <class V>
+void BindCellTable(ScriptDomain& a_domain, const std::string& a_name) {
+    using Map = std::unordered_map<std::string, V>;
+    // The maths reads what a cell holds without asking for null: a table of elements takes no nil.
+    static constexpr auto Checked = [](const V& a_value) -> const V& {
+        if constexpr (IsSharedPointer<V>) {
+            if (!a_value)
+                throw std::invalid_argument("a cell holds an element, not nil");
+        }
+        return a_value;
+    };
+    auto binder = a_domain.Class<Map>(a_name);
+    binder.Info().note =
+        "The owner's own table of cells by key: what a script changes, the owner sees. `get_Item` is nil "
+        "for an absent key; `Keys` lists the keys in ordinal order.";
+    binder.Property("Count", [](const Map& a_map) { return static_cast<int32_t>(a_map.size()); })
+        .Property("Keys",
+                  [](const Map& a_map) {
+                      std::vector<std::string> keys;
+                      keys.reserve(a_map.size());
+                      for (const auto& entry : a_map)
+                          keys.push_back(entry.first);
+                      std::sort(keys.begin(), keys.end());
+                      return keys;
+                  })
+        .Method("ContainsKey", [](const Map& a_map, const std::string& a_key) { return a_map.contains(a_key); })
+        // Nil for a key that is not there.
+        .Method("get_Item",
+                [](const Map& a_map, const std::string& a_key) {
+                    const auto found = a_map.find(a_key);
+                    if constexpr (IsSharedPointer<V>) {
+                        return found == a_map.end() ? V() : found->second;
+                    } else {
+                        return found == a_map.end() ? std::optional<V>() : std::optional<V>(found->second);
+                    }
+                })
+        .Method("set_Item",
+                [](Map& a_map, const std::string& a_key, const V& a_value) { a_map[a_key] = Checked(a_value); })
+        .Method("Add",
+                [](Map& a_map, const std::string& a_key, const V& a_value) {
+                    if (!a_map.try_emplace(a_key, Checked(a_value)).second)
+                        throw std::invalid_argument("an entry with the key \"" + a_key + "\" is there already");
+                })
+        .Method("Remove", [](Map& a_map, const std::string& a_key) { return a_map.erase(a_key) > 0; })
+        .Method("Clear", [](Map& a_map) { a_map.clear(); });
+}
+
 void BindLFloat(ScriptDomain& a_domain) {
     a_domain.Value<LFloat>("LFloat")
         .Constructor<>()
@@ -103,6 +165,11 @@ void BindLFloat(ScriptDomain& a_domain) {
         // The two implicit conversions: a whole number to an LFloat, an LFloat to its whole part.
         .Static("op_Implicit", [](int32_t a_value) { return LFloat(a_value); })
         .Static("op_Implicit", [](LFloat a_value) { return a_value.ToInt(); })
+        // The explicit conversions that no method spells: from a long (a Lua integer beyond int), from
+        // a double (a Lua float, scaled in 64 bits), and from an LFloat to a short.
+        .Static("op_Explicit", [](int64_t a_value) { return LFloat(a_value); })
+        .Static("op_Explicit", [](double a_value) { return LFloat(a_value); })
+        .Static("op_Explicit", [](LFloat a_value) { return static_cast<int16_t>(a_value); })
         .Method("ToInt", &LFloat::ToInt)
         .Method("ToLong", &LFloat::ToLong)
         .Method("ToFloat", &LFloat::ToFloat)
@@ -483,6 +550,11 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Equality()
         .ToString([](const LVector3Int& a_value) { return a_value.ToString(); });
 
+    a_domain.Value<EngineVector3Int>("EngineVector3Int")
+        .Constructor<>()
+        .Field("x", &EngineVector3Int::x)
+        .Field("y", &EngineVector3Int::y)
+        .Field("z", &EngineVector3Int::z);
     a_domain.Value<Vector3Int>("Vector3Int")
         .Constructor<>()
         .Constructor<int32_t, int32_t, int32_t>()
@@ -497,12 +569,25 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Method("Set", &Vector3Int::Set)
         .Method("Square", &Vector3Int::Square)
         .Method("GetSign", &Vector3Int::GetSign)
+        .Constructor<const EngineVector3Int&>()
         .Method("ToVector3", &Vector3Int::ToVector3)
+        .Method("ToHalvexVector3Int", &Vector3Int::ToHalvexVector3Int)
         .Static("FromVector3", &Vector3Int::FromVector3)
         .Method("Equals", &Vector3Int::Equals)
         .Method("GetHashCode", &Vector3Int::GetHashCode)
         .Arithmetic<int32_t>()
         .Equality();
+    // Positions and scales in thousandths, handed to the battle view's effect players.
+    a_domain.List<Vector3Int>("Vector3IntList");
+}
+
+template <class Vector>
+void BindIntVectorMathf(ScriptDomain& a_domain, const std::string& a_vectorName) {
+    using Mathf = typename Vector::Mathf;
+    a_domain.Class<IntVectorMathfStatics<Vector>>(a_vectorName + ".Mathf")
+        .Static("Min", &Mathf::Min)
+        .Static("Max", &Mathf::Max)
+        .Static("Sqrt", &Mathf::Sqrt);
 }
 
 void BindAxes(ScriptDomain& a_domain) {
@@ -721,6 +806,9 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("ResetListObs", &QTreeElement::ResetListObs)
         .Method("UpdateObs", &QTreeElement::UpdateObs)
         .Method("IsPass", &QTreeElement::IsPass);
+    // The battle logic gathers elements in its own lists and tables by id.
+    a_domain.List<std::shared_ptr<QTreeElement>>("QTreeElementList");
+    a_domain.Dictionary<int32_t, std::shared_ptr<QTreeElement>>("QTreeElementDictionary");
 
     // Nodes come from the manager alone (`CreateQTreeRoot`): the pool keeps every node it made, so a
     // node a script holds stays valid after `Clear`, and the pool never takes in a node it does not own.
@@ -741,6 +829,8 @@ void BindQuadTree(ScriptDomain& a_domain) {
                 [](QTree& a_self, int32_t a_index) -> std::shared_ptr<QTree> {
                     return a_index >= 0 && a_index < 4 ? a_self.childNodes[static_cast<std::size_t>(a_index)] : nullptr;
                 })
+        // The four children as a list, an absent one nil; nodes a script holds stay valid after `Clear`.
+        .Property("childNodes", [](const QTree& a_self) { return ToVector(a_self.childNodes); })
         .Method("InitRect", static_cast<void (QTree::*)(int32_t, int32_t, int32_t, int32_t)>(&QTree::InitRect))
         .Method("InitRect", static_cast<void (QTree::*)(LFloat, LFloat, LFloat, LFloat)>(&QTree::InitRect))
         .Method("Clear", &QTree::Clear);
@@ -752,6 +842,8 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Field("inside", &QuadTree::QuadrantList::inside)
         .Method("empty", &QuadTree::QuadrantList::empty);
 
+    a_domain.List<std::shared_ptr<QTree>>("QTreeList");
+    BindCellTable<std::shared_ptr<QTreeElement>>(a_domain, "CellElementTable");
     using Element = const std::shared_ptr<QTreeElement>&;
     a_domain.Class<QTreeManagerFacade>("QTreeManager")
         .StaticField("MAXDEPTH", &QTreeManager::MAXDEPTH)
@@ -760,6 +852,10 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Property("m_listQTreeElement",
                   [](QTreeManagerFacade&) -> QuadTree::QTreeElementList& {
                       return QTreeManagerFacade::Instance().m_listQTreeElement;
+                  })
+        .Property("m_dicObstacle",
+                  [](QTreeManagerFacade&) -> std::unordered_map<std::string, std::shared_ptr<QTreeElement>>& {
+                      return QTreeManagerFacade::Instance().m_dicObstacle;
                   })
         .Property(
             "onBindNodeToBlock", [](QTreeManagerFacade&) { return QTreeManagerFacade::Instance().onBindNodeToBlock; },
@@ -788,6 +884,21 @@ void BindQuadTree(ScriptDomain& a_domain) {
                 static_cast<bool (*)(const QTreeElement&, const QTreeElement&)>(&QTreeManager::IsNodeInRange))
         .Static("IsNodeInRange",
                 static_cast<bool (*)(const LVector3&, const QTreeElement&)>(&QTreeManager::IsNodeInRange))
+        // The list is a `ref` to an object: the nodes are appended to the script's own list.
+        .Static("QueryQTreeRetrunList",
+                [](QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
+                    std::vector<QTree*> nodes;
+                    QTreeManager::QueryQTreeRetrunList(&a_node, nodes);
+                    for (QTree* node : nodes)
+                        a_qTreeList.push_back(node->shared_from_this());
+                })
+        .Static("QueryQTreeReturnRiseList",
+                [](QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
+                    std::vector<QTree*> nodes;
+                    QTreeManager::QueryQTreeReturnRiseList(&a_node, nodes);
+                    for (QTree* node : nodes)
+                        a_qTreeList.push_back(node->shared_from_this());
+                })
         .Method("ReleaseNode", Forward<QTreeManagerFacade>(&QTreeManager::ReleaseNode));
 }
 
@@ -825,6 +936,8 @@ void BindPathFinding(ScriptDomain& a_domain) {
 }
 
 void BindArena(ScriptDomain& a_domain) {
+    BindCellTable<int32_t>(a_domain, "CellIntTable");
+    BindCellTable<bool>(a_domain, "CellBoolTable");
     a_domain.Class<MapBorder>("MapBorder")
         .Constructor<>()
         .Field("xMin", &MapBorder::xMin)
@@ -832,6 +945,12 @@ void BindArena(ScriptDomain& a_domain) {
         .Field("zMin", &MapBorder::zMin)
         .Field("zMax", &MapBorder::zMax)
         .Field("listVoidPlot", &MapBorder::listVoidPlot)
+        .Property("m_dicVoidPlot",
+                  [](MapBorder& a_self) -> std::unordered_map<std::string, int32_t>& { return a_self.m_dicVoidPlot; })
+        .Property("m_dicPlot",
+                  [](MapBorder& a_self) -> std::unordered_map<std::string, int32_t>& { return a_self.m_dicPlot; })
+        .Property("m_dicObs",
+                  [](MapBorder& a_self) -> std::unordered_map<std::string, bool>& { return a_self.m_dicObs; })
         .Static("CellKey", &MapBorder::CellKey)
         .Method("Update", &MapBorder::Update)
         .Method("InitPlotData", &MapBorder::InitPlotData)
@@ -973,6 +1092,14 @@ void BindJitter(ScriptDomain& a_domain) {
         .Method("InsertOneDelay", &NetJitterTime::InsertOneDelay)
         .Method("GetJitterTime", &NetJitterTime::GetJitterTime)
         .Method("GetJitterLength", &NetJitterTime::GetJitterLength)
+        .Static("BinarySearch", [](const std::vector<float>& a_arr, int32_t a_low, int32_t a_high,
+                                   float a_key) { return NetJitterTime::BinarySearch(a_arr, a_low, a_high, a_key); })
+        // Both arguments are `ref`: they come back exchanged.
+        .Static("Swap",
+                [](float a_first, float a_second) {
+                    NetJitterTime::Swap(a_first, a_second);
+                    return std::tuple(a_first, a_second);
+                })
         .Method("Clear", &NetJitterTime::Clear);
 }
 
@@ -986,6 +1113,8 @@ void BindMath(ScriptDomain& a_domain) {
     BindLVector3(a_domain);
     BindLVector2(a_domain);
     BindIntVectors(a_domain);
+    BindIntVectorMathf<LVector2Int>(a_domain, "LVector2Int");
+    BindIntVectorMathf<LVector3Int>(a_domain, "LVector3Int");
     BindAxes(a_domain);
     BindMatrix(a_domain);
     BindQuaternion(a_domain);

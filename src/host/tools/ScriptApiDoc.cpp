@@ -47,6 +47,8 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
                     << "`.\n\n";
         else
             section << (info.isValue ? "A value type: copied whenever it crosses." : "A reference type.") << "\n\n";
+        if (!info.note.empty())
+            section << info.note << "\n\n";
         for (const MemberInfo& member : info.listed)
             section << "- `" << member.name << "` " << KindName(member.kind) << ": `" << member.Signature(a_registry)
                     << "`\n";

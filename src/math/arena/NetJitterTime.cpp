@@ -75,9 +75,8 @@ int32_t NetJitterTime::GetJitterLength() const {
     return wrap::Truncate32(std::ceil(frames));
 }
 
-int32_t NetJitterTime::BinarySearch(const std::array<float, MAX_CALC_DELAY_LEN>& a_arr, int32_t a_low, int32_t a_high,
-                                    float a_key) {
-    if (a_low < 0 || a_high >= MAX_CALC_DELAY_LEN || a_high < a_low) {
+int32_t NetJitterTime::BinarySearch(std::span<const float> a_arr, int32_t a_low, int32_t a_high, float a_key) {
+    if (a_low < 0 || static_cast<size_t>(a_high) >= a_arr.size() || a_high < a_low) {
         return -1;
     }
     while (true) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace korvane::QMath {
@@ -28,9 +29,9 @@ public:
     [[nodiscard]] float GetJitterTime() const;
     /// The jitter in frame intervals, in thousandths, rounded up.
     [[nodiscard]] int32_t GetJitterLength() const;
-    /// Index of an element equal to key in the sorted range low … high, or -1.
-    [[nodiscard]] static int32_t BinarySearch(const std::array<float, MAX_CALC_DELAY_LEN>& a_arr, int32_t a_low,
-                                              int32_t a_high, float a_key);
+    /// Index of an element equal to key in the sorted range low … high, or -1; also -1 when the range
+    /// does not lie inside the array.
+    [[nodiscard]] static int32_t BinarySearch(std::span<const float> a_arr, int32_t a_low, int32_t a_high, float a_key);
     /// Starts filling again; the stored values are overwritten by the next 100 samples.
     void Clear() {
         oldestIndex = 0;

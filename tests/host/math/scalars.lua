@@ -50,6 +50,11 @@ case("whole numbers pass where an LFloat is taken, and convert both ways", funct
   same(LFloat.op_Implicit(4)._val, 4000)
   same(LFloat.op_Implicit(LFloat(true, 4999)), 4)
   same(LFloat(true, 1 << 32)._val, 0, "a long raw value keeps its low 32 bits")
+  -- 3e9 x 1000 keeps its low 32 bits; a double scales in 64 bits where a float rounds to 128s.
+  same(LFloat.op_Explicit(3000000000)._val, 2112827392, "explicit from long")
+  same(LFloat.op_Explicit(2147483.5)._val, 2147483500, "explicit from double")
+  same(LFloat(2147483.5)._val, 2147483520, "the float constructor rounds in single precision")
+  same(LFloat.op_Explicit(LFloat(70000)), 4464, "explicit to short keeps the low 16 bits")
 end)
 
 case("LMath and LMathExtension answer as in C++", function()
