@@ -29,6 +29,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "host/Application.h"
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
@@ -44,6 +46,9 @@ namespace korvane {
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
+
+// The finger that recorded taps press with; real fingers count from 0 as they touch.
+constexpr int kTapFinger = 9;
 
 /// The sample beside the program (build/bin/korvane → sample), else the one in the working folder.
 std::filesystem::path DefaultProject() {
@@ -168,6 +173,7 @@ void RegisterHostTypes() {
     types.Register<Updater>();
     types.Register<UpdateScreen>();
     types.Register<FrameCounter>();
+    RegisterUiTypes();
     CoreAssets::RegisterTypes();
 }
 
@@ -315,13 +321,23 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
                                        : InputPlayer(InputScript{}, *platform, graphics);
-            player.SetTapTarget([&updater](const std::string& a_label) {
-                Updater* flow = updater.Get();
-                return flow && flow->GetMessageBox().Press(a_label);
+            player.SetTapTarget([&updater, &platform](const std::string& a_label) {
+                if (Updater* flow = updater.Get(); flow && flow->GetMessageBox().Press(a_label))
+                    return true;
+                // A finger put down and lifted where the button shows, through the platform like a real one.
+                UiSystem* ui = UiSystem::Find();
+                const std::optional<Vector2> point = ui ? ui->GetEventSystem().FindTapPoint(a_label) : std::nullopt;
+                if (!point)
+                    return false;
+                const glm::vec2 pixel{point->x, static_cast<float>(platform->GetScreenSize().y) - point->y};
+                platform->InjectPointer(EInputEvent::PointerDown, pixel, kTapFinger);
+                platform->InjectPointer(EInputEvent::PointerUp, pixel, kTapFinger);
+                return true;
             });
             bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
+                    UiSystem::Get().GetEventSystem().QueueInput(event);
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
                         world.SendApplicationPause(event.type == EInputEvent::Pause);
                     Updater* flow = updater.Get();
