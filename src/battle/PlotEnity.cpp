@@ -1,0 +1,43 @@
+#include "battle/PlotEnity.h"
+
+#include "battle/BattleMap.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Type.h"
+#include "engine/scene/World.h"
+
+namespace korvane {
+
+void PlotEnity::Describe(Type<PlotEnity>& a_type) {
+    a_type.Field("guid", &PlotEnity::guid)
+        .Field("id", &PlotEnity::id)
+        .Field("type", &PlotEnity::type)
+        .Field("size", &PlotEnity::size)
+        .Field("bind", &PlotEnity::bind);
+}
+
+void PlotEnity::Start() {
+    m_animation = GetComponent<Animator>();
+}
+
+void PlotEnity::UpdatePlotAlpha(float a_alpha) {
+    block.SetFloat("_Transparency", a_alpha);
+    for (Renderer* renderer : GetGameObject()->GetComponentsInChildren<Renderer>(true))
+        renderer->SetPropertyBlock(block);
+}
+
+void PlotEnity::PlayAnimation(const std::string& a_name) {
+    // Also looked up here: a plot may be asked before its first frame.
+    if (!m_animation)
+        m_animation = GetComponent<Animator>();
+    if (Animator* animator = m_animation.Get())
+        animator->Play(a_name);
+}
+
+void PlotEnity::Dispose() {
+    if (BattleMap* map = BattleMap::GetInstance())
+        map->RemovePlot(guid);
+    if (World* world = World::TryCurrent())
+        world->Destroy(GetGameObject());
+}
+
+}  // namespace korvane
