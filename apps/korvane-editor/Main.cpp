@@ -6,8 +6,20 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFile.h"
+#include "battle/BattleTypes.h"
+#include "battle/tools/MapTools.h"
+#include "core/CoreAssets.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FileSource.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "host/ResourceFolders.h"
 #include "host/Settings.h"
 #include "host/tools/ModuleBuilder.h"
 #include "host/tools/ScriptApiDoc.h"
@@ -52,6 +64,42 @@ int RunPack(const PackArguments& a_arguments) {
     return 0;
 }
 
+/// The engine as the editor's template jobs need it: a live world and the project's assets, read
+/// from its `Assets` folder through the same search folders as the host. Pictures and meshes need a
+/// graphics device, so a window is opened, hidden.
+class ProjectSession {
+public:
+    explicit ProjectSession(const std::filesystem::path& a_project)
+        : m_assetsFolder(a_project / "Assets"),
+          m_platform(korvane::PlatformOptions{"korvane-editor", 64, 64, true}),
+          m_assets(std::make_unique<korvane::FolderFileSource>(m_assetsFolder)) {
+        m_assets.SetSearchPaths(korvane::ProjectSearchPaths());
+        m_assets.AttachToWorld();
+        korvane::RegisterRenderAssets(m_assets);
+        korvane::CoreAssets::RegisterTypes();
+        korvane::BattleTypes::Register();
+    }
+    ~ProjectSession() { korvane::SetRenderAssetLoader(nullptr); }
+
+    korvane::AssetLoader& Assets() { return m_assets; }
+    const std::filesystem::path& AssetsFolder() const { return m_assetsFolder; }
+
+private:
+    std::filesystem::path m_assetsFolder;
+    korvane::Platform m_platform;
+    korvane::RenderDevice m_device;
+    korvane::World m_world;
+    korvane::AssetLoader m_assets;
+};
+
+// "COLOR" or "COLOR,DIRECTION", asset paths of a baked lightmap's pictures.
+korvane::MapTools::LightmapPaths ParseLightmap(const std::string& a_text) {
+    const std::size_t comma = a_text.find(',');
+    if (comma == std::string::npos)
+        return {a_text, {}};
+    return {a_text.substr(0, comma), a_text.substr(comma + 1)};
+}
+
 }  // namespace
 
 // The editor's commands: each one does one job on a project and says what it wrote.
@@ -78,6 +126,22 @@ int main(int a_argc, char** a_argv) {
     packCommand->add_option("--sign", pack.sign, "an Ed25519 private key in PEM to sign the module with")
         ->check(CLI::ExistingFile);
 
+    std::filesystem::path mapProject = "sample";
+    std::string mapTemplate;
+    CLI::App* exportMap = app.add_subcommand(
+        "export-map", "number a battle map's plots and write its layout to HotUpdateResources/Text/{id}.json");
+    exportMap->add_option("--project", mapProject, "the project folder")->check(CLI::ExistingDirectory);
+    exportMap->add_option("--map", mapTemplate, "the map's object template, as an asset path")->required();
+
+    std::filesystem::path lightProject = "sample";
+    std::string lightTemplate;
+    std::vector<std::string> lightmaps;
+    CLI::App* saveLightmaps = app.add_subcommand(
+        "save-lightmaps", "store baked lightmaps and the renderers using them in a template's PrefabLightmapData");
+    saveLightmaps->add_option("--project", lightProject, "the project folder")->check(CLI::ExistingDirectory);
+    saveLightmaps->add_option("--template", lightTemplate, "the object template, as an asset path")->required();
+    saveLightmaps->add_option("--lightmap", lightmaps, "a baked lightmap: COLOR[,DIRECTION] picture paths, in order");
+
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {
@@ -95,6 +159,22 @@ int main(int a_argc, char** a_argv) {
         }
         if (packCommand->parsed())
             return RunPack(pack);
+        if (exportMap->parsed()) {
+            ProjectSession session(mapProject);
+            for (const auto& written :
+                 korvane::MapTools::ExportMap(session.Assets(), session.AssetsFolder(), mapTemplate))
+                std::printf("wrote %s\n", written.string().c_str());
+        }
+        if (saveLightmaps->parsed()) {
+            ProjectSession session(lightProject);
+            std::vector<korvane::MapTools::LightmapPaths> paths;
+            for (const std::string& lightmap : lightmaps)
+                paths.push_back(ParseLightmap(lightmap));
+            std::string summary;
+            const auto written = korvane::MapTools::SaveLightmaps(session.Assets(), session.AssetsFolder(),
+                                                                  lightTemplate, paths, &summary);
+            std::printf("wrote %s: %s\n", written.string().c_str(), summary.c_str());
+        }
     } catch (const korvane::SettingsError& error) {
         std::fprintf(stderr, "korvane-editor: %s\n", error.what());
         return 2;

@@ -157,8 +157,7 @@ IEffectHolder* BattleMap::GetEffectHolder() {
     return m_effectHolder.get();
 }
 
-int BattleMap::PlayImage(const std::string& a_strPath, const Vector3Int& a_pos, const Vector3Int& a_scale,
-                         int a_part) {
+int BattleMap::PlayImage(const std::string& a_strPath, const Vector3Int& a_pos, const Vector3Int& a_scale, int a_part) {
     IEffectHolder* holder = GetEffectHolder();
     return holder ? holder->PlayImage(a_strPath, a_pos, a_scale, a_part) : 0;
 }

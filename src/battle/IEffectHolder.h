@@ -24,8 +24,8 @@ public:
                           const std::string& a_animate, bool a_loop, int a_nLoopDuration) = 0;
     virtual int PlayAnimator(const std::string& a_strPath, const std::string& a_animation, const Vector3Int& a_pos,
                              const Vector3Int& a_scale, bool a_bLoop, int a_part) = 0;
-    virtual int PlayPar(const std::string& a_strPath, const Vector3Int& a_pos, const Vector3Int& a_scale,
-                        bool a_bLoop, int a_nLoopDuration, int a_part) = 0;
+    virtual int PlayPar(const std::string& a_strPath, const Vector3Int& a_pos, const Vector3Int& a_scale, bool a_bLoop,
+                        int a_nLoopDuration, int a_part) = 0;
     virtual int PlayScenePar(const std::string& a_strPath, const Vector3Int& a_pos, const Vector3Int& a_scale,
                              bool a_bLoop, int a_nLoopDuration) = 0;
     virtual void StopEffect(int a_nGUID) = 0;

@@ -62,11 +62,11 @@ void UIEntityModel::LoadScene(const std::string& a_path) {
         return;
     }
     std::weak_ptr<int> alive = m_alive;
-    m_sceneRequest = scenes->LoadSceneAsync(a_path, ELoadSceneMode::Additive,
-                                            [this, alive](SceneLoadOperation& a_operation) {
-                                                if (!alive.expired())
-                                                    OnSceneLoaded(a_operation);
-                                            });
+    m_sceneRequest =
+        scenes->LoadSceneAsync(a_path, ELoadSceneMode::Additive, [this, alive](SceneLoadOperation& a_operation) {
+            if (!alive.expired())
+                OnSceneLoaded(a_operation);
+        });
 }
 
 void UIEntityModel::OnSceneLoaded(SceneLoadOperation& a_operation) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/ErrorLog.h"
+#include "battle/BattleTypes.h"
 #include "core/CoreAssets.h"
 #include "core/TR.h"
 #include "core/TimerManager.h"
@@ -134,6 +135,7 @@ void RegisterHostTypes() {
     types.Register<InitKorvane>();
     types.Register<FrameCounter>();
     CoreAssets::RegisterTypes();
+    BattleTypes::Register();
 }
 
 }  // namespace
@@ -206,12 +208,7 @@ int RunHost(const LaunchOptions& a_options) {
         graphics.SetDrawEveryFrame(!a_options.headless);
 
         AssetLoader assets(std::make_unique<FolderFileSource>(project / "Assets"));
-        // A project searches its own folders, then the same resource folders as a device, so that a
-        // script names a sound or a controller alike on both roads.
-        std::vector<std::string> searchPaths{"", "Scenes", "Template", "Data", "Text"};
-        for (const char* kind : kResourceKinds)
-            searchPaths.push_back(std::string("HotUpdateResources/") + kind);
-        assets.SetSearchPaths(std::move(searchPaths));
+        assets.SetSearchPaths(ProjectSearchPaths());
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
         SceneManager scenes(world, assets);
