@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
@@ -36,6 +38,17 @@ public:
 private:
     std::map<std::string, std::string>* m_files;
 };
+
+/// The bytes of a PNG file of the picture.
+inline std::string PngBytes(const Image& a_image) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("korvane-battle-" + std::to_string(::getpid()) + ".png");
+    a_image.SavePng(path.string());
+    std::ifstream file(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(path);
+    return bytes;
+}
 
 /// One headless window for the whole program: materials and meshes need a device, and the
 /// software driver is slow to start.
