@@ -39,16 +39,15 @@ public:
     virtual void ResetEffect(int a_nGUID) = 0;
 };
 
-/// Makes the effect holders of the battle views: the effect floor installs its maker, and until
-/// then a view has no holder and its effect calls start nothing (they answer 0).
+/// Makes the effect holders of the battle views: an `EffectHolderCommon` on the owner, unless a
+/// maker has been installed in its place.
 class EffectHolders final {
 public:
     using Maker = std::function<std::unique_ptr<IEffectHolder>(Transform& a_owner)>;
 
     /// Null removes the maker.
     static void SetMaker(Maker a_maker) { Slot() = std::move(a_maker); }
-    /// A holder for effects under `a_owner`, or null without a maker.
-    static std::unique_ptr<IEffectHolder> Make(Transform& a_owner) { return Slot() ? Slot()(a_owner) : nullptr; }
+    static std::unique_ptr<IEffectHolder> Make(Transform& a_owner);
 
 private:
     static Maker& Slot() {

@@ -17,9 +17,14 @@ void PlotEnity::Describe(Type<PlotEnity>& a_type) {
 
 void PlotEnity::Start() {
     m_animation = GetComponent<Animator>();
+    m_meshAnimator = GetComponent<AnimatedMeshAnimator>();
 }
 
 void PlotEnity::UpdatePlotAlpha(float a_alpha) {
+    if (AnimatedMeshAnimator* meshAnimator = m_meshAnimator.Get()) {
+        meshAnimator->Alpha(a_alpha);
+        return;
+    }
     block.SetFloat("_Transparency", a_alpha);
     for (Renderer* renderer : GetGameObject()->GetComponentsInChildren<Renderer>(true))
         renderer->SetPropertyBlock(block);

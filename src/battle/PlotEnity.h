@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/AnimatedMeshAnimator.h"
 #include "battle/EMapEntityType.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/PropertySet.h"
@@ -17,8 +18,9 @@ public:
     static constexpr const char* kTypeName = "PlotEnity";
     static void Describe(Type<PlotEnity>& a_type);
 
-    /// Sets "_Transparency" on every renderer under the plot, inactive ones included, through the
-    /// plot's own property block, so the shared materials stay untouched.
+    /// Sets "_Transparency" through the plot's vertex-animation player when it has one; else on every
+    /// renderer under the plot, inactive ones included, through the plot's own property block, so the
+    /// shared materials stay untouched.
     void UpdatePlotAlpha(float a_alpha);
     /// Plays the animator's state; without an animator nothing happens.
     virtual void PlayAnimation(const std::string& a_name);
@@ -38,6 +40,7 @@ protected:
     void Start() override;
 
     Handle<Animator> m_animation;
+    Handle<AnimatedMeshAnimator> m_meshAnimator;
     MaterialPropertyBlock block;
 };
 

@@ -185,7 +185,7 @@ private:
 };
 
 TEST_F(BattleMapView, EffectsGoToTheHolderMadeOnTheEffectRootAndAreClearedWithTheMap) {
-    EXPECT_EQ(map->PlayImage("Fx/ring", {}, {}, 4), 0) << "no holder yet: nothing starts";
+    EXPECT_EQ(map->PlayImage("Fx/ring", {}, {}, 4), 0) << "a template that does not load starts nothing";
     EXPECT_TRUE(map->IsEffectFinished(5));
 
     std::vector<std::string> calls;
