@@ -133,6 +133,13 @@ int main(int a_argc, char** a_argv) {
     exportMap->add_option("--project", mapProject, "the project folder")->check(CLI::ExistingDirectory);
     exportMap->add_option("--map", mapTemplate, "the map's object template, as an asset path")->required();
 
+    std::filesystem::path trimProject = "sample";
+    std::string trimTemplate;
+    CLI::App* trimPlots =
+        app.add_subcommand("trim-plots", "put the plots under a map's PlotPositionTrim back on their cells");
+    trimPlots->add_option("--project", trimProject, "the project folder")->check(CLI::ExistingDirectory);
+    trimPlots->add_option("--map", trimTemplate, "the map's object template, as an asset path")->required();
+
     std::filesystem::path lightProject = "sample";
     std::string lightTemplate;
     std::vector<std::string> lightmaps;
@@ -164,6 +171,13 @@ int main(int a_argc, char** a_argv) {
             for (const auto& written :
                  korvane::MapTools::ExportMap(session.Assets(), session.AssetsFolder(), mapTemplate))
                 std::printf("wrote %s\n", written.string().c_str());
+        }
+        if (trimPlots->parsed()) {
+            ProjectSession session(trimProject);
+            std::string summary;
+            const auto written =
+                korvane::MapTools::TrimPlots(session.Assets(), session.AssetsFolder(), trimTemplate, &summary);
+            std::printf("wrote %s: %s\n", written.string().c_str(), summary.c_str());
         }
         if (saveLightmaps->parsed()) {
             ProjectSession session(lightProject);

@@ -12,6 +12,7 @@
 #include "battle/OtherScene.h"
 #include "battle/ParticleSystemController.h"
 #include "battle/PlotGrass.h"
+#include "battle/PlotPositionTrim.h"
 #include "battle/PrefabLightmapData.h"
 #include "battle/RoundAction.h"
 #include "character/AnimatorManager.h"
@@ -38,6 +39,7 @@ void BattleTypes::Register() {
     TypeOf<KeyboardCtrl>();
     TypeOf<PlotGrass>();
     TypeOf<SkinPlotEntity>();
+    TypeOf<PlotPositionTrim>();
     TypeOf<BlockPlot>();
     TypeOf<AnimatedMeshAnimator>();
     TypeOf<MaterialPropertyBlockController>();

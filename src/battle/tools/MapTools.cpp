@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "battle/BattleMap.h"
+#include "battle/PlotPositionTrim.h"
 #include "battle/PrefabLightmapData.h"
 #include "battle/tools/MapExporter.h"
 #include "battle/tools/TemplateDocument.h"
@@ -78,6 +79,26 @@ std::vector<std::filesystem::path> ExportMap(AssetLoader& a_loader, const std::f
     // The template first: its numbers are what the layout refers to.
     document.Save();
     return {instance.File(), MapExporter::Save(data, map->id, a_assets)};
+}
+
+std::filesystem::path TrimPlots(AssetLoader& a_loader, const std::filesystem::path& a_assets,
+                                const std::string& a_template, std::string* a_summary) {
+    Instance instance(a_loader, a_assets, a_template);
+    const std::vector<PlotPositionTrim*> trims = instance.Object().GetComponentsInChildren<PlotPositionTrim>(true);
+    if (trims.empty())
+        throw std::runtime_error(a_template + ": no PlotPositionTrim in this template");
+    TemplateDocument document(instance.File(), instance.Object());
+    std::size_t moved = 0;
+    for (PlotPositionTrim* trim : trims)
+        for (PlotEnity* plot : trim->Trim()) {
+            const Vector3& position = plot->GetTransform()->GetLocalPosition();
+            document.SetLocalPosition(*plot->GetGameObject(), position.x, position.y, position.z);
+            ++moved;
+        }
+    document.Save();
+    if (a_summary)
+        *a_summary = Format("{0} plots on their cells", moved);
+    return instance.File();
 }
 
 std::filesystem::path SaveLightmaps(AssetLoader& a_loader, const std::filesystem::path& a_assets,

@@ -26,6 +26,12 @@ struct LightmapPaths {
 std::vector<std::filesystem::path> ExportMap(AssetLoader& a_loader, const std::filesystem::path& a_assets,
                                              const std::string& a_template);
 
+/// Puts every active plot under each `PlotPositionTrim` of the template on its cell: local x and
+/// z rounded to whole units (halves to even), y 0. Returns the file written and, in `a_summary`,
+/// how many plots it holds.
+std::filesystem::path TrimPlots(AssetLoader& a_loader, const std::filesystem::path& a_assets,
+                                const std::string& a_template, std::string* a_summary = nullptr);
+
 /// Makes the lightmaps the scene's, saves every `PrefabLightmapData` in the template (its
 /// lightmaps and the renderers below it that use one), and writes them into the template.
 /// Returns the file written and, in `a_summary`, what it holds.

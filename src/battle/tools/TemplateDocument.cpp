@@ -57,6 +57,14 @@ void TemplateDocument::Match(nlohmann::ordered_json& a_node, const GameObject& a
         Match(nodes[i], *children[i]->GetGameObject());
 }
 
+void TemplateDocument::SetLocalPosition(const GameObject& a_object, float a_x, float a_y, float a_z) {
+    const auto node = m_nodes.find(&a_object);
+    if (node == m_nodes.end())
+        throw std::runtime_error(m_file.string() + ": " + a_object.GetName() +
+                                 " comes from a nested template; edit that template instead");
+    (*node->second)["position"] = nlohmann::ordered_json::array({a_x, a_y, a_z});
+}
+
 nlohmann::ordered_json& TemplateDocument::EntryOf(const Component& a_component) {
     const GameObject* object = a_component.GetGameObject();
     const auto node = m_nodes.find(object);

@@ -24,6 +24,9 @@ public:
     /// Sets a described field of the component's entry in the file. Throws `std::runtime_error`
     /// naming the object when the component comes from a nested template.
     void SetField(const Component& a_component, const std::string& a_field, nlohmann::ordered_json a_value);
+    /// Sets the object's local position in the file. Throws as `SetField` does for an object of a
+    /// nested template.
+    void SetLocalPosition(const GameObject& a_object, float a_x, float a_y, float a_z);
     /// A reference to the component, `{"ref": id}`, giving its entry an id unique in the file when
     /// it has none. Throws as `SetField` does.
     nlohmann::ordered_json RefOf(const Component& a_component);
