@@ -8,6 +8,9 @@
 #include "base/Callback.h"
 #include "battle/EffectHolderCommon.h"
 #include "battle/IActorHeader.h"
+#include "battle/KeyboardCtrl.h"
+#include "battle/PetEntity.h"
+#include "battle/PositionController.h"
 #include "character/CombineSkin.h"
 #include "core/AssetObj.h"
 #include "engine/animation/Animator.h"
@@ -18,65 +21,10 @@
 
 namespace korvane {
 
-class ActorEntity;
 class Camera;
 class CameraController;
 class CharacterCombineSkinned;
 class MiniMap;
-class PetEntity;
-
-/// Keyboard input of a unit. Nothing attaches it yet: it carries the listener a unit would forward.
-class KeyboardCtrl final : public Component {
-public:
-    static constexpr const char* kTypeName = "KeyboardCtrl";
-    static void Describe(Type<KeyboardCtrl>&) {}
-
-    Callback<void(int, bool)> moveCallBack;
-    float h = 0;
-    float v = 0;
-    float mTickTime = 0;
-    float m_nServerFrameTimeStep = 0.05f;
-};
-
-/// Eases a unit's model toward the position and facing that the script module pushes, every frame,
-/// and keeps the unit's decorations in step. It sits on the root of the unit's skeleton template.
-class PositionController final : public Component {
-public:
-    static constexpr const char* kTypeName = "PositionController";
-    static void Describe(Type<PositionController>&) {}
-
-    /// Forgets the unit: the controller stops working.
-    void Dispose() { actor = nullptr; }
-
-    Vector3 targetPosition;
-    /// A facing direction, not angles; zero faces the model straight.
-    Vector3 targetRotation;
-    ActorEntity* actor = nullptr;
-    float rotationOffset = 0.4f;
-    Quaternion m_targetQuaternion;
-
-protected:
-    void Update() override;
-    void LateUpdate() override;
-};
-
-/// A pet the unit rides: a pooled instance under the unit, whose saddle point "Dummy001" carries
-/// the unit's model.
-class PetEntity {
-public:
-    /// Throws `AssetError` when the template does not load.
-    void Init(const std::string& a_path, Transform* a_parent);
-    void SetRendererActive(bool a_active);
-    /// Shows its renderers again, fully opaque, and gives the instance back to its pool.
-    void Destroy();
-
-    Handle<Transform> graph;
-    Handle<Transform> node;
-
-private:
-    std::shared_ptr<AssetObj> m_graphAsset;
-    std::vector<Handle<Renderer>> m_listRenderer;
-};
 
 /// The view of one battle unit. The battle state lives in the script module, which builds the unit
 /// from a skin and pushes its positions, facings and animator states; the view eases toward them

@@ -1,3 +1,5 @@
+#include "battle/PositionController.h"
+
 #include <cmath>
 
 #include "battle/ActorEntity.h"
