@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/ArenaFixture.h"
+#include "battle/BlockPlot.h"
+#include "battle/GrassManager.h"
+#include "battle/PlotGrass.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
@@ -17,7 +20,8 @@ end
 )lua";
 
 // The battle views as the script module drives them: the arena of the battle tests is loaded, its
-// map is `BattleMap.Instance`, and templates of a bullet, a unit and its decorations stand beside it.
+// map is `BattleMap.Instance`, and templates of a bullet, a unit and its decorations stand beside it, with
+// a grass plot and a block registered.
 class BattleViewCases : public test::ArenaTest {
 protected:
     BattleViewCases() {
@@ -31,8 +35,14 @@ protected:
         Template("Battle/indicator", "Indicator");
         Template("Battle/quan", "Ring", R"("children": [{"name": "arrow"}])");
         Template("Battle/shadow", "Shadow");
+        GrassManager::Init();
+        GameObject* grass = GameObject::Create("Grass");
+        grass->GetTransform()->SetLocalPosition({6, 0, 6});
+        grass->AddComponent<PlotGrass>()->bind = 3;
+        GameObject::Create("Block")->AddComponent<BlockPlot>()->GetTransform()->SetPosition({7, 0, 7});
         Frames(1);
     }
+    ~BattleViewCases() override { GrassManager::Init(); }
 };
 
 TEST_F(BattleViewCases, Pass) {

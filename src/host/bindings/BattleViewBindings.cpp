@@ -3,10 +3,12 @@
 
 #include "battle/ActorEntity.h"
 #include "battle/BattleMap.h"
+#include "battle/BlockPlot.h"
 #include "battle/BulletEntity.h"
 #include "battle/GrassManager.h"
 #include "battle/MiniMap.h"
 #include "battle/PlotEnity.h"
+#include "battle/PlotGrass.h"
 #include "battle/UIEntityModel.h"
 #include "character/CombineSkin.h"
 #include "engine/render/Texture.h"
@@ -80,6 +82,12 @@ void BindMap(ScriptDomain& a_domain) {
         .Method("PlayPar", &BattleMap::PlayPar)
         .Method("PlayScenePar", &BattleMap::PlayScenePar)
         .Method("StopEffect", &BattleMap::StopEffect)
+        .Method("IsEffectFinished", &BattleMap::IsEffectFinished)
+        .Method("UpdateEffects", &BattleMap::UpdateEffects)
+        .Method("SetAnimatorSpeed", &BattleMap::SetAnimatorSpeed)
+        .Method("ClearEffects", &BattleMap::ClearEffects)
+        .Method("PauseEffect", &BattleMap::PauseEffect)
+        .Method("ResetEffect", &BattleMap::ResetEffect)
         // A picture the script holds is shared with its other users; nil draws to the screen.
         .Method("SetCaremaTargetTexture",
                 [](BattleMap& a_map, Texture* a_texture) {
@@ -159,19 +167,53 @@ void BindActors(ScriptDomain& a_domain) {
         .Method("PlayAnimator", &A::PlayAnimator)
         .Method("PlayPar", &A::PlayPar)
         .Method("PlayScenePar", &A::PlayScenePar)
+        .Method("PlaySpine", &A::PlaySpine)
         .Method("StopEffect", &A::StopEffect)
+        .Method("IsEffectFinished", &A::IsEffectFinished)
+        .Method("UpdateEffects", &A::UpdateEffects)
+        .Method("SetAnimatorSpeed", &A::SetAnimatorSpeed)
+        .Method("ClearEffects", &A::ClearEffects)
+        .Method("PauseEffect", &A::PauseEffect)
+        .Method("ResetEffect", &A::ResetEffect)
         .Method("UpdateGraph", &A::UpdateGraph)
+        .Method("IsPlayer", &A::IsPlayer)
+        .Method("IsInGrass", &A::IsInGrass)
+        .Method("ShowUI", &A::ShowUI)
+        .Method("SetPetActive", &A::SetPetActive)
+        .Method("SetArrowRotation", &A::SetArrowRotation)
+        .Method("UpdateIndicatorPosition", &A::UpdateIndicatorPosition)
+        .Method("UpdateHeader", &A::UpdateHeader)
+        .Method("UpdateMiniMapCamera", &A::UpdateMiniMapCamera)
+        .Method("RemoveKeyboardListener", &A::RemoveKeyboardListener)
+        .Field("bInGrass", &A::bInGrass)
         .Method("SetMiniMapObject", &A::SetMiniMapObject)
         .Method("Dispose", &A::Dispose)
         .Field("bCheck", &A::bCheck);
 }
 
 void BindGrass(ScriptDomain& a_domain) {
+    a_domain.Class<PlotGrass, PlotEnity>("PlotGrass").Method("IsInGrass", &PlotGrass::IsInGrass);
+    a_domain.Class<BlockPlot, Component>("BlockPlot")
+        .Method("SetTwinkle", &BlockPlot::SetTwinkle)
+        .Method("Dispose", &BlockPlot::Dispose)
+        .Field("key", &BlockPlot::key)
+        .Field("bindPlot", &BlockPlot::bindPlot)
+        .Field("bindType", &BlockPlot::bindType);
+
     using G = GrassManager;
     a_domain.Class<G>("GrassManager")
         .Static("Init", &G::Init)
         .Static("Preload", &G::Preload)
         .Static("AddActor", &G::AddActor)
+        .Static("RemoveActor", [](const std::shared_ptr<ActorEntity>& a_actor) { G::RemoveActor(a_actor.get()); })
+        .Static("AddGrass", &G::AddGrass)
+        .Static("AddBlockPlot", &G::AddBlockPlot)
+        .Static("HasActorInGrass", &G::HasActorInGrass)
+        .Static("HasBlisterInGrass", &G::HasBlisterInGrass)
+        .Static("GetGrass", &G::GetGrass)
+        .Static("GetBlock", &G::GetBlock)
+        .Static("PositionFormat", &G::PositionFormat)
+        .Static("Concat", &G::Concat)
         .Static("AddBlister", &G::AddBlister)
         .Static("RemoveBlister",
                 [](const std::shared_ptr<BulletEntity>& a_bullet) { G::RemoveBlister(a_bullet.get()); })
