@@ -26,8 +26,14 @@ void PlotEnity::UpdatePlotAlpha(float a_alpha) {
         return;
     }
     block.SetFloat("_Transparency", a_alpha);
-    for (Renderer* renderer : GetGameObject()->GetComponentsInChildren<Renderer>(true))
-        renderer->SetPropertyBlock(block);
+    if (!m_renderers) {
+        m_renderers.emplace();
+        for (Renderer* renderer : GetGameObject()->GetComponentsInChildren<Renderer>(true))
+            m_renderers->emplace_back(renderer);
+    }
+    for (const Handle<Renderer>& renderer : *m_renderers)
+        if (renderer)
+            renderer->SetPropertyBlock(block);
 }
 
 void PlotEnity::PlayAnimation(const std::string& a_name) {

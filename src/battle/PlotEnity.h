@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/AnimatedMeshAnimator.h"
 #include "battle/EMapEntityType.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/PropertySet.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector3.h"
 
@@ -20,7 +23,8 @@ public:
 
     /// Sets "_Transparency" through the plot's vertex-animation player when it has one; else on every
     /// renderer under the plot, inactive ones included, through the plot's own property block, so the
-    /// shared materials stay untouched.
+    /// shared materials stay untouched. The renderers are gathered once: a plot's parts are laid out
+    /// in the editor and do not change in a battle.
     void UpdatePlotAlpha(float a_alpha);
     /// Plays the animator's state; without an animator nothing happens.
     virtual void PlayAnimation(const std::string& a_name);
@@ -41,6 +45,7 @@ protected:
 
     Handle<Animator> m_animation;
     Handle<AnimatedMeshAnimator> m_meshAnimator;
+    std::optional<std::vector<Handle<Renderer>>> m_renderers;
     MaterialPropertyBlock block;
 };
 
