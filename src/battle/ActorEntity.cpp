@@ -477,7 +477,9 @@ void ActorEntity::Dispose() {
             AssetManager::Get()->DestroyObject(asset);
     m_arrow = nullptr;
     GrassManager::RemoveActor(this);
-    UntieCamera();
+    // Forgotten, not untied: the rig may follow another unit by now, and a destroyed model reads
+    // as no target anyway.
+    cameraController = nullptr;
     m_header = nullptr;
     miniMapObj = nullptr;
     m_miniMap = nullptr;

@@ -220,6 +220,18 @@ TEST_F(Actors, MisusedUnitsFailPlainlyAndNeverCrash) {
     EXPECT_THROW(Unit(), std::runtime_error) << "no battle map";
 }
 
+TEST_F(Actors, TheCameraFollowsTheBoundUnitAndAnotherUnitsDisposalLeavesItBe) {
+    auto first = Unit();
+    auto second = Unit(false);
+    first->BindCamera();
+    second->BindCamera();
+    EXPECT_EQ(map->cameraController->target.Get(), second->GetGraph()->GetTransform());
+    first->Dispose();
+    EXPECT_EQ(map->cameraController->target.Get(), second->GetGraph()->GetTransform());
+    second->UntieCamera();
+    EXPECT_EQ(map->cameraController->target.Get(), nullptr);
+}
+
 TEST_F(Actors, DisposingTwiceGivesEachDecorationBackOnce) {
     auto unit = Unit();
     GameObject* indicator = unit->GetIndicator();
