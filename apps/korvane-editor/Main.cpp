@@ -6,14 +6,24 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFile.h"
+#include "battle/BattleTypes.h"
 #include "battle/skill/SkillTypes.h"
+#include "battle/tools/MapTools.h"
 #include "battle/tools/SkillDataToJson.h"
 #include "battle/tools/SkillRecordWriter.h"
 #include "battle/tools/UpdateSkillData.h"
+#include "core/CoreAssets.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "host/SearchPaths.h"
 #include "host/Settings.h"
 #include "host/tools/ModuleBuilder.h"
 #include "host/tools/ScriptApiDoc.h"
@@ -109,6 +119,42 @@ int RunExportSkills(const SkillArguments& a_arguments) {
     return 0;
 }
 
+/// The engine as the editor's template jobs need it: a live world and the project's assets, read
+/// from its `Assets` folder through the same search folders as the host. Pictures and meshes need a
+/// graphics device, so a window is opened, hidden.
+class ProjectSession {
+public:
+    explicit ProjectSession(const std::filesystem::path& a_project)
+        : m_assetsFolder(a_project / "Assets"),
+          m_platform(korvane::PlatformOptions{"korvane-editor", 64, 64, true}),
+          m_assets(std::make_unique<korvane::FolderFileSource>(m_assetsFolder)) {
+        m_assets.SetSearchPaths(korvane::ProjectSearchPaths());
+        m_assets.AttachToWorld();
+        korvane::RegisterRenderAssets(m_assets);
+        korvane::CoreAssets::RegisterTypes();
+        korvane::BattleTypes::Register();
+    }
+    ~ProjectSession() { korvane::SetRenderAssetLoader(nullptr); }
+
+    korvane::AssetLoader& Assets() { return m_assets; }
+    const std::filesystem::path& AssetsFolder() const { return m_assetsFolder; }
+
+private:
+    std::filesystem::path m_assetsFolder;
+    korvane::Platform m_platform;
+    korvane::RenderDevice m_device;
+    korvane::World m_world;
+    korvane::AssetLoader m_assets;
+};
+
+// "COLOR" or "COLOR,DIRECTION", asset paths of a baked lightmap's pictures.
+korvane::MapTools::LightmapPaths ParseLightmap(const std::string& a_text) {
+    const std::size_t comma = a_text.find(',');
+    if (comma == std::string::npos)
+        return {a_text, {}};
+    return {a_text.substr(0, comma), a_text.substr(comma + 1)};
+}
+
 }  // namespace
 
 // The editor's commands: each one does one job on a project and says what it wrote.
@@ -141,6 +187,28 @@ int main(int a_argc, char** a_argv) {
     exportSkills->add_option("--project", skills.project, "the project folder")->check(CLI::ExistingDirectory);
     exportSkills->add_option("--json", skills.json, "the SkillDataToJson data asset, by path under Assets");
     exportSkills->add_option("--lua", skills.lua, "the UpdateSkillData data asset, by path under Assets");
+    std::filesystem::path mapProject = "sample";
+    std::string mapTemplate;
+    CLI::App* exportMap = app.add_subcommand(
+        "export-map", "number a battle map's plots and write its layout to HotUpdateResources/Text/{id}.json");
+    exportMap->add_option("--project", mapProject, "the project folder")->check(CLI::ExistingDirectory);
+    exportMap->add_option("--map", mapTemplate, "the map's object template, as an asset path")->required();
+
+    std::filesystem::path trimProject = "sample";
+    std::string trimTemplate;
+    CLI::App* trimPlots =
+        app.add_subcommand("trim-plots", "put the plots under a map's PlotPositionTrim back on their cells");
+    trimPlots->add_option("--project", trimProject, "the project folder")->check(CLI::ExistingDirectory);
+    trimPlots->add_option("--map", trimTemplate, "the map's object template, as an asset path")->required();
+
+    std::filesystem::path lightProject = "sample";
+    std::string lightTemplate;
+    std::vector<std::string> lightmaps;
+    CLI::App* saveLightmaps = app.add_subcommand(
+        "save-lightmaps", "store baked lightmaps and the renderers using them in a template's PrefabLightmapData");
+    saveLightmaps->add_option("--project", lightProject, "the project folder")->check(CLI::ExistingDirectory);
+    saveLightmaps->add_option("--template", lightTemplate, "the object template, as an asset path")->required();
+    saveLightmaps->add_option("--lightmap", lightmaps, "a baked lightmap: COLOR[,DIRECTION] picture paths, in order");
 
     try {
         app.parse(a_argc, a_argv);
@@ -161,6 +229,29 @@ int main(int a_argc, char** a_argv) {
             return RunPack(pack);
         if (exportSkills->parsed())
             return RunExportSkills(skills);
+        if (exportMap->parsed()) {
+            ProjectSession session(mapProject);
+            for (const auto& written :
+                 korvane::MapTools::ExportMap(session.Assets(), session.AssetsFolder(), mapTemplate))
+                std::printf("wrote %s\n", written.string().c_str());
+        }
+        if (trimPlots->parsed()) {
+            ProjectSession session(trimProject);
+            std::string summary;
+            const auto written =
+                korvane::MapTools::TrimPlots(session.Assets(), session.AssetsFolder(), trimTemplate, &summary);
+            std::printf("wrote %s: %s\n", written.string().c_str(), summary.c_str());
+        }
+        if (saveLightmaps->parsed()) {
+            ProjectSession session(lightProject);
+            std::vector<korvane::MapTools::LightmapPaths> paths;
+            for (const std::string& lightmap : lightmaps)
+                paths.push_back(ParseLightmap(lightmap));
+            std::string summary;
+            const auto written = korvane::MapTools::SaveLightmaps(session.Assets(), session.AssetsFolder(),
+                                                                  lightTemplate, paths, &summary);
+            std::printf("wrote %s: %s\n", written.string().c_str(), summary.c_str());
+        }
     } catch (const korvane::SettingsError& error) {
         std::fprintf(stderr, "korvane-editor: %s\n", error.what());
         return 2;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/ErrorLog.h"
+#include "battle/BattleTypes.h"
 #include "core/CoreAssets.h"
 #include "core/TR.h"
 #include "core/TimerManager.h"
@@ -175,6 +176,7 @@ void RegisterHostTypes() {
     types.Register<FrameCounter>();
     RegisterUiTypes();
     CoreAssets::RegisterTypes();
+    BattleTypes::Register();
 }
 
 }  // namespace

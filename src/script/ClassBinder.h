@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -51,6 +52,18 @@ public:
         auto make = [](A... a_args) { return T(std::forward<A>(a_args)...); };
         script::Member& member = Own(script::ETable::TableMeta, "__call", EMemberKind::Constructor, "new");
         Add(member, script::MakeFreeOverload<decltype(make), T>(make, 2, script::Types<A...>{}),
+            EMemberKind::Constructor, m_class.name);
+        return *this;
+    }
+
+    /// A constructor for a class that is neither copied nor moved: `Type(args...)` makes the object
+    /// in place, shared between the host and the script.
+    template <class... A>
+    ClassBinder& SharedConstructor() {
+        static_assert(!script::kIsEngineObject<T>, "the scene owns engine objects; bind a factory instead");
+        auto make = [](A... a_args) { return std::make_shared<T>(std::forward<A>(a_args)...); };
+        script::Member& member = Own(script::ETable::TableMeta, "__call", EMemberKind::Constructor, "new");
+        Add(member, script::MakeFreeOverload<decltype(make), std::shared_ptr<T>>(make, 2, script::Types<A...>{}),
             EMemberKind::Constructor, m_class.name);
         return *this;
     }

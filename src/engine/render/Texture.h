@@ -18,7 +18,8 @@ enum class EFilterMode { Point, Bilinear };
 enum class EWrapMode { Repeat, Clamp };
 
 /// A picture on the graphics device. Texture coordinate (0, 0) is the bottom-left corner of the picture.
-class Texture : public Object {
+/// Pictures are shared; one that a script hands back is found again through `weak_from_this`.
+class Texture : public Object, public std::enable_shared_from_this<Texture> {
 public:
     /// Sizes are kept between 1 and the largest the device allows.
     Texture(int a_width, int a_height, ETextureFormat a_format = ETextureFormat::RGBA32);

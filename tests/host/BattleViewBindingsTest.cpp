@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "battle/ArenaFixture.h"
+#include "battle/BlockPlot.h"
+#include "battle/GrassManager.h"
+#include "battle/PlotGrass.h"
+#include "host/bindings/Bindings.h"
+#include "script/ScriptDomain.h"
+#include "support/LuaCases.h"
+
+namespace korvane {
+namespace {
+
+const std::filesystem::path kSource = KORVANE_SOURCE_DIR;
+
+constexpr const char* kHelpers = R"lua(
+function expect_eq(want, got, what)
+  if want ~= got then error((what or "value") .. ": want " .. tostring(want) .. ", got " .. tostring(got), 2) end
+end
+)lua";
+
+// The battle views as the script module drives them: the arena of the battle tests is loaded, its
+// map is `BattleMap.Instance`, and templates of a bullet, a unit and its decorations stand beside it, with
+// a grass plot and a block registered.
+class BattleViewCases : public test::ArenaTest {
+protected:
+    BattleViewCases() {
+        Template("Bullets/dot", "Dot",
+                 R"("children": [{"name": "Body", "components": [{"type": "MeshFilter", "fields": {"mesh": "Cube"}},
+                                  {"type": "MeshRenderer"}]}])");
+        Template("Role/hero", "Hero", R"("components": [{"type": "PositionController"}],
+            "children": [{"name": "model", "children": [{"name": "Body", "components": [
+                           {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer"}]}]},
+                         {"name": "Bottom"}])");
+        Template("Battle/indicator", "Indicator");
+        Template("Battle/quan", "Ring", R"("children": [{"name": "arrow"}])");
+        Template("Battle/shadow", "Shadow");
+        GrassManager::Init();
+        GameObject* grass = GameObject::Create("Grass");
+        grass->GetTransform()->SetLocalPosition({6, 0, 6});
+        grass->AddComponent<PlotGrass>()->bind = 3;
+        GameObject::Create("Block")->AddComponent<BlockPlot>()->GetTransform()->SetPosition({7, 0, 7});
+        Frames(1);
+    }
+    ~BattleViewCases() override { GrassManager::Init(); }
+};
+
+TEST_F(BattleViewCases, Pass) {
+    ScriptDomain domain;
+    BindAll(domain);
+    domain.Run(kHelpers, "helpers");
+    test::RunLuaCases(domain, kSource / "tests/host/battle/views.lua", "battle/views.lua");
+}
+
+}  // namespace
+}  // namespace korvane
