@@ -57,6 +57,8 @@ struct ShaderProgram {
     /// The inputs that materials and blocks set, by their property names.
     std::vector<Uniform> properties;
     int viewProjection = -1;
+    int cameraRight = -1;
+    int cameraUp = -1;
     int time = -1;
     int lightDirection = -1;
     int lightColor = -1;
@@ -77,8 +79,8 @@ public:
     ~Shader() override;
 
     /// The built-in shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha-blended), "Additive"
-    /// (unlit, added), "Sprite" (unlit,
-    /// alpha-blended, vertex colours) and "BakedAnimation" (lit, vertices from an animation texture).
+    /// (unlit, added), "Sprite" (unlit, alpha-blended, vertex colours), "BakedAnimation" (lit, vertices
+    /// from an animation texture) and "Particle" (as "Sprite", quads turned to face the camera).
     /// Null for any other name.
     static std::shared_ptr<Shader> Find(std::string_view a_name);
 

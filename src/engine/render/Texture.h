@@ -33,6 +33,9 @@ public:
 
     /// `a_image` must have this texture's size; its top row becomes the texture's top.
     void SetPixels(const Image& a_image);
+    /// What the device holds for an `RGBA32` texture, top row first as `SetPixels` takes it; empty for
+    /// other formats. It reads through a framebuffer, so it is slow: for tools and repacking, not frames.
+    Image ReadPixels() const;
     /// For `RGBAFloat`: width × height × 4 floats, bottom row first.
     void SetFloatPixels(std::span<const float> a_values);
 
