@@ -16,6 +16,7 @@
 #include "engine/assets/FileSource.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
@@ -27,6 +28,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "host/Application.h"
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
@@ -208,6 +210,8 @@ int RunHost(const LaunchOptions& a_options) {
         assets.SetSearchPaths({"", "Scenes", "Template", "Data", "Text"});
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(assets);
         SceneManager scenes(world, assets);
 
         HostEnvironment& host = HostEnvironment::Current();
