@@ -216,14 +216,13 @@ void ParticleSystem::EmitSpan(float a_from, float a_to, float a_extraAge) {
     if (!m_emission.enabled)
         return;
     // Births keep their place in time: a particle born early in a long step has aged by its end.
-    const float rate = std::max(m_emission.rateOverTime, 0.0f);
-    if (rate > 0) {
-        m_fRateCarry += rate * (a_to - a_from);
-        while (m_fRateCarry >= 1) {
-            m_fRateCarry -= 1;
-            Spawn(m_fRateCarry / rate + a_extraAge);
-        }
-    }
+    // They are made in the order of their times, so that the random numbers go to the same particles
+    // however the time is cut into steps.
+    struct Birth {
+        float age;
+        bool burst;
+    };
+    std::vector<Birth> births;
     for (const ParticleBurst& burst : m_emission.bursts) {
         const int cycles = burst.cycles > 0 ? burst.cycles : INT32_MAX;
         const float interval = std::max(burst.interval, 0.0001f);
@@ -231,12 +230,28 @@ void ParticleSystem::EmitSpan(float a_from, float a_to, float a_extraAge) {
             const float at = burst.time + static_cast<float>(cycle) * interval;
             if (at >= a_to || at >= m_fDuration)
                 break;
-            if (at < a_from)
-                continue;
-            for (int i = 0; i < burst.count; ++i)
-                Spawn(a_to - at + a_extraAge);
+            if (at >= a_from)
+                // No more than the limit could ever hold, whatever a template asks.
+                births.insert(births.end(), static_cast<std::size_t>(std::clamp(burst.count, 0, m_nMaxParticles)),
+                              {a_to - at + a_extraAge, true});
         }
     }
+    const float rate = std::max(m_emission.rateOverTime, 0.0f);
+    if (rate > 0) {
+        m_fRateCarry += rate * (a_to - a_from);
+        // A rate beyond reason would otherwise make millions of births in one step.
+        m_fRateCarry = std::min(m_fRateCarry, static_cast<float>(m_nMaxParticles) + 1);
+        while (m_fRateCarry >= 1) {
+            m_fRateCarry -= 1;
+            births.push_back({m_fRateCarry / rate + a_extraAge, false});
+        }
+    }
+    // Oldest first; at one moment the bursts go before the steady flow.
+    std::stable_sort(births.begin(), births.end(), [](const Birth& a_left, const Birth& a_right) {
+        return a_left.age != a_right.age ? a_left.age > a_right.age : a_left.burst && !a_right.burst;
+    });
+    for (const Birth& birth : births)
+        Spawn(birth.age);
 }
 
 void ParticleSystem::Spawn(float a_age) {
