@@ -34,7 +34,8 @@ Source SourceOf(const TextureRegion& a_region) {
     return source;
 }
 
-// Packs the rectangles into the smallest power-of-two square (or double-width one) that holds them.
+// Packs the rectangles into the smallest power-of-two picture that holds them: square, or twice as
+// wide as it is tall.
 bool Pack(std::vector<stbrp_rect>& a_rects, int a_maxSize, int& a_width, int& a_height) {
     long area = 0;
     int widest = 1, tallest = 1;
@@ -43,12 +44,9 @@ bool Pack(std::vector<stbrp_rect>& a_rects, int a_maxSize, int& a_width, int& a_
         widest = std::max(widest, static_cast<int>(rect.w));
         tallest = std::max(tallest, static_cast<int>(rect.h));
     }
-    int side = 1;
-    while (static_cast<long>(side) * side < area || side < widest || side < tallest)
-        side *= 2;
-    for (int height = side; height <= a_maxSize; height *= 2) {
+    for (int height = 1; height <= a_maxSize; height *= 2) {
         for (const int width : {height, height * 2}) {
-            if (width > a_maxSize || width < widest)
+            if (width > a_maxSize || width < widest || height < tallest || static_cast<long>(width) * height < area)
                 continue;
             std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
             stbrp_context context;
