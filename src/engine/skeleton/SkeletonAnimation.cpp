@@ -50,7 +50,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> a_da
     m_bMeshDirty = true;
     if (!a_data)
         return;
-    m_skeleton = std::make_unique<Skeleton>(a_data);
+    m_skeleton = std::make_shared<Skeleton>(a_data);
     m_state = std::make_shared<AnimationState>(a_data);
     Build();
 }

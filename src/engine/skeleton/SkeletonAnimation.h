@@ -55,6 +55,8 @@ public:
 
     /// Null until skeleton data is loaded.
     Skeleton* GetSkeleton() const { return m_skeleton.get(); }
+    /// Shared, so that whoever holds it (a script) keeps a valid one when other data is loaded.
+    const std::shared_ptr<Skeleton>& GetSharedSkeleton() const { return m_skeleton; }
     const std::shared_ptr<AnimationState>& GetAnimationState() const { return m_state; }
     /// Draws every attachment with this picture instead of its own: after a skin is repacked into one
     /// atlas. Null goes back to the attachments' own pictures.
@@ -90,7 +92,7 @@ private:
     float m_fTimeScale = 1;
     bool m_bFlipX = false;
     bool m_bFlipY = false;
-    std::unique_ptr<Skeleton> m_skeleton;
+    std::shared_ptr<Skeleton> m_skeleton;
     std::shared_ptr<AnimationState> m_state;
     std::shared_ptr<Texture> m_overrideTexture;
 
