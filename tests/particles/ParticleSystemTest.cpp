@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -268,6 +269,25 @@ TEST_F(ParticleSystemTest, SimulateAndPrewarmGiveWhatTheFramesWouldHave) {
     warm->SetEmission(emission);
     warm->Play();
     EXPECT_EQ(warm->GetParticleCount(), 8) << "one whole cycle of 1 s at once";
+}
+
+TEST_F(ParticleSystemTest, AHugeOrEndlessSimulationReturnsAndKeepsItsPlaceInTheCycle) {
+    ParticleSystem* looping = Make("Looping");
+    looping->SetLooping(true);
+    ParticleEmission emission;
+    emission.rateOverTime = 8;
+    // Endless repeats every 0.25 s, each of one particle.
+    emission.bursts = {{0, 1, 0, 0.25f}};
+    looping->SetEmission(emission);
+    looping->SetStartLifetime(1.5f);
+    looping->Simulate(4194304.5f);
+    EXPECT_NEAR(looping->GetTime(), 0.5f, 1e-3);
+    EXPECT_EQ(looping->GetParticleCount(), 12 + 6) << "1.5 s of life at 8 a second and four a second";
+
+    ParticleSystem* once = Make("Once");
+    once->Simulate(std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(once->IsAlive());
+    EXPECT_TRUE(once->IsStopped());
 }
 
 TEST_F(ParticleSystemTest, PlayOnAwakeStartsAFreshRunEachTimeTheObjectIsShown) {

@@ -19,6 +19,8 @@ constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 // Long simulations go in pieces this long, so that the particle limit and deaths between births
 // come out as they would frame by frame.
 constexpr float kSimulationPiece = 1.0f / 30.0f;
+// No simulation goes on longer: a script's mistaken huge time must not stall the frame.
+constexpr double kLongestSimulation = 3600;
 
 std::uint32_t NextAutoSeed() {
     // A counter, not the clock: a recorded run shows the same particles every time.
@@ -121,8 +123,7 @@ void ParticleSystem::Restart() {
     if (m_bPrewarm && m_bLooping) {
         const float delay = m_fDelayLeft;
         m_fDelayLeft = 0;
-        for (float done = 0; done < m_fDuration; done += kSimulationPiece)
-            Step(std::min(kSimulationPiece, m_fDuration - done));
+        StepInPieces(m_fDuration);
         m_fDelayLeft = delay;
     }
 }
@@ -163,10 +164,28 @@ void ParticleSystem::Simulate(float a_seconds, bool a_withChildren, bool a_resta
         if (!system->m_bEmitting && !system->m_bPaused)
             system->Restart();
         system->m_bPaused = false;
-        for (float done = 0; done < a_seconds; done += kSimulationPiece)
-            system->Step(std::min(kSimulationPiece, a_seconds - done));
+        system->StepInPieces(a_seconds);
         system->m_bPaused = system->m_bPlaying;
     }
+}
+
+void ParticleSystem::StepInPieces(float a_seconds) {
+    if (!(a_seconds > 0))
+        return;
+    double seconds = a_seconds;
+    // What lives at the end was born in its last lifetime; whole cycles before that change nothing
+    // but the random numbers, so a looping system skips them and keeps its place in the cycle.
+    const double window = static_cast<double>(std::max(m_startDelay.min, m_startDelay.max)) +
+                          std::max(m_startLifetime.min, m_startLifetime.max) + m_fDuration;
+    if (m_bLooping && seconds > window)
+        seconds -= std::floor((seconds - window) / m_fDuration) * m_fDuration;
+    seconds = std::min(seconds, kLongestSimulation);
+    const float total = static_cast<float>(seconds);
+    // Counted as well, since a float sum stops growing once it is large enough.
+    const long pieces = static_cast<long>(std::ceil(seconds / kSimulationPiece)) + 1;
+    float done = 0;
+    for (long piece = 0; piece < pieces && done < total; ++piece, done += kSimulationPiece)
+        Step(std::min(kSimulationPiece, total - done));
 }
 
 bool ParticleSystem::IsAlive(bool a_withChildren) const {
@@ -226,7 +245,10 @@ void ParticleSystem::EmitSpan(float a_from, float a_to, float a_extraAge) {
     for (const ParticleBurst& burst : m_emission.bursts) {
         const int cycles = burst.cycles > 0 ? burst.cycles : INT32_MAX;
         const float interval = std::max(burst.interval, 0.0001f);
-        for (int cycle = 0; cycle < cycles; ++cycle) {
+        // Straight to the first repeat that can fall in the span, however far into the cycle it is.
+        const double skipped = std::floor((static_cast<double>(a_from) - burst.time) / interval) - 1;
+        const int first = skipped > 0 ? static_cast<int>(std::min(skipped, static_cast<double>(cycles))) : 0;
+        for (int cycle = first; cycle < cycles; ++cycle) {
             const float at = burst.time + static_cast<float>(cycle) * interval;
             if (at >= a_to || at >= m_fDuration)
                 break;

@@ -148,6 +148,8 @@ private:
     std::vector<ParticleSystem*> Family(bool a_withChildren) const;
     void Restart();
     void Step(float a_seconds);
+    /// Steps as the frames would, in short pieces, however long the time asked for.
+    void StepInPieces(float a_seconds);
     void EmitSpan(float a_from, float a_to, float a_extraAge);
     void Spawn(float a_age);
     Vector3 GravityInSpace() const;
