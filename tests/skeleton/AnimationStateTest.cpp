@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,28 @@ TEST_F(AnimationStateTest, AOneShotCompletesOnceAndHoldsItsLastPose) {
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(entry->IsComplete());
     EXPECT_EQ(m_state->GetCurrent(0), entry);
+}
+
+TEST_F(AnimationStateTest, TimesThatAreNotFiniteChangeNothingAndHugeOnesStillPose) {
+    const auto entry = m_state->SetAnimation(0, "wave", true);
+    m_state->Update(0.25f);
+    const float inf = std::numeric_limits<float>::infinity();
+    m_state->Update(std::nanf(""));
+    m_state->Update(inf);
+    entry->SetTrackTime(inf);
+    entry->SetTimeScale(std::nanf(""));
+    m_state->timeScale = inf;
+    m_state->Update(0.1f);
+    m_state->timeScale = 1;
+    EXPECT_FLOAT_EQ(entry->GetTrackTime(), 0.25f);
+    m_state->Apply(m_skeleton);
+    EXPECT_FLOAT_EQ(m_skeleton.FindBone("forearm")->rotation, 90 + 22.5f);
+
+    // Far more passes than a long counts: a few completions, and a pose of real numbers.
+    entry->SetTrackTime(3e38f);
+    m_state->Update(-3e38f);
+    m_state->Apply(m_skeleton);
+    EXPECT_TRUE(std::isfinite(m_skeleton.FindBone("forearm")->rotation));
 }
 
 TEST_F(AnimationStateTest, ANewAnimationBlendsInOverItsMixAndTheOldOneEndsAfter) {

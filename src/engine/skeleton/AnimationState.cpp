@@ -232,6 +232,9 @@ void AnimationState::Advance(TrackEntry& a_entry, float a_seconds) {
     const Animation& animation = a_entry.GetAnimation();
     const float duration = animation.GetDuration();
     const float before = a_entry.m_fTrackTime;
+    // A step that would make the time infinite or not a number would spoil the pose for good.
+    if (!std::isfinite(before + a_seconds * a_entry.m_fTimeScale))
+        return;
     a_entry.m_fTrackTime += a_seconds * a_entry.m_fTimeScale;
     const float after = a_entry.m_fTrackTime;
     const bool backwards = after < before;
@@ -249,9 +252,11 @@ void AnimationState::Advance(TrackEntry& a_entry, float a_seconds) {
     };
 
     if (a_entry.m_bLoop && duration > 0) {
-        const long passBefore = static_cast<long>(std::floor(before / duration));
-        const long passAfter = static_cast<long>(std::floor(after / duration));
-        const long passes = std::min(std::labs(passAfter - passBefore), kMaxPassesPerStep);
+        // In doubles: a track time far beyond any pass count that a long can hold is still finite.
+        const double passBefore = std::floor(static_cast<double>(before) / duration);
+        const double passAfter = std::floor(static_cast<double>(after) / duration);
+        const long passes =
+            static_cast<long>(std::min(std::fabs(passAfter - passBefore), static_cast<double>(kMaxPassesPerStep)));
         if (passes == 0) {
             animation.CollectEvents(from, to, events);
             notify();
@@ -278,6 +283,8 @@ void AnimationState::Advance(TrackEntry& a_entry, float a_seconds) {
 
 void AnimationState::Update(float a_seconds) {
     const float seconds = a_seconds * timeScale;
+    if (!std::isfinite(seconds))
+        return;
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         std::shared_ptr<TrackEntry> entry = m_tracks[i];
         if (!entry)

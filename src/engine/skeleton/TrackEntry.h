@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace korvane {
 class AnimationState;
 
 /// One animation played on a track of an `AnimationState`: set at once, or queued to follow the one
-/// before it. Its callbacks run inside the state's `Update`, and may change the state, this entry
-/// included, or destroy what owns it.
+/// before it. Its setters ignore values that are infinite or not a number. Its callbacks run inside the state's
+/// `Update`, and may change the state, this entry included, or destroy what owns it.
 class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
 public:
     using Listener = Callback<void(TrackEntry&)>;
@@ -28,20 +29,35 @@ public:
     void SetLoop(bool a_loop) { m_bLoop = a_loop; }
     /// Seconds of the previous entry's play before this one starts; counts only while queued.
     float GetDelay() const { return m_fDelay; }
-    void SetDelay(float a_delay) { m_fDelay = a_delay; }
+    void SetDelay(float a_delay) {
+        if (std::isfinite(a_delay))
+            m_fDelay = a_delay;
+    }
     /// Seconds played, times the entry's and the state's time scales; negative when playing back.
     float GetTrackTime() const { return m_fTrackTime; }
-    void SetTrackTime(float a_time) { m_fTrackTime = a_time; }
+    void SetTrackTime(float a_time) {
+        if (std::isfinite(a_time))
+            m_fTrackTime = a_time;
+    }
     /// Where in the animation it stands: wrapped when looping, held at the ends when not.
     float GetAnimationTime() const;
     float GetTimeScale() const { return m_fTimeScale; }
-    void SetTimeScale(float a_scale) { m_fTimeScale = a_scale; }
+    void SetTimeScale(float a_scale) {
+        if (std::isfinite(a_scale))
+            m_fTimeScale = a_scale;
+    }
     /// How much of the pose it gives, 0 to 1.
     float GetAlpha() const { return m_fAlpha; }
-    void SetAlpha(float a_alpha) { m_fAlpha = a_alpha; }
+    void SetAlpha(float a_alpha) {
+        if (std::isfinite(a_alpha))
+            m_fAlpha = a_alpha;
+    }
     /// Seconds over which it blends in from the entry it replaced.
     float GetMixDuration() const { return m_fMixDuration; }
-    void SetMixDuration(float a_seconds) { m_fMixDuration = a_seconds; }
+    void SetMixDuration(float a_seconds) {
+        if (std::isfinite(a_seconds))
+            m_fMixDuration = a_seconds;
+    }
     float GetMixTime() const { return m_fMixTime; }
     /// The entry it is still blending in from, or null.
     const std::shared_ptr<TrackEntry>& GetMixingFrom() const { return m_mixingFrom; }
