@@ -74,6 +74,11 @@ TEST(SkeletonPose, TimelinesRunStraightOrSteppedAndSwitchAttachmentsAndOrder) {
     EXPECT_EQ(lower.GetAttachment()->GetName(), "fist");
     EXPECT_EQ(skeleton.GetDrawOrder().front()->GetData().name, "lower");
 
+    // The next pass of a loop, or a play backwards, comes back before the first keys.
+    wave.Apply(skeleton, 0.25f, 1);
+    EXPECT_EQ(lower.GetAttachment()->GetName(), "arm") << "the setup attachment again";
+    EXPECT_EQ(skeleton.GetDrawOrder().front()->GetData().name, "upper") << "the setup order again";
+
     // Half of the way from the current pose.
     skeleton.SetToSetupPose();
     wave.Apply(skeleton, 1, 0.5f);

@@ -75,11 +75,13 @@ void TranslateTimeline::Apply(Skeleton& a_skeleton, float a_time, float a_alpha)
 }
 
 void AttachmentTimeline::Apply(Skeleton& a_skeleton, float a_time, float a_alpha) const {
-    const int index = KeyAt(m_keys, a_time);
-    if (index < 0 || a_alpha <= 0)
+    if (a_alpha <= 0)
         return;
-    const std::string& name = m_keys[static_cast<std::size_t>(index)].name;
+    const int index = KeyAt(m_keys, a_time);
     Slot& slot = *a_skeleton.GetSlots()[static_cast<std::size_t>(m_slot)];
+    // Before the first key the slot shows its setup attachment: the next pass of a loop starts
+    // from there, not from what the last key of the pass before left.
+    const std::string& name = index < 0 ? slot.GetData().attachment : m_keys[static_cast<std::size_t>(index)].name;
     slot.SetAttachment(name.empty() ? nullptr : a_skeleton.GetAttachment(m_slot, name));
 }
 
@@ -96,10 +98,12 @@ void ColorTimeline::Apply(Skeleton& a_skeleton, float a_time, float a_alpha) con
 }
 
 void DrawOrderTimeline::Apply(Skeleton& a_skeleton, float a_time, float a_alpha) const {
-    const int index = KeyAt(m_keys, a_time);
-    if (index < 0 || a_alpha <= 0)
+    if (a_alpha <= 0)
         return;
-    const std::vector<int>& order = m_keys[static_cast<std::size_t>(index)].order;
+    // Before the first key, as after a key without an order: the setup order.
+    const int index = KeyAt(m_keys, a_time);
+    static const std::vector<int> kSetup;
+    const std::vector<int>& order = index < 0 ? kSetup : m_keys[static_cast<std::size_t>(index)].order;
     std::vector<Slot*>& drawOrder = a_skeleton.GetDrawOrder();
     const auto& slots = a_skeleton.GetSlots();
     drawOrder.clear();

@@ -70,7 +70,8 @@ private:
     std::vector<Key> m_keys;
 };
 
-/// Which attachment a slot shows, by name in the skeleton's skins; an empty name shows none.
+/// Which attachment a slot shows, by name in the skeleton's skins; an empty name shows none, and
+/// before the first key the slot shows its setup attachment.
 class AttachmentTimeline final : public Timeline {
 public:
     struct Key {
@@ -103,7 +104,8 @@ private:
     std::vector<Key> m_keys;
 };
 
-/// The order slots are drawn in: every slot index once, or empty for the setup order.
+/// The order slots are drawn in: every slot index once, or empty for the setup order, which also
+/// holds before the first key.
 class DrawOrderTimeline final : public Timeline {
 public:
     struct Key {
