@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -13,7 +14,7 @@ namespace {
 
 // What a script does with a particle system and a skeleton it is handed.
 constexpr const char* kScript = R"lua(
-function Check(particles, hero)
+function Check(particles, renderer, hero)
   held = particles
   particles.looping = false
   particles.startColor = ParticleColorRange(Color(1, 0, 0, 1))
@@ -33,6 +34,15 @@ function Check(particles, hero)
   assert(particles.startColor.min == Color(1, 0, 0, 1))
   particles:Stop(true, ParticleSystemStopBehavior.StopEmittingAndClear)
   assert(particles.isStopped and particles.particleCount == 0)
+  particles.startColor = ParticleColorRange(Color(0, 0, 1, 1), Color(0, 1, 0, 1))
+  particles:Simulate(0.05, false, false)
+  particles:Play(false)
+  assert(particles:IsAlive(false) and particles.isPlaying)
+  assert(particles.startColor.max == Color(0, 1, 0, 1))
+  particles:Clear(true)
+  assert(particles.particleCount == 0)
+  renderer.sortingOrder = 3006
+  assert(renderer.sortingOrder == 3006)
   assert(not pcall(function() particles.nothing = 1 end))
 
   local state = hero.animationState
@@ -47,6 +57,20 @@ function Check(particles, hero)
   assert(table.concat(log, ",") == "step left,step right,complete wave", table.concat(log, ","))
   assert(state:GetCurrent(0).animationName == "raise")
   assert(state:SetAnimation(0, "fly", true) == nil)
+
+  local dropped = function(entry) log[#log + 1] = "dropped " .. entry.animationName end
+  state:AddCompleteListener(dropped)
+  state:RemoveListener(dropped)
+  local back = state:SetAnimation(state.trackCount, "wave", false)
+  assert(back.trackIndex == 1)
+  hero.timeScale = -1
+  hero:Update(0.5)
+  assert(back.animationTime == 0.5, "played backwards from its end")
+  hero:Update(0.5)
+  assert(back:IsComplete() and not table.concat(log, ","):find("dropped"))
+  hero.timeScale = 1
+  state:ClearTrack(1)
+  state:SetEmptyAnimation(0, 0)
   local skeleton = hero.skeleton
   assert(skeleton:SetSkin("red"))
   assert(not skeleton:SetSkin("blue"))
@@ -87,15 +111,19 @@ TEST(AnimationBindings, ScriptsDriveParticlesAndSkeletonsAndTheirCallbacks) {
     test::SkeletonLoader files;
     GameObject* object = GameObject::Create("Effect");
     auto* particles = object->AddComponent<ParticleSystem>();
-    auto* hero = object->AddComponent<SkeletonAnimation>();
+    auto* renderer = object->AddComponent<ParticleSystemRenderer>();
+    GameObject* figure = GameObject::Create("Figure", object->GetTransform());
+    auto* hero = figure->AddComponent<SkeletonAnimation>();
     hero->SetSkeletonData(files.Load("Skeletons/arm"), nullptr);
 
     ScriptDomain domain;
     BindAll(domain);
     domain.Run(kScript, "check");
-    domain.Function<void(ParticleSystem*, SkeletonAnimation*)>("Check")(particles, hero);
+    domain.Function<void(ParticleSystem*, ParticleSystemRenderer*, SkeletonAnimation*)>("Check")(particles, renderer,
+                                                                                                 hero);
+    EXPECT_EQ(renderer->GetSortingOrder(), 3006);
     EXPECT_EQ(hero->GetSkeleton()->FindBone("forearm")->scaleX, 3) << "a bone read from a script writes through";
-    EXPECT_EQ(particles->GetStartColor().min, Color(1, 0, 0, 1));
+    EXPECT_EQ(particles->GetStartColor().min, Color(0, 0, 1, 1));
 
     domain.Function<void(SkeletonAnimation*)>("Skins")(hero);
     EXPECT_EQ(hero->GetSkeleton()->GetSkin()->GetName(), "Collected skin");
