@@ -68,7 +68,7 @@ TEST_F(AnimationStateTest, AOneShotCompletesOnceAndHoldsItsLastPose) {
     EXPECT_EQ(m_state->GetCurrent(0), entry);
 }
 
-TEST_F(AnimationStateTest, TimesThatAreNotFiniteChangeNothingAndHugeOnesStillPose) {
+TEST_F(AnimationStateTest, TimesThatAreNotFiniteChangeNothingAndHugeTimesOrTracksDoNoHarm) {
     const auto entry = m_state->SetAnimation(0, "wave", true);
     m_state->Update(0.25f);
     const float inf = std::numeric_limits<float>::infinity();
@@ -88,6 +88,11 @@ TEST_F(AnimationStateTest, TimesThatAreNotFiniteChangeNothingAndHugeOnesStillPos
     m_state->Update(-3e38f);
     m_state->Apply(m_skeleton);
     EXPECT_TRUE(std::isfinite(m_skeleton.FindBone("forearm")->rotation));
+
+    // A wild track number is refused rather than making room for every track below it.
+    EXPECT_EQ(m_state->SetAnimation(2000000000, "wave", true), nullptr);
+    EXPECT_EQ(m_state->AddEmptyAnimation(AnimationState::kMaxTracks, 0, 0), nullptr);
+    EXPECT_EQ(m_state->GetTracks().size(), 1u);
 }
 
 TEST_F(AnimationStateTest, ANewAnimationBlendsInOverItsMixAndTheOldOneEndsAfter) {

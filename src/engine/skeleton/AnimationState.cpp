@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/scene/EngineLog.h"
 #include "engine/skeleton/Skeleton.h"
@@ -86,6 +87,10 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> a_data)
       m_empty(std::make_shared<Animation>("<empty>", 0.0f, std::vector<std::unique_ptr<Timeline>>{},
                                           std::vector<SkeletonEvent>{})) {}
 
+bool AnimationState::IsTrackIndex(int a_track) {
+    return a_track >= 0 && a_track < kMaxTracks;
+}
+
 std::shared_ptr<TrackEntry>& AnimationState::Track(int a_track) {
     const std::size_t index = static_cast<std::size_t>(std::max(a_track, 0));
     if (index >= m_tracks.size())
@@ -118,8 +123,9 @@ std::shared_ptr<TrackEntry> AnimationState::MakeEntry(int a_track, std::shared_p
 
 std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int a_track, std::string_view a_name, bool a_loop) {
     std::shared_ptr<const Animation> animation = m_data->FindAnimation(a_name);
-    if (!animation || a_track < 0) {
-        EngineLog::Error("AnimationState: the skeleton has no animation \"" + std::string(a_name) + "\"");
+    if (!animation || !IsTrackIndex(a_track)) {
+        EngineLog::Error(animation ? "AnimationState: no track " + std::to_string(a_track)
+                                   : "AnimationState: the skeleton has no animation \"" + std::string(a_name) + "\"");
         return nullptr;
     }
     std::shared_ptr<TrackEntry> current = GetCurrent(a_track);
@@ -131,8 +137,9 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int a_track, std::strin
 std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int a_track, std::string_view a_name, bool a_loop,
                                                          float a_delay) {
     std::shared_ptr<const Animation> animation = m_data->FindAnimation(a_name);
-    if (!animation || a_track < 0) {
-        EngineLog::Error("AnimationState: the skeleton has no animation \"" + std::string(a_name) + "\"");
+    if (!animation || !IsTrackIndex(a_track)) {
+        EngineLog::Error(animation ? "AnimationState: no track " + std::to_string(a_track)
+                                   : "AnimationState: the skeleton has no animation \"" + std::string(a_name) + "\"");
         return nullptr;
     }
     std::shared_ptr<TrackEntry> last = GetCurrent(a_track);
@@ -150,8 +157,10 @@ std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int a_track, std::strin
 }
 
 std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int a_track, float a_mixDuration) {
-    if (a_track < 0)
+    if (!IsTrackIndex(a_track)) {
+        EngineLog::Error("AnimationState: no track " + std::to_string(a_track));
         return nullptr;
+    }
     auto entry = MakeEntry(a_track, m_empty, false, nullptr);
     entry->m_fMixDuration = std::max(a_mixDuration, 0.0f);
     SetCurrent(a_track, entry);
@@ -159,8 +168,10 @@ std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation(int a_track, float
 }
 
 std::shared_ptr<TrackEntry> AnimationState::AddEmptyAnimation(int a_track, float a_mixDuration, float a_delay) {
-    if (a_track < 0)
+    if (!IsTrackIndex(a_track)) {
+        EngineLog::Error("AnimationState: no track " + std::to_string(a_track));
         return nullptr;
+    }
     std::shared_ptr<TrackEntry> last = GetCurrent(a_track);
     while (last && last->m_next)
         last = last->m_next;

@@ -22,6 +22,9 @@ class SkeletonData;
 /// its callbacks return.
 class AnimationState : public std::enable_shared_from_this<AnimationState> {
 public:
+    /// Track indices run from 0 to one below this; the calls that start animations refuse others.
+    static constexpr int kMaxTracks = 10000;
+
     explicit AnimationState(std::shared_ptr<const SkeletonData> a_data);
 
     /// Plays the animation on the track now, replacing (and blending from) what plays there, and drops
@@ -78,6 +81,7 @@ private:
     void EndEntry(const std::shared_ptr<TrackEntry>& a_entry);
     void Advance(TrackEntry& a_entry, float a_seconds);
     void ApplyEntry(const TrackEntry& a_entry, Skeleton& a_skeleton, float a_alpha) const;
+    static bool IsTrackIndex(int a_track);
     std::shared_ptr<TrackEntry>& Track(int a_track);
     void Drain();
 
