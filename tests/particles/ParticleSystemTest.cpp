@@ -284,6 +284,14 @@ TEST_F(ParticleSystemTest, AHugeOrEndlessSimulationReturnsAndKeepsItsPlaceInTheC
     EXPECT_NEAR(looping->GetTime(), 0.5f, 1e-3);
     EXPECT_EQ(looping->GetParticleCount(), 12 + 6) << "1.5 s of life at 8 a second and four a second";
 
+    // Two thousand million particles, ten thousand times a second: the limit holds them back.
+    looping->SetMaxParticles(2000000000);
+    EXPECT_EQ(looping->GetMaxParticles(), ParticleSystem::kParticleLimit);
+    emission.bursts = {{0, 2000000000, 0, 0.0001f}};
+    looping->SetEmission(emission);
+    looping->Simulate(0.1f, false, false);
+    EXPECT_EQ(looping->GetParticleCount(), ParticleSystem::kParticleLimit);
+
     ParticleSystem* once = Make("Once");
     once->Simulate(std::numeric_limits<float>::infinity());
     EXPECT_FALSE(once->IsAlive());

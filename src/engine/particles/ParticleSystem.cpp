@@ -74,7 +74,7 @@ void ParticleSystem::SetSimulationSpace(EParticleSimulationSpace a_space) {
 }
 
 void ParticleSystem::SetMaxParticles(int a_count) {
-    m_nMaxParticles = std::max(a_count, 0);
+    m_nMaxParticles = std::clamp(a_count, 0, kParticleLimit);
 }
 
 void ParticleSystem::OnEnable() {
@@ -256,6 +256,10 @@ void ParticleSystem::EmitSpan(float a_from, float a_to, float a_extraAge) {
                 // No more than the limit could ever hold, whatever a template asks.
                 births.insert(births.end(), static_cast<std::size_t>(std::clamp(burst.count, 0, m_nMaxParticles)),
                               {a_to - at + a_extraAge, true});
+            // Repeats close together in a long step: beyond a few times the limit the youngest
+            // would find no room anyway.
+            if (births.size() > static_cast<std::size_t>(m_nMaxParticles) * 4)
+                break;
         }
     }
     const float rate = std::max(m_emission.rateOverTime, 0.0f);

@@ -104,7 +104,9 @@ public:
     EParticleSimulationSpace GetSimulationSpace() const { return m_simulationSpace; }
     /// Changing it clears the living particles, whose positions belong to the old space.
     void SetSimulationSpace(EParticleSimulationSpace a_space);
-    /// Particles beyond it are not born.
+    /// No system holds more, whatever a template or script asks.
+    static constexpr int kParticleLimit = 100000;
+    /// Particles beyond it are not born. From 0 to `kParticleLimit`.
     int GetMaxParticles() const { return m_nMaxParticles; }
     void SetMaxParticles(int a_count);
     /// Plays a new run each time the component becomes enabled on an active object.
