@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,11 @@ Platform& TestPlatform() {
     return platform;
 }
 
+// Tests run as processes of their own, several at once: each writes a file of its own.
 std::string PngBytes(const Image& a_image) {
-    const std::string path = (std::filesystem::temp_directory_path() / "korvane-skeleton-atlas.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("korvane-skeleton-atlas-" + std::to_string(::getpid()) + ".png"))
+            .string();
     a_image.SavePng(path);
     std::ifstream file(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
