@@ -18,6 +18,7 @@
 #include "engine/assets/FileSource.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "host/Application.h"
@@ -261,6 +263,8 @@ int RunHost(const LaunchOptions& a_options) {
         assets.SetSearchPaths(streaming ? DeviceSearchPaths() : ProjectSearchPaths());
         assets.AttachToWorld();
         RegisterRenderAssets(assets);
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(assets);
         SceneManager scenes(world, assets);
 
         HostEnvironment& host = HostEnvironment::Current();

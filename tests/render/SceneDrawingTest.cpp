@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "RenderFixture.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/TemplateAsset.h"
@@ -37,8 +39,11 @@ public:
     }
 };
 
+// Tests run as processes of their own, several at once: each writes a file of its own.
 std::string PngBytes(const Image& a_image) {
-    const std::string path = (std::filesystem::temp_directory_path() / "korvane-render-asset.png").string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("korvane-render-asset-" + std::to_string(::getpid()) + ".png"))
+            .string();
     a_image.SavePng(path);
     std::ifstream file(path, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Director.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/World.h"
 
 namespace korvane {
@@ -50,9 +51,21 @@ void AnimationSystem::Remove(const Animator& a_animator) {
     Drop(m_animators, a_animator);
 }
 
+void AnimationSystem::Add(Component& a_component, Callback<void(float, float)> a_step) {
+    Remove(a_component);
+    m_stepped.push_back({Handle<Component>(&a_component), std::move(a_step)});
+}
+
+void AnimationSystem::Remove(const Component& a_component) {
+    for (Stepped& stepped : m_stepped)
+        if (stepped.component.GetId() == a_component.GetId())
+            stepped.component = nullptr;
+}
+
 void AnimationSystem::Update() {
     Sweep(m_directors);
     Sweep(m_animators);
+    std::erase_if(m_stepped, [](const Stepped& a_stepped) { return !a_stepped.component; });
     const Time& time = m_world.GetTime();
     const double scaled = time.GetDeltaTime();
     const double unscaled = time.GetUnscaledDeltaTime();
@@ -63,6 +76,12 @@ void AnimationSystem::Update() {
     for (std::size_t i = 0, count = m_animators.size(); i < count; ++i)
         if (Animator* animator = m_animators[i].Get(); animator && animator->IsActiveAndEnabled())
             animator->Update(static_cast<float>(scaled));
+    for (std::size_t i = 0, count = m_stepped.size(); i < count; ++i) {
+        // A copy: the step may add to the list and move it.
+        const Stepped stepped = m_stepped[i];
+        if (Component* component = stepped.component.Get(); component && component->IsActiveAndEnabled())
+            stepped.step(static_cast<float>(scaled), static_cast<float>(unscaled));
+    }
 }
 
 }  // namespace korvane

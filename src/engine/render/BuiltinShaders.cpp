@@ -6,7 +6,8 @@ namespace korvane {
 namespace {
 
 // Every built-in shader is this one program with different defines: UNLIT skips lighting,
-// BAKED_ANIMATION reads vertex positions from `_AnimTex`; materials add keywords such as GRAY_COLOR.
+// BAKED_ANIMATION reads vertex positions from `_AnimTex`, BILLBOARD turns quads to face the camera;
+// materials add keywords such as GRAY_COLOR.
 constexpr const char* kVertex = R"(
 precision highp float;
 precision highp int;
@@ -24,6 +25,9 @@ layout(location = 9) in vec4 a_boneWeights;
 layout(location = 10) in vec4 a_boneIndices;
 
 uniform mat4 u_viewProjection;
+// The camera's right and up in world space, for quads that face it.
+uniform vec3 u_cameraRight;
+uniform vec3 u_cameraUp;
 uniform float u_time;
 uniform vec4 u_lightmapScaleOffset;
 uniform vec4 _MainTex_ST;
@@ -76,7 +80,15 @@ void main() {
     v_uv2 = a_uv2 * u_lightmapScaleOffset.xy + u_lightmapScaleOffset.zw;
     v_normal = mat3(model) * a_normal;
     v_color = a_color;
+#ifdef BILLBOARD
+    // The position is the quad's centre; the second coordinates are the corner's offset from it
+    // along the camera's right and up, already rotated and sized.
+    vec3 center = (model * vec4(position, 1.0)).xyz;
+    v_uv2 = vec2(0.0);
+    gl_Position = u_viewProjection * vec4(center + u_cameraRight * a_uv2.x + u_cameraUp * a_uv2.y, 1.0);
+#else
     gl_Position = u_viewProjection * model * vec4(position, 1.0);
+#endif
 }
 )";
 
@@ -199,6 +211,10 @@ std::shared_ptr<Shader> Shader::Find(std::string_view a_name) {
         {"Sprite", [] { return Describe("Sprite", {"UNLIT"}, EBlendMode::Alpha); }},
         {"UI", [] { return Describe("UI", {"UNLIT"}, EBlendMode::Alpha); }},
         {"BakedAnimation", [] { return Describe("BakedAnimation", {"BAKED_ANIMATION"}, EBlendMode::Opaque); }},
+        {"Particle",
+         [] {
+             return Describe("Particle", {"UNLIT", "BILLBOARD"}, EBlendMode::Alpha);
+         }},
     };
     // Never destroyed: the built-in shaders serve until the process ends, past every other static.
     static auto& made = *new std::map<std::string, std::shared_ptr<Shader>, std::less<>>;

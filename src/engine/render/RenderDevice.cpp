@@ -104,6 +104,8 @@ void RenderDevice::Render(CameraView a_camera, std::span<const DrawItem> a_items
     });
 
     const glm::mat4 viewProjection = a_camera.GetProjectionMatrix() * a_camera.GetViewMatrix();
+    m_cameraRight = a_camera.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    m_cameraUp = a_camera.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     glFrontFace(GL_CW);
     for (const Queued& queued : m_queue) {
         try {
@@ -215,6 +217,8 @@ void RenderDevice::Draw(const DrawItem& a_item, const glm::mat4& a_viewProjectio
 void RenderDevice::BindCommon(const ShaderProgram& a_program, const glm::mat4& a_viewProjection, EBlendMode a_blend) {
     glUseProgram(a_program.program);
     glUniformMatrix4fv(a_program.viewProjection, 1, GL_FALSE, glm::value_ptr(a_viewProjection));
+    glUniform3fv(a_program.cameraRight, 1, glm::value_ptr(m_cameraRight));
+    glUniform3fv(a_program.cameraUp, 1, glm::value_ptr(m_cameraUp));
     glUniform1f(a_program.time, m_fTime);
     const glm::vec3 direction =
         glm::length(m_light.direction) > 0.0f ? glm::normalize(m_light.direction) : glm::vec3(0.0f, -1.0f, 0.0f);

@@ -112,6 +112,8 @@ private:
     int m_nDrawCalls = 0;
     float m_fTime = 0.0f;
     glm::ivec2 m_screenSize{0};
+    glm::vec3 m_cameraRight{1.0f, 0.0f, 0.0f};
+    glm::vec3 m_cameraUp{0.0f, 1.0f, 0.0f};
     DirectionalLight m_light;
     glm::vec3 m_ambient{0.25f};
     std::vector<Lightmap> m_lightmaps;

@@ -128,6 +128,10 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
         if (uniformName.starts_with("u_")) {
             if (uniformName == "u_viewProjection")
                 result.viewProjection = location;
+            else if (uniformName == "u_cameraRight")
+                result.cameraRight = location;
+            else if (uniformName == "u_cameraUp")
+                result.cameraUp = location;
             else if (uniformName == "u_time")
                 result.time = location;
             else if (uniformName == "u_lightDirection")

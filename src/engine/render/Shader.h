@@ -57,6 +57,8 @@ struct ShaderProgram {
     /// The inputs that materials and blocks set, by their property names.
     std::vector<Uniform> properties;
     int viewProjection = -1;
+    int cameraRight = -1;
+    int cameraUp = -1;
     int time = -1;
     int lightDirection = -1;
     int lightColor = -1;
@@ -77,9 +79,9 @@ public:
     ~Shader() override;
 
     /// The built-in shaders: "Standard" (lit), "Unlit", "Transparent" (lit, alpha-blended), "Additive"
-    /// (unlit, added), "Sprite" (unlit,
-    /// alpha-blended, vertex colours), "UI" (the same, what canvases draw with) and "BakedAnimation" (lit, vertices
-    /// from an animation texture). Null for any other name.
+    /// (unlit, added), "Sprite" (unlit, alpha-blended, vertex colours), "UI" (the same, what canvases draw
+    /// with), "BakedAnimation" (lit, vertices from an animation texture) and "Particle" (as "Sprite", quads
+    /// turned to face the camera). Null for any other name.
     static std::shared_ptr<Shader> Find(std::string_view a_name);
 
     /// Throws `ShaderError` when the variant cannot be built.

@@ -88,6 +88,29 @@ void Texture::SetPixels(const Image& a_image, int a_x, int a_y) {
                     flipped.data());
 }
 
+Image Texture::ReadPixels() const {
+    if (m_format != ETextureFormat::RGBA32)
+        return {};
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_glName, 0);
+    Image image(m_nWidth, m_nHeight);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        std::vector<std::uint8_t> rows(image.GetBytes().size());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, m_nWidth, m_nHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        const size_t row = static_cast<size_t>(m_nWidth) * 4;
+        for (int y = 0; y < m_nHeight; ++y)
+            std::copy_n(&rows[static_cast<size_t>(m_nHeight - 1 - y) * row], row, &image.GetBytes()[y * row]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return image;
+}
+
 void Texture::SetFloatPixels(std::span<const float> a_values) {
     if (m_format != ETextureFormat::RGBAFloat ||
         a_values.size() != static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight) * 4)

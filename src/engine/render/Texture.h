@@ -37,6 +37,9 @@ public:
     /// Replaces one part: `a_x`, `a_y` is where the picture's top-left corner goes, counted from the
     /// texture's top-left. Nothing happens when the picture does not lie wholly inside.
     void SetPixels(const Image& a_image, int a_x, int a_y);
+    /// What the device holds for an `RGBA32` texture, top row first as `SetPixels` takes it; empty for
+    /// other formats. It reads through a framebuffer, so it is slow: for tools and repacking, not frames.
+    Image ReadPixels() const;
     /// For `RGBAFloat`: width × height × 4 floats, bottom row first.
     void SetFloatPixels(std::span<const float> a_values);
 

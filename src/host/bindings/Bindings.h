@@ -16,6 +16,7 @@ void BindNet(ScriptDomain& a_domain);
 void BindSockets(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
 void BindBattleView(ScriptDomain& a_domain);
+void BindAnimation(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -25,6 +26,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindHost(a_domain);
     BindNet(a_domain);
     BindSockets(a_domain);
+    BindAnimation(a_domain);
     BindBattle(a_domain);
     BindBattleView(a_domain);
 }
