@@ -229,6 +229,16 @@ public:
         m_byType[a_type] = &info;
         return info;
     }
+    /// State that another part of the script floor keeps once per domain (its script classes, say),
+    /// made on first use and dropped with the domain.
+    template <class T>
+    T& Service() {
+        std::shared_ptr<void>& slot = m_services[typeid(T)];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     EnumInfo& AddEnum(std::size_t a_id) {
         EnumInfo& info = m_enums.emplace_back();
         m_enumById[a_id] = &info;
@@ -241,6 +251,7 @@ private:
     std::vector<script::ClassInfo*> m_byId;
     std::unordered_map<std::type_index, script::ClassInfo*> m_byType;
     std::unordered_map<std::size_t, EnumInfo*> m_enumById;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
 };
 
 namespace script {
