@@ -196,6 +196,50 @@ FieldValue ReadAnyFieldValue(lua_State* a_L, int a_index) {
     throw FieldError("a " + Got(a_L, index) + " cannot be passed on");
 }
 
+namespace script {
+
+std::string ShapeName(const FieldShape& a_shape) {
+    switch (a_shape.kind) {
+        case EFieldKind::Bool:
+            return "bool";
+        case EFieldKind::Int:
+            return "int";
+        case EFieldKind::Long:
+            return "long";
+        case EFieldKind::UInt:
+            return "uint";
+        case EFieldKind::Float:
+            return "float";
+        case EFieldKind::Double:
+            return "double";
+        case EFieldKind::String:
+            return "string";
+        case EFieldKind::Enum:
+            return a_shape.enumInfo ? a_shape.enumInfo->name : "int";
+        case EFieldKind::Vector2:
+            return "Vector2";
+        case EFieldKind::Vector3:
+            return "Vector3";
+        case EFieldKind::Vector4:
+            return "Vector4";
+        case EFieldKind::Quaternion:
+            return "Quaternion";
+        case EFieldKind::Color:
+            return "Color";
+        case EFieldKind::Rect:
+            return "Rect";
+        case EFieldKind::Object:
+            return "object";
+        case EFieldKind::Struct:
+            return a_shape.structType ? a_shape.structType->GetName() : "table";
+        case EFieldKind::List:
+            return "List<" + (a_shape.element ? ShapeName(*a_shape.element) : std::string("?")) + ">";
+    }
+    return "?";
+}
+
+}  // namespace script
+
 Object* ObjectAt(lua_State* a_L, int a_index) {
     const int index = lua_absindex(a_L, a_index);
     if (lua_type(a_L, index) == LUA_TTABLE) {

@@ -21,4 +21,9 @@ FieldValue ReadAnyFieldValue(lua_State* a_L, int a_index);
 /// for anything else and for a destroyed object.
 Object* ObjectAt(lua_State* a_L, int a_index);
 
+namespace script {
+/// What the API reference calls a field of this shape: "float", "Vector3", "GameObject", "List<int>".
+std::string ShapeName(const FieldShape& a_shape);
+}  // namespace script
+
 }  // namespace korvane

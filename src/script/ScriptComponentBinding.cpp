@@ -87,18 +87,6 @@ bool AcceptsScriptComponent(const Object* a_object) {
     return dynamic_cast<const ScriptComponent*>(a_object) != nullptr;
 }
 
-/// The bound class whose class table is at `a_index`, or null.
-const script::ClassInfo* BoundClassAt(lua_State* a_L, int a_index) {
-    for (const script::ClassInfo& info : script::RegistryOf(a_L).Classes()) {
-        lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.table);
-        const bool same = lua_rawequal(a_L, -1, a_index);
-        lua_pop(a_L, 1);
-        if (same)
-            return &info;
-    }
-    return nullptr;
-}
-
 [[noreturn]] void FailField(lua_State* a_L, const std::string& a_class, const std::string& a_field,
                             const std::string& a_why) {
     luaL_error(a_L, "ScriptComponent.Class: %s.%s: %s", a_class.c_str(), a_field.c_str(), a_why.c_str());
@@ -134,7 +122,7 @@ ScriptField DeclaredField(lua_State* a_L, const std::string& a_class, const std:
                 field.scriptClass = type;
                 return field;
             }
-            const script::ClassInfo* bound = BoundClassAt(a_L, a_value);
+            const script::ClassInfo* bound = script::BoundClassAt(a_L, a_value);
             if (!bound || !bound->IsA(script::RegistryOf(a_L).Find<Object>()))
                 FailField(a_L, a_class, a_name, "a table is no field kind; give a class of objects");
             if (*bound->type == typeid(GameObject)) {
@@ -220,7 +208,23 @@ end
 
 }  // namespace
 
+const script::ClassInfo* script::BoundClassAt(lua_State* a_L, int a_index) {
+    if (lua_type(a_L, a_index) != LUA_TTABLE)
+        return nullptr;
+    const int index = lua_absindex(a_L, a_index);
+    for (const script::ClassInfo& info : script::RegistryOf(a_L).Classes()) {
+        lua_rawgeti(a_L, LUA_REGISTRYINDEX, info.table);
+        const bool same = lua_rawequal(a_L, -1, index);
+        lua_pop(a_L, 1);
+        if (same)
+            return &info;
+    }
+    return nullptr;
+}
+
 void BindScriptComponents(ScriptDomain& a_domain) {
+    if (a_domain.Registry().Find<ScriptComponent>())
+        return;
     a_domain.Class<Object>("Object");
     a_domain.Class<Component, Object>("Component");
     auto binder = a_domain.Class<ScriptComponent, Component>("ScriptComponent")

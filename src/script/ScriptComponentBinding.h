@@ -1,5 +1,7 @@
 #pragma once
 
+struct lua_State;
+
 namespace korvane {
 
 class ScriptDomain;
@@ -15,5 +17,11 @@ class ScriptDomain;
 /// as its own: `self.gameObject`, `self.enabled`, `self:StartRoutine(f)`. Binds `Object`,
 /// `Component` (empty, for the scene bindings to fill) and `ScriptComponent`.
 void BindScriptComponents(ScriptDomain& a_domain);
+
+namespace script {
+struct ClassInfo;
+/// The bound class whose class table is at `a_index` of `a_L`, or null.
+const ClassInfo* BoundClassAt(lua_State* a_L, int a_index);
+}  // namespace script
 
 }  // namespace korvane

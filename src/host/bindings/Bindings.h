@@ -15,9 +15,15 @@ void BindHost(ScriptDomain& a_domain);
 void BindNet(ScriptDomain& a_domain);
 void BindSockets(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
+/// Scene objects, components, transforms, cameras, routines, time, screen, preferences, assets
+/// and scenes.
+void BindScene(ScriptDomain& a_domain);
+/// The engine's 3D vector, quaternion and 2D vector; binding them again does nothing.
+void BindValueTypes(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
+    BindScene(a_domain);
     BindCore(a_domain);
     BindServices(a_domain);
     BindMath(a_domain);
