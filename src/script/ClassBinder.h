@@ -29,6 +29,8 @@ Member& OwnMember(lua_State* a_L, ClassInfo& a_class, ETable a_table, const std:
 Property& OwnProperty(lua_State* a_L, ClassInfo& a_class, bool a_static, const std::string& a_name);
 /// Instance methods are also in the class table, so that `Type.Method(object, ...)` works.
 void AlsoInClassTable(lua_State* a_L, ClassInfo& a_class, const std::string& a_name);
+/// Puts `a_function`, with the entry bound so far as its first upvalue, in the entry's place.
+void Redirect(lua_State* a_L, ClassInfo& a_class, ETable a_table, const std::string& a_name, lua_CFunction a_function);
 const char* EventOf(EOperator a_operator);
 
 }  // namespace script
@@ -311,6 +313,11 @@ private:
         script::Member& member = script::OwnMember(m_registry.L, m_class, a_table, a_name);
         member.name = m_class.name + "." + (a_shown.empty() ? a_name : a_shown);
         member.owner = &m_class;
+        if (member.overloads.empty() && !m_registry.redirections.empty()) {
+            const auto redirection = m_registry.redirections.find(member.name);
+            if (redirection != m_registry.redirections.end())
+                script::Redirect(m_registry.L, m_class, a_table, a_name, redirection->second);
+        }
         return member;
     }
 

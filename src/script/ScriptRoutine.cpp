@@ -1,7 +1,9 @@
 #include "script/ScriptRoutine.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
 
@@ -15,7 +17,58 @@ std::string ErrorText(lua_State* a_L, int a_index) {
     return std::string("(error object is a ") + luaL_typename(a_L, a_index) + " value)";
 }
 
+/// The owner of the routines that callbacks start: it outlives scene loads.
+class RoutineHost final : public Component {
+public:
+    static Component& Ensure() {
+        if (Component* host = ms_host.Get())
+            return *host;
+        GameObject* object = GameObject::Create("ScriptRoutines");
+        DontDestroyOnLoad(object);
+        Component* host = object->AddComponent(std::make_unique<RoutineHost>());
+        ms_host = host;
+        return *host;
+    }
+
+private:
+    static inline Handle<Component> ms_host;
+};
+
+/// A routine whose first step has already run: it starts by waiting for what that step asked.
+class AfterFirstStep final : public IRoutineBody {
+public:
+    AfterFirstStep(Wait a_first, std::unique_ptr<ScriptRoutine> a_rest)
+        : m_first(std::move(a_first)), m_rest(std::move(a_rest)) {}
+    std::optional<Wait> Resume() override {
+        if (m_first)
+            return std::exchange(m_first, std::nullopt);
+        return m_rest->Resume();
+    }
+
+private:
+    std::optional<Wait> m_first;
+    std::unique_ptr<ScriptRoutine> m_rest;
+};
+
 }  // namespace
+
+void RunAsRoutine(lua_State* a_L, const ScriptValue& a_function) {
+    a_function.Push(a_L);
+    std::unique_ptr<ScriptRoutine> routine;
+    try {
+        routine = std::make_unique<ScriptRoutine>(a_L, -1, 0);
+    } catch (...) {
+        lua_pop(a_L, 1);
+        throw;
+    }
+    lua_pop(a_L, 1);
+    std::optional<Wait> wait = routine->Resume();
+    if (!wait)
+        return;
+    if (!World::TryCurrent())
+        throw ScriptError("a callback can wait only while the engine runs");
+    RoutineHost::Ensure().StartRoutine(std::make_unique<AfterFirstStep>(std::move(*wait), std::move(routine)));
+}
 
 ScriptRoutine::ScriptRoutine(lua_State* a_L, int a_index, int a_argCount) {
     const int index = lua_absindex(a_L, a_index);

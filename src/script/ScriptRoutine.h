@@ -36,6 +36,12 @@ private:
     int m_argCount = 0;
 };
 
+/// Runs a script function that the host calls as a callback without arguments as a routine: its
+/// first step at once, so that an error there reaches the caller, and the rest, if it waits, as a
+/// routine of the persistent object "ScriptRoutines", logged when it fails. Throws `ScriptError`
+/// when it waits while no engine runs.
+void RunAsRoutine(lua_State* a_L, const ScriptValue& a_function);
+
 /// What the yielded value at `a_index` of `a_L` waits for; throws `ScriptError` for a value that
 /// is none of those above.
 Wait WaitOf(lua_State* a_L, int a_index);

@@ -18,6 +18,8 @@ void BindBattle(ScriptDomain& a_domain);
 /// Scene objects, components, transforms, cameras, routines, time, screen, preferences, assets
 /// and scenes.
 void BindScene(ScriptDomain& a_domain);
+/// Routines and what they wait for; binding them again does nothing.
+void BindRoutines(ScriptDomain& a_domain);
 /// The engine's 3D vector, quaternion and 2D vector; binding them again does nothing.
 void BindValueTypes(ScriptDomain& a_domain);
 

@@ -2,6 +2,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <cstdio>
+
+#include "base/ErrorLog.h"
 #include "core/AppEnvironment.h"
 #include "core/Utility.h"
 #include "engine/assets/AssetLoader.h"
@@ -16,9 +19,11 @@
 #include "host/FrameCounter.h"
 #include "host/bindings/Bindings.h"
 #include "script/FieldConversion.h"
+#include "script/MainThreadQueue.h"
 #include "script/ScriptComponent.h"
 #include "script/ScriptComponentBinding.h"
 #include "script/ScriptDomain.h"
+#include "script/ScriptJson.h"
 #include "script/ScriptRoutine.h"
 
 namespace korvane {
@@ -312,17 +317,6 @@ void BindComponents(ScriptDomain& a_domain) {
                 [](Component& a_self, Routine* a_routine) { a_self.StopRoutine(Handle<Routine>(a_routine)); })
         .Method("StopAllRoutines", &Component::StopAllRoutines);
 
-    a_domain.Class<Routine, Object>("Routine").Property("isRunning", &Routine::IsRunning);
-    a_domain.Value<Wait>("Wait")
-        .Static("NextFrame", &Wait::NextFrame)
-        .Static("Frames", &Wait::Frames)
-        .Static("Seconds", &Wait::Seconds)
-        .Static("RealSeconds", &Wait::RealSeconds)
-        .Static("Until", &Wait::Until)
-        .Static("For", [](Routine* a_routine) { return Wait::For(Handle<Routine>(a_routine)); })
-        .Static("For", [](std::shared_ptr<AssetRequest> a_request) { return Wait::For(std::move(a_request)); })
-        .Static("For", [](std::shared_ptr<SceneLoadOperation> a_load) { return Wait::For(std::move(a_load)); });
-
     a_domain.Enum<ESpace>("Space").Value("World", ESpace::World).Value("Self", ESpace::Self);
     a_domain.Class<Transform, Component>("Transform")
         .Described(TypeOf<Transform>())
@@ -408,6 +402,13 @@ void BindServicesOfTheEngine(ScriptDomain& a_domain) {
             "sleepTimeout", [] { return AppEnvironment::Current().sleepTimeout; },
             [](int a_timeout) { AppEnvironment::Current().sleepTimeout = a_timeout; });
 
+    struct DebugStatics {};
+    a_domain.Class<DebugStatics>("Debug")
+        .Static("Log",
+                [](std::string_view a_text) { std::printf("%.*s\n", static_cast<int>(a_text.size()), a_text.data()); })
+        .Static("LogWarning", [](std::string_view a_text) { ErrorLog::Warning(a_text); })
+        .Static("LogError", [](std::string_view a_text) { ErrorLog::Error(a_text); });
+
     a_domain.Class<PreferenceStatics>("Preferences")
         .Static("SetString", &Utility::SaveData)
         .Static("GetString", &Utility::GetData)
@@ -483,6 +484,21 @@ void BindServicesOfTheEngine(ScriptDomain& a_domain) {
 }
 
 }  // namespace
+
+void BindRoutines(ScriptDomain& a_domain) {
+    if (a_domain.Registry().Find<Wait>())
+        return;
+    a_domain.Class<Routine, Object>("Routine").Property("isRunning", &Routine::IsRunning);
+    a_domain.Value<Wait>("Wait")
+        .Static("NextFrame", &Wait::NextFrame)
+        .Static("Frames", &Wait::Frames)
+        .Static("Seconds", &Wait::Seconds)
+        .Static("RealSeconds", &Wait::RealSeconds)
+        .Static("Until", &Wait::Until)
+        .Static("For", [](Routine* a_routine) { return Wait::For(Handle<Routine>(a_routine)); })
+        .Static("For", [](std::shared_ptr<AssetRequest> a_request) { return Wait::For(std::move(a_request)); })
+        .Static("For", [](std::shared_ptr<SceneLoadOperation> a_load) { return Wait::For(std::move(a_load)); });
+}
 
 void BindValueTypes(ScriptDomain& a_domain) {
     if (const script::ClassInfo* known = a_domain.Registry().Find<Quaternion>(); known && !known->listed.empty())
@@ -564,9 +580,12 @@ void BindValueTypes(ScriptDomain& a_domain) {
 void BindScene(ScriptDomain& a_domain) {
     BindValueTypes(a_domain);
     BindScriptComponents(a_domain);
+    BindRoutines(a_domain);
     BindObjects(a_domain);
     BindComponents(a_domain);
     BindServicesOfTheEngine(a_domain);
+    ScriptJson::Bind(a_domain);
+    MainThreadQueue::Bind(a_domain);
 }
 
 }  // namespace korvane
