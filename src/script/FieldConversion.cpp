@@ -215,7 +215,8 @@ std::string ShapeName(const FieldShape& a_shape) {
         case EFieldKind::String:
             return "string";
         case EFieldKind::Enum:
-            return a_shape.enumInfo ? a_shape.enumInfo->name : "int";
+            // Scripts see an enumeration as its integers; its name is known only once registered.
+            return "int";
         case EFieldKind::Vector2:
             return "Vector2";
         case EFieldKind::Vector3:
