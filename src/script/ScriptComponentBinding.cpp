@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -247,13 +248,14 @@ void BindScriptComponents(ScriptDomain& a_domain) {
     }
     const ScriptValue declare(L, -1);
     lua_pop(L, 1);
-    binder.Static("Class",
-                  [declare](const std::string& a_name, const ScriptValue& a_fields, const ScriptValue& a_base) {
-                      lua_State* state = declare.MainState();
-                      if (!state)
-                          return ScriptValue();
-                      return script::CallScript<ScriptValue>(state, declare, a_name, a_fields, a_base);
-                  });
+    binder.Static("Class", [declare](const std::string& a_name, std::optional<ScriptValue> a_fields,
+                                     std::optional<ScriptValue> a_base) {
+        lua_State* state = declare.MainState();
+        if (!state)
+            return ScriptValue();
+        return script::CallScript<ScriptValue>(state, declare, a_name, a_fields.value_or(ScriptValue()),
+                                               a_base.value_or(ScriptValue()));
+    });
 }
 
 }  // namespace korvane
