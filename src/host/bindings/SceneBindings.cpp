@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -127,9 +128,11 @@ ScriptValue AddComponent(GameObject& a_object, const ScriptValue& a_type) {
     return ValueOf(StateOf(a_type), added);
 }
 
-FieldValue MessageArgument(const ScriptValue& a_value) {
-    if (a_value.IsNil())
+/// A message's argument, which may be left out.
+FieldValue MessageArgument(const std::optional<ScriptValue>& a_argument) {
+    if (!a_argument || a_argument->IsNil())
         return {};
+    const ScriptValue& a_value = *a_argument;
     lua_State* L = StateOf(a_value);
     a_value.Push(L);
     try {
@@ -256,18 +259,18 @@ void BindObjects(ScriptDomain& a_domain) {
                 [](const GameObject& a_self, const ScriptValue& a_type, std::optional<bool> a_includeInactive) {
                     return Find(a_type, InParents(a_self, a_includeInactive.value_or(false)));
                 })
-        .Method(
-            "SendMessage",
-            [options](GameObject& a_self, const std::string& a_name, const ScriptValue& a_value, Options a_options) {
-                return a_self.SendMessage(a_name, MessageArgument(a_value), options(a_options));
-            })
-        .Method(
-            "SendMessageUpwards",
-            [options](GameObject& a_self, const std::string& a_name, const ScriptValue& a_value, Options a_options) {
-                return a_self.SendMessageUpwards(a_name, MessageArgument(a_value), options(a_options));
-            })
-        .Method("BroadcastMessage", [options](GameObject& a_self, const std::string& a_name, const ScriptValue& a_value,
-                                              Options a_options) {
+        .Method("SendMessage",
+                [options](GameObject& a_self, const std::string& a_name, std::optional<ScriptValue> a_value,
+                          Options a_options) {
+                    return a_self.SendMessage(a_name, MessageArgument(a_value), options(a_options));
+                })
+        .Method("SendMessageUpwards",
+                [options](GameObject& a_self, const std::string& a_name, std::optional<ScriptValue> a_value,
+                          Options a_options) {
+                    return a_self.SendMessageUpwards(a_name, MessageArgument(a_value), options(a_options));
+                })
+        .Method("BroadcastMessage", [options](GameObject& a_self, const std::string& a_name,
+                                              std::optional<ScriptValue> a_value, Options a_options) {
             return a_self.BroadcastMessage(a_name, MessageArgument(a_value), options(a_options));
         });
 }
@@ -295,13 +298,13 @@ void BindComponents(ScriptDomain& a_domain) {
         .Method("CompareTag", [objectOf](const Component& a_self,
                                          const std::string& a_tag) { return objectOf(a_self).CompareTag(a_tag); })
         .Method("SendMessage",
-                [objectOf](const Component& a_self, const std::string& a_name, const ScriptValue& a_value,
+                [objectOf](const Component& a_self, const std::string& a_name, std::optional<ScriptValue> a_value,
                            Options a_options) {
                     return objectOf(a_self).SendMessage(a_name, MessageArgument(a_value),
                                                         a_options.value_or(ESendMessageOptions::RequireReceiver));
                 })
         .Method("BroadcastMessage",
-                [objectOf](const Component& a_self, const std::string& a_name, const ScriptValue& a_value,
+                [objectOf](const Component& a_self, const std::string& a_name, std::optional<ScriptValue> a_value,
                            Options a_options) {
                     return objectOf(a_self).BroadcastMessage(a_name, MessageArgument(a_value),
                                                              a_options.value_or(ESendMessageOptions::RequireReceiver));
@@ -433,8 +436,20 @@ void BindServicesOfTheEngine(ScriptDomain& a_domain) {
         .Static("Load", [loader](const std::string& a_path,
                                  const std::string& a_kind) { return loader()->Load(a_path, a_kind); })
         .Static("LoadAsync",
-                [loader](const std::string& a_path, const std::string& a_kind, Callback<void(AssetRequest&)> a_done) {
-                    return loader()->LoadAsync(a_path, a_kind, std::move(a_done));
+                [loader](const std::string& a_path, const std::string& a_kind,
+                         std::optional<Callback<void(std::shared_ptr<AssetRequest>)>> a_done) {
+                    // The script gets the request it holds, not a copy; the loader completes it on
+                    // a later frame, after the pointer below is set.
+                    auto self = std::make_shared<std::weak_ptr<AssetRequest>>();
+                    AssetLoader::Completion done;
+                    if (a_done && *a_done)
+                        done = AssetLoader::Completion([self, call = std::move(*a_done)](AssetRequest&) {
+                            if (const auto request = self->lock())
+                                call(request);
+                        });
+                    auto request = loader()->LoadAsync(a_path, a_kind, std::move(done));
+                    *self = request;
+                    return request;
                 })
         .Static("Instantiate", [loader](const std::string& a_path, std::optional<Transform*> a_parent) {
             const auto request = loader()->Load(a_path, AssetLoader::kTemplateKind);
