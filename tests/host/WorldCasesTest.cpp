@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "base/ErrorLog.h"
@@ -38,12 +39,12 @@ void DrainActions() {
     MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
 }
 
-class WorldCases : public testing::TestWithParam<std::string> {
+class LivingWorld {
 protected:
-    WorldCases()
-        : m_root(std::filesystem::temp_directory_path() /
-                 ("korvane-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  GetParam())) {
+    explicit LivingWorld(const std::string& a_name)
+        : m_root(
+              std::filesystem::temp_directory_path() /
+              ("korvane-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + a_name)) {
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         m_world.SetFixedFrameTime(0.1);
@@ -53,7 +54,7 @@ protected:
         // What escapes a step reaches the error log, as in the host.
         EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
     }
-    ~WorldCases() override {
+    ~LivingWorld() {
         MainThreadQueue::Get().Clear();
         EngineLog::SetErrorSink(nullptr);
         DeclaredScript::SetBinder(nullptr);
@@ -115,6 +116,11 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
 };
 
+class WorldCases : public LivingWorld, public testing::TestWithParam<std::string> {
+protected:
+    WorldCases() : LivingWorld(GetParam()) {}
+};
+
 TEST_P(WorldCases, Pass) {
     ScriptDomain domain;
     Bind(domain);
@@ -122,6 +128,41 @@ TEST_P(WorldCases, Pass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, WorldCases, testing::ValuesIn(test::LuaCaseFiles(kFolder)), test::LuaCaseName);
+
+class ScriptingGuide : public LivingWorld, public testing::Test {
+protected:
+    ScriptingGuide() : LivingWorld("guide") {}
+};
+
+// The guide's examples run in order as one case, so that a later one may use what an earlier one
+// made. Every other line of the guide becomes an empty line, so that an error's line number is
+// the guide's own.
+TEST_F(ScriptingGuide, EveryExampleRuns) {
+    std::istringstream guide(test::ReadTextFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "docs/scripting.md"));
+    std::string chunk = "case('the examples of the scripting guide', function()";
+    std::string line;
+    bool inExample = false;
+    int examples = 0;
+    std::getline(guide, line);
+    while (std::getline(guide, line)) {
+        chunk += "\n";
+        if (line.starts_with("```")) {
+            inExample = line == "```lua";
+            examples += inExample ? 1 : 0;
+        } else if (inExample) {
+            chunk += line;
+        }
+    }
+    chunk += " end)\n";
+    ASSERT_GT(examples, 3);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".lua");
+    std::ofstream(file, std::ios::binary) << chunk;
+    ScriptDomain domain;
+    Bind(domain);
+    test::RunLuaCases(domain, file, "docs/scripting.md");
+    std::filesystem::remove(file);
+}
 
 }  // namespace
 }  // namespace korvane
