@@ -49,8 +49,11 @@ local function destroyedOf(class)
   Object.DestroyImmediate(holder)
   return ok and made or nil
 end
+-- Classes that have no global of their own, reached through an object of theirs.
+local samples = { list = Pb.LoginDataGetRsp().emailLists }
 function Walk(className, member, kind)
-  local class = resolve(className)
+  local sample = samples[className]
+  local class = resolve(className) or sample
   if class == nil then return "unresolved" end
   local bad = {}
   local function try(description, body)
@@ -65,6 +68,9 @@ function Walk(className, member, kind)
       try("seed " .. i, function() return class[member](table.unpack(args, 1, 4)) end)
     elseif kind == "method" then
       try("seed " .. i, function() return class[member](table.unpack(args, 1, 4)) end)
+      if sample ~= nil then
+        try("on an object, seed " .. i, function() return sample[member](sample, table.unpack(args, 1, 4)) end)
+      end
       if destroyed ~= nil then
         try("destroyed, seed " .. i, function() return destroyed[member](destroyed, table.unpack(args, 1, 4)) end)
       end
