@@ -166,3 +166,18 @@ case("a scene loaded before the scripts gets its script components before the en
   assert(joined() == "heavy:Awake,heavy:OnEnable")
   assert(#boss:GetComponents(Component) == 2, "the transform and the script: nothing waits any more")
 end)
+
+case("a list of script objects sorts by a script's comparison", function()
+  local object = GameObject.Create("ranked")
+  for _, speed in ipairs({ 3.0, 1.0, 2.0, 1.0 }) do object:AddComponent(Probe).speed = speed end
+  local probes = object:GetComponents(Probe)
+  local first = probes[2]
+  probes:Sort(function(a, b) return a.speed < b.speed and -1 or (a.speed > b.speed and 1 or 0) end)
+  assert(probes[1].speed == 1.0 and probes[2].speed == 1.0 and probes[3].speed == 2.0 and probes[4].speed == 3.0)
+  assert(probes[1] == first, "equal ones keep their order")
+  expect_error("Sort", function() probes:Sort(function() return "before" end) end)
+  expect_error("ranking fault", function() probes:Sort(function() error("ranking fault") end) end)
+  assert(#probes == 4 and probes[4].speed == 3.0)
+  Object.Destroy(object)
+  RunFrames(1)
+end)
