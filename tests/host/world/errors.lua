@@ -23,3 +23,18 @@ case("a failing engine step is logged with the script's traceback and the next s
   Object.Destroy(object)
   RunFrames(1)
 end)
+
+case("cyclic and deeply nested tables handed to the host are errors", function()
+  local object = GameObject.Create("receiver")
+  local cyclic = {}
+  cyclic[1] = cyclic
+  local deep = {}
+  local at = deep
+  for _ = 1, 100000 do at[1] = {} at = at[1] end
+  for _, value in ipairs({ cyclic, deep }) do
+    expect_error("SendMessage", function() object:SendMessage("Anything", value) end)
+    expect_error("Json.Encode", function() Json.Encode(value) end)
+  end
+  Object.Destroy(object)
+  RunFrames(1)
+end)
