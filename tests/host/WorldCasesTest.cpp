@@ -10,6 +10,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/DeclaredScript.h"
 #include "engine/assets/FileSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -48,6 +49,8 @@ protected:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         m_world.SetFixedFrameTime(0.1);
+        // The size the drawing sets each frame where there is a screen.
+        Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         m_scenes = std::make_unique<SceneManager>(m_world, *m_loader);
         m_world.AddPhaseHook(EFramePhase::Requests, &DrainActions);
@@ -57,6 +60,7 @@ protected:
     ~LivingWorld() {
         MainThreadQueue::Get().Clear();
         EngineLog::SetErrorSink(nullptr);
+        Camera::SetScreenSize({0, 0});
         DeclaredScript::SetBinder(nullptr);
         std::filesystem::remove_all(m_root);
     }
