@@ -13,18 +13,18 @@
 #include "engine/scene/World.h"
 #include "host/LoadKiptar.h"
 #include "script/BinderState.h"
+#include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
 
 namespace korvane {
 namespace {
 
-// Members that reach the network, write files, end the run or install platform services are left
-// out; everything else is called.
-const std::set<std::string> kLeftOutClasses{"HttpManager", "SocketManager", "Socket",      "KcpClient",
-                                            "Preferences", "Utility",       "Application", "Ads",
-                                            "IJavaObject", "InitKorvane",   "UserData",    "AudioManager"};
-const std::set<std::string> kLeftOutMembers{"Logger.LogToFile", "MainThread.RunAsync"};
+// Members that reach the network, write files, end the run, load the script module or talk to the
+// platform's stores are left out; everything else is called.
+const std::set<std::string> kLeftOutClasses{"HttpManager", "SocketManager", "Socket", "KcpClient",   "Preferences",
+                                            "Utility",     "Application",   "Ads",    "IJavaObject", "InitKorvane"};
+const std::set<std::string> kLeftOutMembers{"Logger.LogToFile"};
 
 // Calls `Class.member` with each set of wrong arguments, and a method also on a destroyed object
 // of its class where it has one. Returns the calls that neither returned nor failed naming the member.
@@ -143,6 +143,7 @@ TEST(BindingWalk, EveryMemberGivesAResultOrAnErrorNamingItForWrongArgumentsAndDe
         }
         EXPECT_GT(walked, 500);
         EXPECT_TRUE(unresolved.empty()) << "classes that scripts cannot reach by name: " << *unresolved.begin();
+        MainThreadQueue::Get().Clear();
         domain.Close();
         EventSystem::Destroy();
         TimerManager::Destroy();
