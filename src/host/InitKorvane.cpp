@@ -17,6 +17,7 @@
 #include "core/TimerManager.h"
 #include "core/Utility.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/DeclaredScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -26,9 +27,12 @@
 #include "host/ModuleSymbols.h"
 #include "host/Settings.h"
 #include "host/update/ModuleSignature.h"
+#include "host/registration/HotFixLoadedHelper.h"
 #include "net/SocketManager.h"
 #include "net/http/AESEncryption.h"
 #include "net/http/HttpManager.h"
+#include "script/DeclaredScriptBinder.h"
+#include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
 
@@ -115,6 +119,7 @@ void InitKorvane::_Initialize() {
     // The HTTP transport is polled with the engine's other requests, not among the managers the
     // root ticks, so that the root's order stays the managers' own.
     World::Current().AddPhaseHook(EFramePhase::Requests, &InitKorvane::PollHttp);
+    World::Current().AddPhaseHook(EFramePhase::Requests, &InitKorvane::DrainActions);
     for (const auto& [id, name] : kEEventIDNames)
         EventSystem::Get()->DefineEvent(static_cast<int>(id), name);
 }
@@ -231,10 +236,24 @@ void InitKorvane::PollHttp() {
         http->Tick(World::Current().GetTime().GetUnscaledDeltaTime());
 }
 
+void InitKorvane::DrainActions() {
+    MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
+}
+
 void InitKorvane::OnHotFixLoaded() {
     // A domain without the module has no entry type; then nothing is called.
-    if (ms_appdomain && ms_success)
-        ms_appdomain->CallStatic(kEntryType, "RunGame");
+    if (!ms_appdomain || !ms_success)
+        return;
+    // The scene's declared script classes exist now, and get their components before the entry;
+    // templates built from here on get theirs as they are built.
+    const std::weak_ptr<ScriptDomain> domain = ms_appdomain;
+    DeclaredScript::SetBinder(DeclaredScript::Binder([domain](DeclaredScript& a_declared) {
+        if (const auto alive = domain.lock(); alive && alive->IsOpen())
+            BindDeclaredScript(alive->State(), a_declared);
+    }));
+    BindDeclaredScripts(ms_appdomain->State(), World::Current());
+    ms_appdomain->CallStatic(kEntryType, "RunGame");
+    HotFixLoadedHelper::Init(*ms_appdomain);
 }
 
 void InitKorvane::Start() {
@@ -276,6 +295,10 @@ void InitKorvane::OnDestroy() {
     Logger::LogEx("assets", "关闭游戏");
     if (World* world = World::TryCurrent())
         world->RemovePhaseHook(EFramePhase::Requests, &InitKorvane::PollHttp);
+    if (World* world = World::TryCurrent())
+        world->RemovePhaseHook(EFramePhase::Requests, &InitKorvane::DrainActions);
+    MainThreadQueue::Get().Clear();
+    DeclaredScript::SetBinder(nullptr);
     HttpManager::Destroy();
     EventSystem::Destroy();
     SocketManager::Destroy();
@@ -290,6 +313,8 @@ void InitKorvane::OnDestroy() {
 
 void InitKorvane::ResetStatics() {
     SetInstance(nullptr);
+    DeclaredScript::SetBinder(nullptr);
+    MainThreadQueue::Get().Clear();
     ms_appdomain.reset();
     ms_success = false;
 }

@@ -79,6 +79,7 @@ private:
     /// The module's text, or nothing with the reason already in the error log.
     std::optional<std::string> ReadModule();
     static void PollHttp();
+    static void DrainActions();
     /// The key that decrypts the module: `key` when it is long enough, else the setting.
     std::string DecryptionKey() const;
 

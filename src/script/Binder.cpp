@@ -320,6 +320,15 @@ int DispatchOnce(lua_State* a_L, const Member& a_member, bool a_fallback) {
 
 }  // namespace
 
+void Redirect(lua_State* a_L, ClassInfo& a_class, ETable a_table, const std::string& a_name, lua_CFunction a_function) {
+    lua_rawgeti(a_L, LUA_REGISTRYINDEX, RefOf(a_class, a_table));
+    lua_pushlstring(a_L, a_name.data(), a_name.size());
+    lua_rawget(a_L, -2);
+    lua_remove(a_L, -2);
+    lua_pushcclosure(a_L, a_function, 1);
+    SetEntry(a_L, a_class, a_table, a_name);
+}
+
 std::string RoleOf(int a_index, const Where& a_where) {
     if (a_where.role)
         return a_where.role;

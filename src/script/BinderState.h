@@ -17,6 +17,10 @@
 #include "engine/scene/Object.h"
 
 namespace korvane {
+class ScriptValue;
+}
+
+namespace korvane {
 
 /// What a bound member is, as listed for the script API reference.
 enum class EMemberKind { Constructor, Method, Static, Property, Field, StaticField, StaticProperty, Operator };
@@ -47,6 +51,9 @@ struct Core {
     /// The error's text, taken by the handler where a `__tostring` of the error object may safely run.
     std::string message;
     int reraised = LUA_NOREF;
+    /// How a script function taken as a callback without arguments or result is run; plain calls
+    /// while null. Set by the registrations so that such a callback may wait like a routine.
+    void (*runWithoutArguments)(lua_State*, const ScriptValue&) = nullptr;
 };
 
 enum class EHold : std::uint8_t { Value, Shared, Handle };
@@ -222,6 +229,9 @@ public:
     /// a given type; filled for the basic types and for every bound class.
     std::unordered_map<std::type_index, void (*)(lua_State*, const std::any&)> anyPushers;
     std::unordered_map<std::type_index, std::any (*)(lua_State*, int, const void* a_where)> anyReaders;
+    /// Members whose binding is replaced by a script-aware version, by "Class.Member": the function
+    /// gets the bound member as its first upvalue and decides when to call it.
+    std::unordered_map<std::string, lua_CFunction> redirections;
 
     script::ClassInfo& AddClass(std::size_t a_id, const std::type_info& a_type) {
         script::ClassInfo& info = m_classes.emplace_back();
@@ -232,6 +242,16 @@ public:
         m_byType[a_type] = &info;
         return info;
     }
+    /// State that another part of the script floor keeps once per domain (its script classes, say),
+    /// made on first use and dropped with the domain.
+    template <class T>
+    T& Service() {
+        std::shared_ptr<void>& slot = m_services[typeid(T)];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     EnumInfo& AddEnum(std::size_t a_id) {
         EnumInfo& info = m_enums.emplace_back();
         m_enumById[a_id] = &info;
@@ -244,6 +264,7 @@ private:
     std::vector<script::ClassInfo*> m_byId;
     std::unordered_map<std::type_index, script::ClassInfo*> m_byType;
     std::unordered_map<std::size_t, EnumInfo*> m_enumById;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_services;
 };
 
 namespace script {

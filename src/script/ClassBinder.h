@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/scene/TypeInfo.h"
+#include "script/FieldConversion.h"
 #include "script/Invoke.h"
 
 namespace korvane {
@@ -28,6 +30,8 @@ Member& OwnMember(lua_State* a_L, ClassInfo& a_class, ETable a_table, const std:
 Property& OwnProperty(lua_State* a_L, ClassInfo& a_class, bool a_static, const std::string& a_name);
 /// Instance methods are also in the class table, so that `Type.Method(object, ...)` works.
 void AlsoInClassTable(lua_State* a_L, ClassInfo& a_class, const std::string& a_name);
+/// Puts `a_function`, with the entry bound so far as its first upvalue, in the entry's place.
+void Redirect(lua_State* a_L, ClassInfo& a_class, ETable a_table, const std::string& a_name, lua_CFunction a_function);
 const char* EventOf(EOperator a_operator);
 
 }  // namespace script
@@ -209,9 +213,64 @@ public:
         return Operator(EOperator::ToString, std::move(a_function));
     }
 
+    /// `object.name` for every field that the type's description lists, read and written through
+    /// that description, so that templates, cloning and scripts share one list of fields.
+    ClassBinder& Described(const TypeInfo& a_type) {
+        static_assert(script::kIsEngineObject<T>, "only engine objects have descriptions");
+        for (const FieldInfo& field : a_type.GetFields()) {
+            script::Property& property = script::OwnProperty(m_registry.L, m_class, false, field.name);
+            Qualify(property, field.name);
+            property.get.overloads.clear();
+            property.set.overloads.clear();
+            property.get.overloads.push_back(DescribedAccessor(a_type, field, false));
+            if (!field.readOnly)
+                property.set.overloads.push_back(DescribedAccessor(a_type, field, true));
+            const bool writable = !field.readOnly;
+            const FieldShape shape = field.shape;
+            m_class.listed.push_back(
+                MemberInfo{field.name, EMemberKind::Property, [shape, writable](const ScriptRegistry&) {
+                               return script::AccessText(script::ShapeName(shape), true, writable);
+                           }});
+        }
+        return *this;
+    }
+
     script::ClassInfo& Info() { return m_class; }
 
 private:
+    static script::Overload DescribedAccessor(const TypeInfo& a_type, const FieldInfo& a_field, bool a_set) {
+        struct Target {
+            const TypeInfo* type;
+            const FieldInfo* field;
+        };
+        script::Overload overload;
+        overload.target = std::make_shared<Target>(Target{&a_type, &a_field});
+        overload.invoke = a_set ? [](lua_State* a_L, const script::Overload& a_overload, const script::Member& a_member) {
+            const auto& target = *static_cast<const Target*>(a_overload.target.get());
+            const script::Where where{&a_member, 2, a_member.role};
+            T* self = script::ToObject<T>(a_L, 1, where);
+            FieldValue value;
+            try {
+                value = ReadFieldValue(a_L, 2, target.field->shape);
+            } catch (const FieldError& error) {
+                script::Raise(a_L, &a_member, std::string("value: ") + error.what());
+            }
+            target.type->SetField(static_cast<Object&>(*self), *target.field, value);
+            return 0;
+        }
+                                : [](lua_State* a_L, const script::Overload& a_overload, const script::Member& a_member) {
+                                      const auto& target = *static_cast<const Target*>(a_overload.target.get());
+                                      const script::Where where{&a_member, 2, a_member.role};
+                                      T* self = script::ToObject<T>(a_L, 1, where);
+                                      PushFieldValue(a_L, target.type->GetField(static_cast<const Object&>(*self), *target.field));
+                                      return 1;
+                                  };
+        overload.minArgs = overload.maxArgs = a_set ? 2 : 1;
+        overload.self = 1;
+        overload.selfClass = nullptr;
+        return overload;
+    }
+
     template <class Op, class... Other>
     ClassBinder& Binary(EOperator a_operator) {
         if constexpr (std::is_invocable_v<Op, const T&, const T&>)
@@ -267,6 +326,11 @@ private:
         script::Member& member = script::OwnMember(m_registry.L, m_class, a_table, a_name);
         member.name = m_class.name + "." + (a_shown.empty() ? a_name : a_shown);
         member.owner = &m_class;
+        if (member.overloads.empty() && !m_registry.redirections.empty()) {
+            const auto redirection = m_registry.redirections.find(member.name);
+            if (redirection != m_registry.redirections.end())
+                script::Redirect(m_registry.L, m_class, a_table, a_name, redirection->second);
+        }
         return member;
     }
 

@@ -3,7 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/MergeSort.h"
 #include "script/ClassBinder.h"
+#include "script/ScriptValue.h"
 
 namespace korvane {
 namespace script {
@@ -72,10 +74,20 @@ const ClassInfo& ListClass(lua_State* a_L) {
                                   false, nullptr, true, false);
     static const ListOps ops{&List<T>::Get, &List<T>::Set};
     MakeList(a_L, info, ops);
-    ClassBinder<Vector>(registry, info)
-        .Method("Add", [](Vector& a_list, const T& a_value) { a_list.push_back(a_value); })
+    ClassBinder<Vector> binder(registry, info);
+    binder.Method("Add", [](Vector& a_list, const T& a_value) { a_list.push_back(a_value); })
         .Method("Clear", [](Vector& a_list) { a_list.clear(); })
         .Operator(EOperator::Length, [](const Vector& a_list) { return static_cast<lua_Integer>(a_list.size()); });
+    // Script objects sort by a script's comparison: negative when the first goes first. The sort
+    // works on a copy, so a comparison that changes the list or fails leaves it whole.
+    if constexpr (std::is_same_v<T, ScriptValue>)
+        binder.Method("Sort", [](Vector& a_list, const Callback<int(ScriptValue, ScriptValue)>& a_compare) {
+            Vector sorted = a_list;
+            MergeSort(sorted, [&](const ScriptValue& a_left, const ScriptValue& a_right) {
+                return a_compare(a_left, a_right) < 0;
+            });
+            a_list = std::move(sorted);
+        });
     return info;
 }
 

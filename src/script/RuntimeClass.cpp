@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 
 #include "script/Guard.h"
 
@@ -31,6 +32,30 @@ int Protected(lua_State* a_L, lua_CFunction a_function) {
 
 int GuardedCall(lua_State* a_L) {
     return Protected(a_L, lua_tocfunction(a_L, lua_upvalueindex(1)));
+}
+
+/// A method (upvalue 1, guarded) whose errors name it (upvalue 2) as the binder's do, after the
+/// script's position: "game.lua:12: list.Add: ...". A text that names it already, and an error
+/// object that is no text, pass as they are.
+int NamedCall(lua_State* a_L) {
+    const int arguments = lua_gettop(a_L);
+    lua_pushvalue(a_L, lua_upvalueindex(1));
+    lua_insert(a_L, 1);
+    if (lua_pcall(a_L, arguments, LUA_MULTRET, 0) == LUA_OK)
+        return lua_gettop(a_L);
+    if (lua_type(a_L, -1) != LUA_TSTRING)
+        return lua_error(a_L);
+    const std::string message = lua_tostring(a_L, -1);
+    const std::string name = lua_tostring(a_L, lua_upvalueindex(2));
+    if (message.find(name) != std::string::npos)
+        return lua_error(a_L);
+    luaL_where(a_L, 1);
+    const std::string where = lua_tostring(a_L, -1);
+    const bool placed = !where.empty() && message.starts_with(where);
+    const std::string text =
+        placed ? where + name + ": " + message.substr(where.size()) : where + name + ": " + message;
+    lua_pushlstring(a_L, text.data(), text.size());
+    return lua_error(a_L);
 }
 
 void PushGuarded(lua_State* a_L, lua_CFunction a_function) {
@@ -125,11 +150,19 @@ ClassInfo& CreateRuntimeClass(lua_State* a_L, std::size_t a_id, const std::type_
     return info;
 }
 
-void AddRuntimeMethod(lua_State* a_L, const ClassInfo& a_class, const char* a_name, lua_CFunction a_function) {
+void AddRuntimeMethod(lua_State* a_L, const ClassInfo& a_class, const char* a_name, lua_CFunction a_function,
+                      const char* a_signature) {
     lua_rawgeti(a_L, LUA_REGISTRYINDEX, a_class.members);
     PushGuarded(a_L, a_function);
+    lua_pushstring(a_L, (a_class.name + "." + a_name).c_str());
+    lua_pushcclosure(a_L, &NamedCall, 2);
     lua_setfield(a_L, -2, a_name);
     lua_pop(a_L, 1);
+    // The class belongs to the registry, which the reference reads; only its list grows here.
+    if (a_signature)
+        const_cast<ClassInfo&>(a_class).listed.push_back(
+            {a_name, EMemberKind::Method,
+             [signature = std::string(a_signature)](const ScriptRegistry&) { return signature; }});
 }
 
 void AddRuntimeMetamethod(lua_State* a_L, const ClassInfo& a_class, const char* a_event, lua_CFunction a_function) {

@@ -32,8 +32,9 @@ template <class T>
 ClassInfo& CreateRuntimeClass(lua_State* a_L, const std::string& a_name, const RuntimeMembers& a_members);
 
 /// A method of every object of the class, `object:Name(...)`: (object, arguments...) on the stack,
-/// guarded like the hooks.
-void AddRuntimeMethod(lua_State* a_L, const ClassInfo& a_class, const char* a_name, lua_CFunction a_function);
+/// guarded like the hooks. With a signature ("(int) -> string") the script API reference lists it.
+void AddRuntimeMethod(lua_State* a_L, const ClassInfo& a_class, const char* a_name, lua_CFunction a_function,
+                      const char* a_signature = nullptr);
 /// A metamethod of the proxies (`__eq`, `__len`, `__tostring`), guarded like the hooks.
 void AddRuntimeMetamethod(lua_State* a_L, const ClassInfo& a_class, const char* a_event, lua_CFunction a_function);
 

@@ -104,6 +104,12 @@ struct Stack<Callback<R(A...)>> {
                 else
                     return R{};
             }
+            if constexpr (std::is_void_v<R> && sizeof...(A) == 0) {
+                if (const auto run = RegistryOf(L).core->runWithoutArguments) {
+                    run(L, function);
+                    return;
+                }
+            }
             return CallScript<R, A...>(L, function, std::forward<A>(a_args)...);
         });
     }

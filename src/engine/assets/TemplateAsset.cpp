@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/DeclaredScript.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -35,20 +36,6 @@ void VisitRefs(const nlohmann::json& a_value, const std::function<void(const std
         for (const auto& item : a_value)
             VisitRefs(item, a_check);
     }
-}
-
-Object* FitToShape(Object* a_object, const FieldShape& a_shape) {
-    if (!a_object || !a_shape.accepts || a_shape.accepts(a_object))
-        return a_object;
-    if (auto* object = dynamic_cast<GameObject*>(a_object)) {
-        for (Component* component : object->GetComponents())
-            if (a_shape.accepts(component))
-                return component;
-    } else if (auto* component = dynamic_cast<Component*>(a_object)) {
-        if (a_shape.accepts(component->GetGameObject()))
-            return component->GetGameObject();
-    }
-    throw FieldError("object " + a_object->GetName() + " is of the wrong type for this field");
 }
 
 FieldValue Remap(const FieldValue& a_value, const std::map<const Object*, Object*>& a_map) {
@@ -180,6 +167,10 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
             auto failHere = [&](const std::string& a_field, const std::string& a_text) {
                 return AssetError(m_file + ": " + where + "." + a_field + ": " + a_text);
             };
+            if (declared.is_object() && declared.contains("script")) {
+                node.components.push_back(ParseScript(declared, where));
+                continue;
+            }
             if (!declared.is_object() || !declared.contains("type") || !declared["type"].is_string())
                 throw failHere("type", "expected a component type name");
             ComponentEntry component;
@@ -235,6 +226,33 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
     return node;
 }
 
+TemplateAsset::ComponentEntry TemplateAsset::ParseScript(const nlohmann::json& a_declared, const std::string& a_where) {
+    auto fail = [&](const std::string& a_field, const std::string& a_text) {
+        return AssetError(m_file + ": " + a_where + "." + a_field + ": " + a_text);
+    };
+    for (const auto& [key, value] : a_declared.items())
+        if (key != "script" && key != "id" && key != "enabled" && key != "fields")
+            throw fail(key, "unknown key");
+    if (!a_declared["script"].is_string() || a_declared["script"].get<std::string>().empty())
+        throw fail("script", "expected a script class name");
+    if (a_declared.contains("id"))
+        throw fail("id", "a script component takes no id: its class exists only once the scripts run");
+    ComponentEntry component;
+    component.type = &TypeOf<DeclaredScript>();
+    component.where = a_where;
+    component.script = a_declared["script"].get<std::string>();
+    if (a_declared.contains("enabled")) {
+        if (!a_declared["enabled"].is_boolean())
+            throw fail("enabled", "expected true or false");
+        component.enabled = a_declared["enabled"].get<bool>();
+    }
+    // The fields are checked against the class when the scripts bind it; references already here.
+    component.fields = a_declared.value("fields", nlohmann::json::object());
+    if (!component.fields.is_object())
+        throw fail("fields", "expected an object");
+    return component;
+}
+
 GameObject* TemplateAsset::BuildNode(const Node& a_node, Transform* a_parent, bool a_top, bool& a_active,
                                      Build& a_build) const {
     GameObject* object = nullptr;
@@ -271,7 +289,7 @@ GameObject* TemplateAsset::BuildNode(const Node& a_node, Transform* a_parent, bo
     for (const ComponentEntry& declared : a_node.components) {
         Component* component =
             declared.type == &TypeOf<Transform>() ? object->GetTransform() : object->AddComponent(*declared.type);
-        if (declared.enabled)
+        if (declared.enabled && declared.script.empty())
             component->SetEnabled(*declared.enabled);
         if (!declared.id.empty())
             a_build.ids[declared.id] = component;
@@ -293,7 +311,17 @@ std::vector<GameObject*> TemplateAsset::BuildForest(Transform* a_parent, std::ve
             built.emplace_back(BuildNode(node, a_parent, true, active, build));
             a_active.push_back(active);
         }
+        std::vector<Handle<DeclaredScript>> scripts;
         for (const auto& [component, declared] : build.fills) {
+            if (!declared->script.empty()) {
+                std::map<std::string, Handle<Object>> references;
+                VisitRefs(declared->fields, [&](const std::string& a_id) { references[a_id] = build.ids.at(a_id); });
+                auto* script = static_cast<DeclaredScript*>(component);
+                script->Declare(declared->script, m_file + ": " + declared->where, declared->fields,
+                                declared->enabled.value_or(true), std::move(references));
+                scripts.emplace_back(script);
+                continue;
+            }
             const TypeInfo* type = component->GetTypeInfo();
             for (const auto& [name, value] : declared->fields.items()) {
                 const FieldInfo* field = type->FindField(name);
@@ -308,6 +336,12 @@ std::vector<GameObject*> TemplateAsset::BuildForest(Transform* a_parent, std::ve
                 }
             }
         }
+        // Once the scripts' classes exist a declaration becomes its component while the tree is
+        // still asleep, so that its creation steps run with the rest.
+        if (const DeclaredScript::Binder& binder = DeclaredScript::GetBinder())
+            for (const Handle<DeclaredScript>& script : scripts)
+                if (script)
+                    binder(*script);
     } catch (...) {
         // Nothing of it has woken yet, so it goes without any step running.
         for (const Handle<GameObject>& object : built)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,16 +10,25 @@
 
 namespace korvane {
 
-/// An error raised inside a script: its text and the script's traceback, which the frame loop logs
-/// with it when the error escapes a step.
+class ScriptValue;
+
+/// An error raised inside a script: its message (with the script's file and line), the Lua traceback
+/// taken where it was raised, and the error object itself, so that raising it again into the script
+/// gives back the very value it threw. The frame loop logs the traceback with the message when the
+/// error escapes a step. Only the script floor makes error objects; here they are opaque.
 class ScriptError : public std::runtime_error {
 public:
-    ScriptError(const std::string& a_message, std::string a_traceback)
-        : std::runtime_error(a_message), m_traceback(std::move(a_traceback)) {}
+    explicit ScriptError(const std::string& a_message, std::string a_traceback = {},
+                         std::shared_ptr<const ScriptValue> a_value = nullptr)
+        : std::runtime_error(a_message), m_traceback(std::move(a_traceback)), m_value(std::move(a_value)) {}
+
+    const std::string& Traceback() const { return m_traceback; }
     const std::string& GetTraceback() const { return m_traceback; }
+    const std::shared_ptr<const ScriptValue>& Value() const { return m_value; }
 
 private:
     std::string m_traceback;
+    std::shared_ptr<const ScriptValue> m_value;
 };
 
 /// Where the engine reports what it cannot hand to a caller: errors that escaped a step, a routine,

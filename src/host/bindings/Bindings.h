@@ -17,9 +17,17 @@ void BindSockets(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
 void BindBattleView(ScriptDomain& a_domain);
 void BindAnimation(ScriptDomain& a_domain);
+/// Scene objects, components, transforms, cameras, routines, time, screen, preferences, assets
+/// and scenes.
+void BindScene(ScriptDomain& a_domain);
+/// Routines and what they wait for; binding them again does nothing.
+void BindRoutines(ScriptDomain& a_domain);
+/// The engine's 3D vector, quaternion and 2D vector; binding them again does nothing.
+void BindValueTypes(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
+    BindScene(a_domain);
     BindCore(a_domain);
     BindServices(a_domain);
     BindMath(a_domain);

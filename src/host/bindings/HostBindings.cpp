@@ -1,3 +1,4 @@
+#include "engine/scene/TypeRegistry.h"
 #include "host/Application.h"
 #include "host/InitKorvane.h"
 #include "host/bindings/Bindings.h"
@@ -12,16 +13,9 @@ void BindHost(ScriptDomain& a_domain) {
         .Value("Island", ETestMap::Island)
         .Value("Sola", ETestMap::Sola);
 
-    a_domain.Class<InitKorvane>("InitKorvane")
+    a_domain.Class<InitKorvane, Component>("InitKorvane")
         .StaticProperty("Instance", &InitKorvane::GetInstance, &InitKorvane::SetInstance)
-        .Field("key", &InitKorvane::key)
-        .Field("language", &InitKorvane::language)
-        .Field("isClientMode", &InitKorvane::isClientMode)
-        .Field("testMap", &InitKorvane::testMap)
-        .Field("param", &InitKorvane::param)
-        .Field("moveOffset", &InitKorvane::moveOffset)
-        .Field("notchHeight", &InitKorvane::notchHeight)
-        .Field("isShowAd", &InitKorvane::isShowAd)
+        .Described(TypeOf<InitKorvane>())
         .Method("AddApplicationPauseListener", &InitKorvane::AddApplicationPauseListener);
 
     a_domain.Class<Application>("Application")

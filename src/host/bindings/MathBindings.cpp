@@ -366,10 +366,9 @@ void BindRandom(ScriptDomain& a_domain) {
         .Property("value", &Random::GetValue);
 }
 
-/// The engine's float types as the maths hands them to the view (the 3D vector is bound with the
-/// services); a script makes one empty and sets its fields.
+/// The engine's float types as the maths hands them to the view (the vectors are bound with the
+/// scene); a script makes one empty and sets its fields.
 void BindEngineValues(ScriptDomain& a_domain) {
-    a_domain.Value<Vector2>("Vector2").Constructor<>().Field("x", &Vector2::x).Field("y", &Vector2::y);
     a_domain.Value<Rect>("Rect")
         .Constructor<>()
         .Field("x", &Rect::x)

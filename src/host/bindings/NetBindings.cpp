@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/MergeSort.h"
 #include "core/ObjectPool.h"
 #include "host/bindings/Bindings.h"
 #include "host/bindings/MessageValues.h"
@@ -315,6 +316,34 @@ int ListClear(lua_State* a_L) {
     return 0;
 }
 
+/// `list:Sort(compare)`: `compare(a, b)` returns a negative integer when `a` goes before `b`, as
+/// the host's comparisons do; equal elements keep their order. A comparison that answers
+/// inconsistently only gives some order of the same elements.
+int ListSort(lua_State* a_L) {
+    ProtoList& list = SelfList(a_L);
+    luaL_checktype(a_L, 2, LUA_TFUNCTION);
+    std::vector<ProtoValue> values;
+    values.reserve(static_cast<std::size_t>(list.Size()));
+    for (int i = 0; i < list.Size(); ++i)
+        values.push_back(list.Get(i));
+    MergeSort(values, [&](const ProtoValue& a_left, const ProtoValue& a_right) {
+        luaL_checkstack(a_L, 3, "sort");
+        lua_pushvalue(a_L, 2);
+        PushValue(a_L, a_left);
+        PushValue(a_L, a_right);
+        lua_call(a_L, 2, 1);
+        int isInteger = 0;
+        const lua_Integer order = lua_tointegerx(a_L, -1, &isInteger);
+        if (!isInteger)
+            throw ProtoError(PropertyOf(list.Field()) + ":Sort: the comparison returned " + luaL_typename(a_L, -1) +
+                             ", not an integer");
+        lua_pop(a_L, 1);
+        return order < 0;
+    });
+    list.Assign(values);
+    return 0;
+}
+
 int ListLength(lua_State* a_L) {
     lua_pushinteger(a_L, SelfList(a_L).Size());
     return 1;
@@ -361,8 +390,9 @@ void BindMessages(ScriptDomain& a_domain) {
     script::AddRuntimeMetamethod(L, message, "__tostring", &MessageText);
 
     const script::ClassInfo& list = script::CreateRuntimeClass<ProtoList>(L, "list", {&ListGet, &ListSet, nullptr});
-    script::AddRuntimeMethod(L, list, "Add", &ListAdd);
-    script::AddRuntimeMethod(L, list, "Clear", &ListClear);
+    script::AddRuntimeMethod(L, list, "Add", &ListAdd, "(list, object)");
+    script::AddRuntimeMethod(L, list, "Clear", &ListClear, "(list)");
+    script::AddRuntimeMethod(L, list, "Sort", &ListSort, "(list, function(object, object) -> int)");
     script::AddRuntimeMetamethod(L, list, "__len", &ListLength);
     script::AddRuntimeMetamethod(L, list, "__eq", &ListEqual);
     script::AddRuntimeMetamethod(L, list, "__tostring", &ListText);

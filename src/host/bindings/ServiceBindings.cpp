@@ -32,12 +32,6 @@ void BindSceneTypes(ScriptDomain& a_domain) {
     a_domain.Class<Object>("Object");
     a_domain.Class<GameObject, Object>("GameObject");
     a_domain.Class<Component, Object>("Component");
-    a_domain.Value<Vector3>("Vector3")
-        .Constructor<>()
-        .Constructor<float, float, float>()
-        .Field("x", &Vector3::x)
-        .Field("y", &Vector3::y)
-        .Field("z", &Vector3::z);
 }
 
 void BindAssets(ScriptDomain& a_domain) {

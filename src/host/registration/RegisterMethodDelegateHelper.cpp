@@ -1,0 +1,53 @@
+#include "host/registration/RegisterMethodDelegateHelper.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Event.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "host/bindings/MathValues.h"
+#include "host/registration/CallbackShapes.h"
+#include "math/LVector3.h"
+#include "math/spatial/QTree.h"
+
+namespace korvane {
+
+void RegisterMethodDelegateHelper::Register(ScriptDomain& a_domain) {
+    using Any = std::any;
+    using Bytes = std::vector<std::uint8_t>;
+    RegisterCallbackShape<void(Any)>(a_domain);
+    RegisterCallbackShape<void(Any, Any)>(a_domain);
+    RegisterCallbackShape<void(Any, Any, Any)>(a_domain);
+    RegisterCallbackShape<void(Any, Any, Any, Any)>(a_domain);
+    RegisterCallbackShape<void(long long)>(a_domain);
+    RegisterCallbackShape<void(const std::vector<Any>&)>(a_domain);
+    RegisterCallbackShape<void(AssetRequest&)>(a_domain);
+    RegisterCallbackShape<void(Object*)>(a_domain);
+    RegisterCallbackShape<void(const std::vector<Object*>&)>(a_domain);
+    RegisterCallbackShape<void(bool)>(a_domain);
+    RegisterCallbackShape<void(float)>(a_domain);
+    RegisterCallbackShape<void(float, float)>(a_domain);
+    RegisterCallbackShape<void(bool, GameObject*)>(a_domain);
+    RegisterCallbackShape<void(int, int)>(a_domain);
+    RegisterCallbackShape<void(const std::string&)>(a_domain);
+    RegisterCallbackShape<void(ScriptValue)>(a_domain);
+    RegisterCallbackShape<void(GameObject*)>(a_domain);
+    RegisterCallbackShape<void(Transform*, Object*)>(a_domain);
+    RegisterCallbackShape<void(int)>(a_domain);
+    RegisterCallbackShape<void(GameObject*, Callback<void()>)>(a_domain);
+    RegisterCallbackShape<void(Event&)>(a_domain);
+    RegisterCallbackShape<void(float, int, Callback<void(int)>)>(a_domain);
+    RegisterCallbackShape<void(const Bytes&)>(a_domain);
+    RegisterCallbackShape<void(const Bytes&, int)>(a_domain);
+    RegisterCallbackShape<void(int, const std::string&)>(a_domain);
+    RegisterCallbackShape<void(int, bool)>(a_domain);
+    RegisterCallbackShape<void(bool, const std::string&)>(a_domain);
+    RegisterCallbackShape<void(const QMath::LVector3&)>(a_domain);
+    RegisterCallbackShape<void(std::shared_ptr<QuadTree::QTree>)>(a_domain);
+    RegisterCallbackShape<void()>(a_domain);
+}
+
+}  // namespace korvane

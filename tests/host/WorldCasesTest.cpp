@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "base/ErrorLog.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/DeclaredScript.h"
+#include "engine/assets/FileSource.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/EngineLog.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "host/LoadKiptar.h"
+#include "script/DeclaredScriptBinder.h"
+#include "script/MainThreadQueue.h"
+#include "script/ScriptDomain.h"
+#include "support/LuaCases.h"
+
+namespace korvane {
+namespace {
+
+// Each file in world/ runs in a living world, with the registrations run as at start-up, a
+// resource folder of its own and these helpers:
+//   RunFrames(n)              n frames of a tenth of a second each
+//   WriteResource(path, text) a file of the resource folder
+//   LoggedErrors(text)        how many error-log lines since the last ClearLog() hold `text`
+//   ErrorLines()              those lines, for messages
+//   BeforeScripts(f)          runs f as the scene loads before the module: declared scripts wait
+//   BindSceneScripts()        binds what waits, as start-up does before the entry call
+//   CallBack(f)               calls f as a host service calls a callback without arguments
+const std::filesystem::path kFolder = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/world";
+
+struct WorldTestStatics {};
+
+void DrainActions() {
+    MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
+}
+
+class LivingWorld {
+protected:
+    explicit LivingWorld(const std::string& a_name)
+        : m_root(
+              std::filesystem::temp_directory_path() /
+              ("korvane-world-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + a_name)) {
+        std::filesystem::remove_all(m_root);
+        std::filesystem::create_directories(m_root);
+        m_world.SetFixedFrameTime(0.1);
+        // The size the drawing sets each frame where there is a screen.
+        Camera::SetScreenSize({800, 600});
+        m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
+        m_scenes = std::make_unique<SceneManager>(m_world, *m_loader);
+        m_world.AddPhaseHook(EFramePhase::Requests, &DrainActions);
+        // What escapes a step reaches the error log, as in the host.
+        EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
+    }
+    ~LivingWorld() {
+        MainThreadQueue::Get().Clear();
+        EngineLog::SetErrorSink(nullptr);
+        Camera::SetScreenSize({0, 0});
+        DeclaredScript::SetBinder(nullptr);
+        std::filesystem::remove_all(m_root);
+    }
+
+    void Bind(ScriptDomain& a_domain) {
+        LoadKiptar::InitializeKiptar(a_domain);
+        lua_State* L = a_domain.State();
+        DeclaredScript::SetBinder(
+            DeclaredScript::Binder([L](DeclaredScript& a_declared) { BindDeclaredScript(L, a_declared); }));
+        auto binder = DeclaredScript::GetBinder();
+        const std::filesystem::path root = m_root;
+        a_domain.Class<WorldTestStatics>("WorldTest")
+            .Static("RunFrames",
+                    [](int a_count) {
+                        for (int i = 0; i < a_count; ++i)
+                            World::Current().RunFrame();
+                    })
+            .Static("WriteResource",
+                    [root](const std::string& a_path, const std::string& a_text) {
+                        std::filesystem::create_directories((root / a_path).parent_path());
+                        std::ofstream(root / a_path, std::ios::binary) << a_text;
+                    })
+            .Static("LoggedErrors", [this](const std::string& a_part) { return m_log.Count(ELogLevel::Error, a_part); })
+            .Static("ClearLog", [this] { m_log.Clear(); })
+            .Static("ErrorLines",
+                    [this] {
+                        std::string text;
+                        for (const ErrorLogCapture::Line& line : m_log.Lines())
+                            if (line.level == ELogLevel::Error)
+                                text += line.text + "\n";
+                        return text;
+                    })
+            .Static("BeforeScripts",
+                    [binder](const Callback<void()>& a_body) {
+                        DeclaredScript::SetBinder(nullptr);
+                        try {
+                            a_body();
+                        } catch (...) {
+                            DeclaredScript::SetBinder(binder);
+                            throw;
+                        }
+                        DeclaredScript::SetBinder(binder);
+                    })
+            .Static("BindSceneScripts", [L] { BindDeclaredScripts(L, World::Current()); })
+            .Static("CallBack", [](const Callback<void()>& a_callback) { a_callback(); });
+        a_domain.Run(
+            "for name, member in pairs({'RunFrames', 'WriteResource', 'LoggedErrors', 'ClearLog', 'ErrorLines', "
+            "'BeforeScripts', 'BindSceneScripts', 'CallBack'}) do _G[member] = WorldTest[member] end",
+            "world helpers");
+    }
+
+private:
+    std::filesystem::path m_root;
+    ErrorLogCapture m_log;
+    World m_world;
+    std::unique_ptr<AssetLoader> m_loader;
+    std::unique_ptr<SceneManager> m_scenes;
+};
+
+class WorldCases : public LivingWorld, public testing::TestWithParam<std::string> {
+protected:
+    WorldCases() : LivingWorld(GetParam()) {}
+};
+
+TEST_P(WorldCases, Pass) {
+    ScriptDomain domain;
+    Bind(domain);
+    test::RunLuaCases(domain, kFolder / GetParam(), "world/" + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, WorldCases, testing::ValuesIn(test::LuaCaseFiles(kFolder)), test::LuaCaseName);
+
+class ScriptingGuide : public LivingWorld, public testing::Test {
+protected:
+    ScriptingGuide() : LivingWorld("guide") {}
+};
+
+// The guide's examples run in order as one case, so that a later one may use what an earlier one
+// made. Every other line of the guide becomes an empty line, so that an error's line number is
+// the guide's own.
+TEST_F(ScriptingGuide, EveryExampleRuns) {
+    std::istringstream guide(test::ReadTextFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "docs/scripting.md"));
+    std::string chunk = "case('the examples of the scripting guide', function()";
+    std::string line;
+    bool inExample = false;
+    int examples = 0;
+    std::getline(guide, line);
+    while (std::getline(guide, line)) {
+        chunk += "\n";
+        if (line.starts_with("```")) {
+            inExample = line == "```lua";
+            examples += inExample ? 1 : 0;
+        } else if (inExample) {
+            chunk += line;
+        }
+    }
+    chunk += " end)\n";
+    ASSERT_GT(examples, 3);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".lua");
+    std::ofstream(file, std::ios::binary) << chunk;
+    ScriptDomain domain;
+    Bind(domain);
+    test::RunLuaCases(domain, file, "docs/scripting.md");
+    std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace korvane
