@@ -20,6 +20,7 @@
 #include "engine/ui/UiTypes.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
+#include "script/ScriptError.h"
 #include "support/LuaCases.h"
 
 namespace korvane {
@@ -37,9 +38,9 @@ RectTransform* Node(const std::string& a_name, Transform* a_parent, Vector2 a_si
 /// Each file in ui/ runs against a small screen made here: a canvas with a group, an image, a button, two
 /// toggles of one group, a slider, a scroll bar and a scroll rect, all held in globals of those names.
 /// `doomed` is an image whose object is already destroyed.
-class UiScript : public testing::TestWithParam<std::string> {
+class UiScreen : public testing::Test {
 protected:
-    UiScript() { RegisterUiTypes(); }
+    UiScreen() { RegisterUiTypes(); }
 
     template <class T>
     void Global(const std::string& a_name, T* a_value) {
@@ -99,11 +100,76 @@ protected:
     ScriptDomain m_domain;
 };
 
+class UiScript : public UiScreen, public testing::WithParamInterface<std::string> {};
+
 TEST_P(UiScript, Pass) {
     BindAll(m_domain);
     m_domain.Run("function SetGlobal(name, value) _G[name] = value end", "globals");
     Build();
     test::RunLuaCases(m_domain, kFolder / GetParam(), "ui/" + GetParam());
+}
+
+// Every member of the toolkit, called with wrong arguments: each call ends in a result or in a Lua error that
+// names the member, never in a crash (run it under the sanitizers too).
+TEST_F(UiScreen, EveryMemberSurvivesWrongArguments) {
+    constexpr const char* kWalker = R"lua(
+local wrong = {false, {}, "x", 1.5, 1 << 40, -1, 0, function() end, Vector2(1, 2), image, doomed}
+subjects = {
+  Canvas = canvas, CanvasGroup = group, Graphic = image, Image = image, Button = button, Selectable = button,
+  LayoutGroup = row, HorizontalOrVerticalLayoutGroup = row, HorizontalLayoutGroup = row, ToggleGroup = toggles,
+  Toggle = first, Slider = slider, ScrollRect = scroll, Scrollbar = scrollbar, RectTransform = image.rectTransform,
+  UiEvent = button.onClick, UiEventBool = first.onValueChanged, UiEventFloat = slider.onValueChanged,
+  UiEventVector2 = scroll.onValueChanged, Color = Color(), RectOffset = RectOffset(), ColorBlock = ColorBlock(),
+  RectTransformUtility = false, LayoutRebuilder = false, LayoutUtility = false,
+}
+local function check(label, ok, message)
+  if not ok and not tostring(message):find(label, 1, true) then
+    error("an error of " .. label .. " does not name it: " .. tostring(message), 0)
+  end
+end
+function HasSubject(path) return subjects[path] ~= nil end
+function Walk(path, member, kind)
+  local T, subject = rawget(_G, path), subjects[path]
+  local label = path .. "." .. (kind == "Constructor" and "new" or member)
+  for _, a in ipairs(wrong) do
+    for _, b in ipairs(wrong) do
+      if kind == "Method" then
+        check(label, pcall(T[member], subject, a))
+        check(label, pcall(T[member], subject, a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Static" then
+        check(label, pcall(T[member], a, b))
+        check(label, pcall(T[member], a))
+      elseif kind == "Property" or kind == "Field" then
+        check(label, pcall(function() subject[member] = a end))
+        check(label, pcall(function() return subject[member] end))
+      end
+    end
+  end
+end
+)lua";
+    BindAll(m_domain);
+    m_domain.Run("function SetGlobal(name, value) _G[name] = value end", "globals");
+    Build();
+    m_domain.Run(kWalker, "walker.lua");
+    const auto walk = m_domain.Function<void(std::string, std::string, std::string)>("Walk");
+    const auto has = m_domain.Function<bool(std::string)>("HasSubject");
+    const char* const kinds[] = {"Constructor", "Method",      "Static",         "Property",
+                                 "Field",       "StaticField", "StaticProperty", "Operator"};
+    int walked = 0;
+    for (const script::ClassInfo& info : m_domain.Registry().Classes())
+        if (has(info.name))
+            for (const MemberInfo& member : info.listed) {
+                ++walked;
+                try {
+                    walk(info.name, member.name, kinds[static_cast<int>(member.kind)]);
+                    // What the walk left behind (enumerations out of range among it) is laid out and meshed.
+                    m_world.RunFrame();
+                } catch (const ScriptError& error) {
+                    ADD_FAILURE() << error.what();
+                }
+            }
+    EXPECT_GT(walked, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Host, UiScript, testing::ValuesIn(test::LuaCaseFiles(kFolder)), test::LuaCaseName);
