@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "UiTestSupport.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 
@@ -148,6 +149,28 @@ TEST_F(Scrolling, AScrollBarFollowsTheContentAndMovesIt) {
     Frame();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_FLOAT_EQ(heard[0].y, 0.25f);
+}
+
+TEST_F(Scrolling, ADragThatStartsOnAButtonInTheContentScrollsAndDoesNotClick) {
+    m_scroll->SetInertia(false);
+    UiImage* face = Box("Item", m_content, {0, 0}, {80, 40}, {1, 1, 1, 1});
+    RectTransform* item = face->GetRectTransform();
+    item->SetAnchorMin({0.5f, 1});
+    item->SetAnchorMax({0.5f, 1});
+    item->SetAnchoredPosition({0, -50});
+    auto* button = face->GetGameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->GetOnClick().AddListener([&] { ++clicks; });
+    Frame();
+
+    Drag(15, 5);
+    EXPECT_FLOAT_EQ(Y(), 60.0f) << "the drag went to the scroll rect above the button";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NE(button->GetCurrentState(), Selectable::EState::Pressed) << "the drag took the press from it";
+    m_scroll->SetVerticalNormalizedPosition(1.0f);
+    Frame();
+    Tap({80, 60});
+    EXPECT_EQ(clicks, 1) << "a tap without a drag clicks";
 }
 
 TEST_F(Scrolling, TheWheelScrollsByItsSensitivityAndAShortContentStaysPinned) {
