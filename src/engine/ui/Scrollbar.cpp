@@ -54,7 +54,7 @@ void Scrollbar::SetSize(float a_size) {
 }
 
 void Scrollbar::SetNumberOfSteps(int a_steps) {
-    m_nNumberOfSteps = std::clamp(a_steps, 0, 11);
+    m_nNumberOfSteps = std::max(a_steps, 0);
     Set(m_fValue, true);
     UpdateVisuals();
 }
