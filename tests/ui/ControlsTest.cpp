@@ -151,6 +151,18 @@ TEST_F(Controls, TogglesFlipOnAClickAndAGroupKeepsOneOn) {
     toggles[1]->SetIsOnWithoutNotify(true);
     EXPECT_TRUE(toggles[1]->GetIsOn());
     EXPECT_EQ(heard.back(), (std::pair<int, bool>{2, false})) << "a silent change is not heard";
+
+    // A new group whose toggles are all off, which join it after it is enabled, turns its first one on.
+    RectTransform* row = Node("Row", Root(), {0, -40}, {100, 20});
+    auto* strict = row->GetGameObject()->AddComponent<ToggleGroup>();
+    Toggle* members[2];
+    for (Toggle*& member : members) {
+        member = Node("Member", row, {}, {20, 20})->GetGameObject()->AddComponent<Toggle>();
+        member->SetGroup(strict);
+    }
+    Frame();
+    EXPECT_TRUE(members[0]->GetIsOn());
+    EXPECT_FALSE(members[1]->GetIsOn());
 }
 
 TEST_F(Controls, AScrollBarsHandleShowsValueAndSizeAndFollowsAPointer) {

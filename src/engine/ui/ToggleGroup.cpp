@@ -60,7 +60,7 @@ void ToggleGroup::SetAllTogglesOff(bool a_notify) {
     }
 }
 
-void ToggleGroup::OnEnable() {
+void ToggleGroup::EnsureOneOn() {
     const std::vector<Toggle*> toggles = GetToggles();
     if (!m_bAllowSwitchOff && !toggles.empty() && !AnyTogglesOn())
         toggles.front()->SetIsOn(true);

@@ -9,7 +9,8 @@ namespace korvane {
 class Toggle;
 
 /// Keeps at most one of its toggles on. Without `allowSwitchOff` one stays on: clicking the one that is on
-/// leaves it on, and a group whose toggles are all off turns its first one on when it is enabled.
+/// leaves it on, and a group whose toggles are all off turns its first one on when it is enabled or, for a
+/// screen just made, before its first frame (its toggles join only after it is enabled).
 class ToggleGroup : public Component {
 public:
     static constexpr const char* kTypeName = "ToggleGroup";
@@ -29,13 +30,14 @@ public:
     std::vector<Toggle*> GetToggles() const;
 
 protected:
-    void OnEnable() override;
-    bool TakesSteps() const override { return false; }
+    void OnEnable() override { EnsureOneOn(); }
+    void Start() override { EnsureOneOn(); }
 
 private:
     friend class Toggle;
     void Register(Toggle& a_toggle);
     void Unregister(Toggle& a_toggle);
+    void EnsureOneOn();
 
     bool m_bAllowSwitchOff = false;
     std::vector<Handle<Toggle>> m_toggles;
