@@ -7,6 +7,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
+#include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -153,6 +154,46 @@ TEST_F(CanvasDrawing, NeighboursSharingAPictureBatchAndAnUnchangedCanvasIsNotReb
     Frame();
     EXPECT_EQ(Canvas::GetRebuildCount(), rebuilds + 1);
     EXPECT_EQ(Graphic::GetMeshFillCount(), fills);
+}
+
+// A health bar: it shows as much of its texture as its width is of 100, cropping instead of squeezing.
+class CroppingBar : public RawImage {
+public:
+    static constexpr const char* kTypeName = "CroppingBar";
+    static void Describe(Type<CroppingBar>& a_type) { a_type.Base<RawImage>(); }
+
+    int resizes = 0;
+
+protected:
+    void OnRectTransformDimensionsChange() override {
+        ++resizes;
+        SetUvRect({0, 0, GetRectTransform()->GetRect().width / 100.0f, 1});
+    }
+};
+
+TEST_F(CanvasDrawing, AGraphicHearsOfItsNewSizeBeforeItIsDrawnAtIt) {
+    // Red on the left half, blue on the right.
+    Image picture(64, 1, {255, 0, 0, 255});
+    for (int x = 32; x < 64; ++x)
+        picture.SetPixel(x, 0, {0, 0, 255, 255});
+    RectTransform* bar = Node("Bar", Root(), {0, 0}, {100, 20});
+    bar->SetPivot({0, 0.5f});
+    bar->SetAnchoredPosition({-50, 0});
+    auto* image = bar->GetGameObject()->AddComponent<CroppingBar>();
+    image->SetTexture(Texture::FromImage(picture, "halves"));
+    Image frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 40, 60), kRed));
+    EXPECT_TRUE(Near(At(frame, 120, 60), {0, 0, 255, 255}));
+
+    bar->SetSizeDelta({50, 20});
+    frame = Frame();
+    EXPECT_TRUE(Near(At(frame, 40, 60), kRed));
+    EXPECT_TRUE(Near(At(frame, 75, 60), kRed)) << "the right half of the picture is cropped, not squeezed in";
+    EXPECT_TRUE(Near(At(frame, 120, 60), kBlack));
+    const int resizes = image->resizes;
+    bar->SetAnchoredPosition({-40, 0});
+    Frame();
+    EXPECT_EQ(image->resizes, resizes) << "moving is no new size";
 }
 
 TEST_F(CanvasDrawing, ShadowsAndOutlinesDrawBehindTheirGraphic) {

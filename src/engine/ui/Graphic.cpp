@@ -122,6 +122,8 @@ const VertexHelper& Graphic::GetMesh() {
         m_rectVersion = rect->GetVersion();
         const Rect now = rect->GetRect();
         if (m_verticesDirty || !(now == before)) {
+            if (now.width != before.width || now.height != before.height)
+                OnRectTransformDimensionsChange();
             m_lastRect = now;
             m_verticesDirty = false;
             m_mesh.Clear();

@@ -84,6 +84,9 @@ public:
 protected:
     /// Fills the triangles in the rectangle's space; the default is the plain rectangle in `color`.
     virtual void OnPopulateMesh(VertexHelper& a_vertices);
+    /// Its rectangle has a new size (or its first); called just before its triangles are filled for it, so
+    /// what a kind of graphic changes here shows in the same frame.
+    virtual void OnRectTransformDimensionsChange() {}
     void OnEnable() override;
     void OnDisable() override;
     bool TakesSteps() const override { return false; }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "base/Callback.h"
-#include "engine/scene/EngineLog.h"
 
 namespace korvane {
+
+/// Logs what a listener threw. Out of line, so that this header brings in nothing of the engine's log.
+void LogListenerError(const std::exception& a_error);
 
 /// A list of listeners that a control calls when something happens to it (a click, a new value). A listener
 /// is added once however often it is added; a listener may add or remove listeners, or destroy the control,
@@ -30,7 +34,7 @@ public:
             try {
                 listener(a_args...);
             } catch (const std::exception& error) {
-                EngineLog::Escaped("UI event", error);
+                LogListenerError(error);
             }
         }
     }

@@ -13,8 +13,13 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -37,6 +42,9 @@ void RegisterUiTypes() {
                                         {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
     types.RegisterEnum<EFitMode>("FitMode", {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
     types.RegisterEnum<ESelectionTransition>("SelectionTransition", {{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}});
+    types.RegisterEnum<ESliderDirection>(
+        "SliderDirection", {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+    types.RegisterEnum<EMovementType>("MovementType", {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
 
     TypeOf<RectTransform>();
     TypeOf<Canvas>();
@@ -56,6 +64,11 @@ void RegisterUiTypes() {
     TypeOf<LayoutElement>();
     TypeOf<ContentSizeFitter>();
     TypeOf<Button>();
+    TypeOf<Toggle>();
+    TypeOf<ToggleGroup>();
+    TypeOf<Slider>();
+    TypeOf<Scrollbar>();
+    TypeOf<ScrollRect>();
 }
 
 }  // namespace korvane

@@ -24,6 +24,7 @@ void BindScene(ScriptDomain& a_domain);
 void BindRoutines(ScriptDomain& a_domain);
 /// The engine's 3D vector, quaternion and 2D vector; binding them again does nothing.
 void BindValueTypes(ScriptDomain& a_domain);
+void BindUi(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -35,6 +36,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindNet(a_domain);
     BindSockets(a_domain);
     BindAnimation(a_domain);
+    BindUi(a_domain);
     BindBattle(a_domain);
     BindBattleView(a_domain);
 }

@@ -1,0 +1,198 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Type.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiImage.h"
+
+namespace korvane {
+namespace {
+
+float Component2(const Vector2& a_vector, int a_axis) {
+    return a_axis == 0 ? a_vector.x : a_vector.y;
+}
+
+void SetComponent(Vector2& a_vector, int a_axis, float a_value) {
+    (a_axis == 0 ? a_vector.x : a_vector.y) = a_value;
+}
+
+}  // namespace
+
+void Slider::Describe(Type<Slider>& a_type) {
+    a_type.Base<Selectable>()
+        .Property(
+            "fillRect", [](const Slider& a_self) { return Handle<RectTransform>(a_self.GetFillRect()); },
+            [](Slider& a_self, const Handle<RectTransform>& a_rect) { a_self.SetFillRect(a_rect.Get()); })
+        .Property(
+            "handleRect", [](const Slider& a_self) { return Handle<RectTransform>(a_self.GetHandleRect()); },
+            [](Slider& a_self, const Handle<RectTransform>& a_rect) { a_self.SetHandleRect(a_rect.Get()); })
+        .Property("direction", &Slider::GetDirection, &Slider::SetDirection)
+        .Property("minValue", &Slider::GetMinValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::GetMaxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::GetWholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::GetValue, &Slider::SetValueWithoutNotify);
+}
+
+void Slider::SetFillRect(RectTransform* a_rect) {
+    m_fillRect = Handle<RectTransform>(a_rect);
+    UpdateVisuals();
+}
+
+void Slider::SetHandleRect(RectTransform* a_rect) {
+    m_handleRect = Handle<RectTransform>(a_rect);
+    UpdateVisuals();
+}
+
+void Slider::SetDirection(ESliderDirection a_direction) {
+    m_direction = a_direction;
+    UpdateVisuals();
+}
+
+void Slider::SetMinValue(float a_value) {
+    m_fMinValue = a_value;
+    Set(m_fValue, true);
+    UpdateVisuals();
+}
+
+void Slider::SetMaxValue(float a_value) {
+    m_fMaxValue = a_value;
+    Set(m_fValue, true);
+    UpdateVisuals();
+}
+
+void Slider::SetWholeNumbers(bool a_whole) {
+    m_bWholeNumbers = a_whole;
+    Set(m_fValue, true);
+    UpdateVisuals();
+}
+
+int Slider::Axis() const {
+    return m_direction == ESliderDirection::LeftToRight || m_direction == ESliderDirection::RightToLeft ? 0 : 1;
+}
+
+bool Slider::Reversed() const {
+    return m_direction == ESliderDirection::RightToLeft || m_direction == ESliderDirection::TopToBottom;
+}
+
+float Slider::ClampValue(float a_value) const {
+    // Bounds set the wrong way round still hold the value between them.
+    const float low = std::min(m_fMinValue, m_fMaxValue);
+    const float high = std::max(m_fMinValue, m_fMaxValue);
+    float value = std::isnan(a_value) ? low : std::clamp(a_value, low, high);
+    if (m_bWholeNumbers)
+        value = std::round(value);
+    return value;
+}
+
+void Slider::Set(float a_value, bool a_notify) {
+    const float value = ClampValue(a_value);
+    if (value == m_fValue)
+        return;
+    m_fValue = value;
+    UpdateVisuals();
+    if (a_notify)
+        m_onValueChanged.Invoke(value);
+}
+
+float Slider::GetNormalizedValue() const {
+    if (m_fMaxValue == m_fMinValue)
+        return 0.0f;
+    return std::clamp((m_fValue - m_fMinValue) / (m_fMaxValue - m_fMinValue), 0.0f, 1.0f);
+}
+
+void Slider::SetNormalizedValue(float a_value) {
+    SetValue(m_fMinValue + (m_fMaxValue - m_fMinValue) * std::clamp(a_value, 0.0f, 1.0f));
+}
+
+void Slider::UpdateVisuals() {
+    const int axis = Axis();
+    const float shown = GetNormalizedValue();
+    if (RectTransform* fill = m_fillRect.Get()) {
+        Vector2 anchorMin = fill->GetAnchorMin();
+        Vector2 anchorMax = fill->GetAnchorMax();
+        auto* image = fill->GetGameObject()->GetComponent<UiImage>();
+        if (image && image->GetType() == EImageType::Filled) {
+            image->SetFillAmount(shown);
+            SetComponent(anchorMin, axis, 0.0f);
+            SetComponent(anchorMax, axis, 1.0f);
+        } else if (Reversed()) {
+            SetComponent(anchorMin, axis, 1.0f - shown);
+            SetComponent(anchorMax, axis, 1.0f);
+        } else {
+            SetComponent(anchorMin, axis, 0.0f);
+            SetComponent(anchorMax, axis, shown);
+        }
+        fill->SetAnchorMin(anchorMin);
+        fill->SetAnchorMax(anchorMax);
+    }
+    if (RectTransform* handle = m_handleRect.Get()) {
+        const float at = Reversed() ? 1.0f - shown : shown;
+        Vector2 anchorMin = handle->GetAnchorMin();
+        Vector2 anchorMax = handle->GetAnchorMax();
+        SetComponent(anchorMin, axis, at);
+        SetComponent(anchorMax, axis, at);
+        handle->SetAnchorMin(anchorMin);
+        handle->SetAnchorMax(anchorMax);
+    }
+}
+
+void Slider::UpdateDrag(const PointerEventData& a_event) {
+    // The handle travels inside its parent; without a handle, the fill's parent is the track.
+    RectTransform* moving = m_handleRect.Get() ? m_handleRect.Get() : m_fillRect.Get();
+    auto* track = moving ? dynamic_cast<RectTransform*>(moving->GetParent()) : nullptr;
+    if (!track)
+        return;
+    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *track, a_event.position, a_event.GetPressEventCamera());
+    if (!local)
+        return;
+    const int axis = Axis();
+    const Rect rect = track->GetRect();
+    const float size = axis == 0 ? rect.width : rect.height;
+    if (size <= 0.0f)
+        return;
+    const float start = axis == 0 ? rect.x : rect.y;
+    const float along = (Component2(*local, axis) - Component2(m_offset, axis) - start) / size;
+    SetNormalizedValue(Reversed() ? 1.0f - along : along);
+}
+
+void Slider::OnPointerDown(PointerEventData& a_event) {
+    Selectable::OnPointerDown(a_event);
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
+    m_offset = {};
+    RectTransform* handle = m_handleRect.Get();
+    if (handle &&
+        RectTransformUtility::RectangleContainsScreenPoint(*handle, a_event.position, a_event.GetPressEventCamera())) {
+        // Pressed on the handle: keep the point of the handle that was taken under the pointer.
+        if (const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *handle, a_event.position, a_event.GetPressEventCamera())) {
+            const Rect rect = handle->GetRect();
+            m_offset = {local->x - (rect.x + rect.width * 0.5f), local->y - (rect.y + rect.height * 0.5f)};
+        }
+        return;
+    }
+    UpdateDrag(a_event);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData& a_event) {
+    // A slider follows the pointer from its first movement.
+    a_event.useDragThreshold = false;
+}
+
+void Slider::OnDrag(PointerEventData& a_event) {
+    if (IsActiveAndEnabled() && IsInteractable())
+        UpdateDrag(a_event);
+}
+
+void Slider::OnEnable() {
+    Selectable::OnEnable();
+    m_fValue = ClampValue(m_fValue);
+    UpdateVisuals();
+}
+
+}  // namespace korvane
