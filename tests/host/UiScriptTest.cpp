@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
@@ -35,7 +36,7 @@ RectTransform* Node(const std::string& a_name, Transform* a_parent, Vector2 a_si
     return rect;
 }
 
-/// Each file in ui/ runs against a small screen made here: a canvas with a group, an image, a button, two
+/// Each file in ui/ runs against a small screen made here: a canvas with a group, an image, a text without a font, a button, two
 /// toggles of one group, a slider, a scroll bar and a scroll rect, all held in globals of those names.
 /// `doomed` is an image whose object is already destroyed.
 class UiScreen : public testing::Test {
@@ -53,6 +54,7 @@ protected:
         root->GetGameObject()->AddComponent<GraphicRaycaster>();
         Global("group", root->GetGameObject()->AddComponent<CanvasGroup>());
         Global("image", Node("Image", root, {40, 20})->GetGameObject()->AddComponent<UiImage>());
+        Global("label", Node("Label", root, {80, 20})->GetGameObject()->AddComponent<Text>());
 
         RectTransform* button = Node("Button", root, {30, 10});
         button->GetGameObject()->AddComponent<UiImage>();

@@ -27,6 +27,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "host/bindings/Bindings.h"
@@ -73,6 +74,17 @@ void BindEnums(ScriptDomain& a_domain) {
         .Value("Radial90", EFillMethod::Radial90)
         .Value("Radial180", EFillMethod::Radial180)
         .Value("Radial360", EFillMethod::Radial360);
+    a_domain.Enum<EFontStyle>("FontStyle")
+        .Value("Normal", EFontStyle::Normal)
+        .Value("Bold", EFontStyle::Bold)
+        .Value("Italic", EFontStyle::Italic)
+        .Value("BoldAndItalic", EFontStyle::BoldAndItalic);
+    a_domain.Enum<EHorizontalWrapMode>("HorizontalWrapMode")
+        .Value("Wrap", EHorizontalWrapMode::Wrap)
+        .Value("Overflow", EHorizontalWrapMode::Overflow);
+    a_domain.Enum<EVerticalWrapMode>("VerticalWrapMode")
+        .Value("Truncate", EVerticalWrapMode::Truncate)
+        .Value("Overflow", EVerticalWrapMode::Overflow);
     a_domain.Enum<ETextAnchor>("TextAnchor")
         .Value("UpperLeft", ETextAnchor::UpperLeft)
         .Value("UpperCenter", ETextAnchor::UpperCenter)
@@ -260,6 +272,20 @@ void BindGraphics(ScriptDomain& a_domain) {
         .Property("preferredWidth", &UiImage::GetPreferredWidth)
         .Property("preferredHeight", &UiImage::GetPreferredHeight)
         .Method("SetNativeSize", &UiImage::SetNativeSize);
+
+    a_domain.Class<Text, Graphic>("Text")
+        .Property("text", &Text::GetText, &Text::SetText)
+        .Property("font", &Text::GetFontPath, &Text::SetFontPath)
+        .Property("fontSize", &Text::GetFontSize, &Text::SetFontSize)
+        .Property("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle)
+        .Property("lineSpacing", &Text::GetLineSpacing, &Text::SetLineSpacing)
+        .Property("supportRichText", &Text::GetSupportRichText, &Text::SetSupportRichText)
+        .Property("alignment", &Text::GetAlignment, &Text::SetAlignment)
+        .Property("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow)
+        .Property("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow)
+        .Property("pixelsPerUnit", &Text::GetPixelsPerUnit)
+        .Property("preferredWidth", &Text::GetPreferredWidth)
+        .Property("preferredHeight", &Text::GetPreferredHeight);
 
     a_domain.Class<RawImage, Graphic>("RawImage")
         .Property("texture", &RawImage::GetTexturePath, &RawImage::SetTexturePath)

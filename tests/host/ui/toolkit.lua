@@ -35,6 +35,21 @@ case("graphics and images keep their values within range", function()
   expect_error("LayoutRebuilder.ForceRebuildLayoutImmediate", LayoutRebuilder.ForceRebuildLayoutImmediate, nil)
 end)
 
+case("a text keeps its settings in range and asks for no size without a font", function()
+  label.text = "你好 <color=#ff0000>world</color>"
+  assert(label.text == "你好 <color=#ff0000>world</color>")
+  label.fontSize = 0
+  assert(label.fontSize == 1, "sizes are kept within the font's")
+  label.fontSize = 24
+  label.alignment = TextAnchor.MiddleCenter
+  label.horizontalOverflow = HorizontalWrapMode.Overflow
+  label.fontStyle = FontStyle.Bold
+  assert(label.alignment == TextAnchor.MiddleCenter and label.fontStyle == FontStyle.Bold)
+  label.lineSpacing = 0 / 0
+  assert(label.lineSpacing == 1, "a spacing that is not a number is the usual one")
+  assert(label.preferredWidth == 0 and label.preferredHeight == 0 and label.font == "")
+end)
+
 case("a button calls a listener once however often it was added, until it is removed", function()
   local clicks = 0
   local function count() clicks = clicks + 1 end
