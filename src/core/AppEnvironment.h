@@ -6,21 +6,6 @@
 
 namespace korvane {
 
-enum class EShadowQuality { Disable = 0, HardOnly = 1, All = 2 };
-
-/// The drawing settings that the quality level chooses; the renderer reads them.
-struct QualitySettings {
-    int pixelLightCount = 4;
-    /// Mip levels dropped from every texture.
-    int masterTextureLimit = 0;
-    int antiAliasing = 2;
-    bool softParticles = false;
-    bool realtimeReflectionProbes = true;
-    bool billboardsFaceCameraPosition = true;
-    EShadowQuality shadows = EShadowQuality::HardOnly;
-    int vSyncCount = 2;
-};
-
 /// What the host knows about where it runs, filled in at start-up from its command line, its
 /// settings and the platform, and read by the utility helpers. Main thread only.
 struct AppEnvironment {
@@ -40,9 +25,6 @@ struct AppEnvironment {
     bool supportsComputeShaders = false;
     /// Seconds without input before the screen may sleep; -1 never, -2 the system's setting.
     int sleepTimeout = -2;
-    /// The engine's quality level.
-    int qualityLevel = 0;
-    QualitySettings quality;
 
     static AppEnvironment& Current() {
         static AppEnvironment environment;

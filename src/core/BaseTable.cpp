@@ -7,6 +7,7 @@
 
 #include "core/CoreAssets.h"
 #include "core/Logger.h"
+#include "core/StrictJson.h"
 
 namespace korvane {
 
@@ -132,38 +133,6 @@ bool AddCell(RowData& a_row, ETableValueType a_type, const Json& a_value) {
     return false;
 }
 
-// Parses the text, refusing an object that names one key twice: a hand-written table could
-// otherwise lose a cell without a word, since JSON keeps only the last of them.
-Json ParseStrict(const std::string& a_path, std::string_view a_text) {
-    std::vector<std::vector<std::string>> keys;
-    std::string repeated;
-    const Json::parser_callback_t check = [&keys, &repeated](int, Json::parse_event_t a_event, Json& a_parsed) {
-        switch (a_event) {
-            case Json::parse_event_t::object_start:
-                keys.emplace_back();
-                break;
-            case Json::parse_event_t::object_end:
-                keys.pop_back();
-                break;
-            case Json::parse_event_t::key: {
-                std::vector<std::string>& seen = keys.back();
-                const std::string key = a_parsed.get<std::string>();
-                if (repeated.empty() && std::find(seen.begin(), seen.end(), key) != seen.end())
-                    repeated = key;
-                seen.push_back(key);
-                break;
-            }
-            default:
-                break;
-        }
-        return true;
-    };
-    Json root = Json::parse(a_text, check, false);
-    if (!repeated.empty())
-        throw AssetError(a_path + ": the key \"" + repeated + "\" appears twice in one object");
-    return root;
-}
-
 }  // namespace
 
 BaseTable* BaseTable::Load(const std::string& a_strPath) {
@@ -197,7 +166,7 @@ void BaseTable::UnLoad(const std::string& a_strPath) {
 }
 
 std::unique_ptr<BaseTable> BaseTable::Parse(const std::string& a_path, std::string_view a_text) {
-    const Json root = ParseStrict(a_path, a_text);
+    const Json root = ParseJsonStrict(a_path, a_text);
     if (root.is_discarded() || !root.is_object())
         throw AssetError(a_path + ": not a JSON object");
     const auto fail = [&a_path](const std::string& a_where, const std::string& a_what) {

@@ -2,6 +2,7 @@
 
 #include "core/AppEnvironment.h"
 #include "core/Utility.h"
+#include "engine/render/QualitySettings.h"
 
 namespace korvane {
 
@@ -34,35 +35,35 @@ void DevicePerformanceUtil::ModifySettingsBasedOnPerformance() {
 }
 
 void DevicePerformanceUtil::SetQualitySettings(QualityLevel a_qualityLevel) {
-    QualitySettings& quality = AppEnvironment::Current().quality;
+    using Q = QualitySettings;
     switch (a_qualityLevel) {
         case QualityLevel::Low:
-            quality.pixelLightCount = 2;
-            quality.masterTextureLimit = 1;
-            quality.antiAliasing = 0;
-            quality.softParticles = false;
-            quality.realtimeReflectionProbes = false;
-            quality.billboardsFaceCameraPosition = false;
-            quality.shadows = EShadowQuality::Disable;
-            quality.vSyncCount = 0;
+            Q::SetPixelLightCount(2);
+            Q::SetMasterTextureLimit(1);
+            Q::SetAntiAliasing(0);
+            Q::SetSoftParticles(false);
+            Q::SetRealtimeReflectionProbes(false);
+            Q::SetBillboardsFaceCameraPosition(false);
+            Q::SetShadows(EShadowQuality::Disable);
+            Q::SetVSyncCount(0);
             break;
         case QualityLevel::Mid:
-            quality.pixelLightCount = 4;
-            quality.antiAliasing = 2;
-            quality.softParticles = false;
-            quality.realtimeReflectionProbes = true;
-            quality.billboardsFaceCameraPosition = true;
-            quality.shadows = EShadowQuality::HardOnly;
-            quality.vSyncCount = 2;
+            Q::SetPixelLightCount(4);
+            Q::SetAntiAliasing(2);
+            Q::SetSoftParticles(false);
+            Q::SetRealtimeReflectionProbes(true);
+            Q::SetBillboardsFaceCameraPosition(true);
+            Q::SetShadows(EShadowQuality::HardOnly);
+            Q::SetVSyncCount(2);
             break;
         case QualityLevel::High:
-            quality.pixelLightCount = 4;
-            quality.antiAliasing = 8;
-            quality.softParticles = true;
-            quality.realtimeReflectionProbes = true;
-            quality.billboardsFaceCameraPosition = true;
-            quality.shadows = EShadowQuality::All;
-            quality.vSyncCount = 2;
+            Q::SetPixelLightCount(4);
+            Q::SetAntiAliasing(8);
+            Q::SetSoftParticles(true);
+            Q::SetRealtimeReflectionProbes(true);
+            Q::SetBillboardsFaceCameraPosition(true);
+            Q::SetShadows(EShadowQuality::All);
+            Q::SetVSyncCount(2);
             break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/AppConst.h"
 #include "core/CoreAssets.h"
+#include "core/StrictJson.h"
 
 namespace korvane {
 
@@ -33,7 +34,7 @@ void JsonBase::UnLoad() {
 
 std::unique_ptr<JsonBase> JsonBase::Parse(const std::string& a_path, std::string_view a_text) {
     using Json = nlohmann::json;
-    const Json root = Json::parse(a_text, nullptr, false);
+    const Json root = ParseJsonStrict(a_path, a_text);
     if (root.is_discarded() || !root.is_object() || !root.contains("commands") || root.size() != 1 ||
         !root["commands"].is_array())
         throw AssetError(a_path + ": expected {\"commands\": [...]}");

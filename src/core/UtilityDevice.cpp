@@ -5,6 +5,7 @@
 #include "core/JavaBridge.h"
 #include "core/Logger.h"
 #include "core/Utility.h"
+#include "engine/render/QualitySettings.h"
 
 namespace korvane::Utility {
 
@@ -48,11 +49,11 @@ std::string GetAppTag() {
 }
 
 int GetQualityLevel() {
-    return AppEnvironment::Current().qualityLevel;
+    return QualitySettings::GetQualityLevel();
 }
 
-void SetQualityLevel(int a_index, bool) {
-    AppEnvironment::Current().qualityLevel = a_index;
+void SetQualityLevel(int a_index, bool a_applyExpensiveChanges) {
+    QualitySettings::SetQualityLevel(a_index, a_applyExpensiveChanges);
 }
 
 std::string GetDeviceInfo() {

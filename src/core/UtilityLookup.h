@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/render/RenderAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeInfo.h"
@@ -38,8 +39,17 @@ T* GetCompoentInParentEx(const Component* a_compoent, bool a_bInculdeInactive) {
     return a_compoent->GetGameObject()->GetComponentInParent<T>(a_bInculdeInactive);
 }
 
+/// The same two lookups by a type's description, for callers that name the type at run time.
+Component* FindCompoent(const GameObject* a_object, std::string_view a_path, const TypeInfo& a_type);
+Component* GetCompoentInParentEx(const Component* a_compoent, bool a_bInculdeInactive, const TypeInfo& a_type);
+
 /// The child at that relative path under `a_parent`, else the first match searched the same way
 /// below each child in turn, depth first.
 Transform* FindChild(const Transform* a_parent, std::string_view a_childName);
+
+/// The object as a sprite, or null when it is something else.
+inline SpriteAsset* TypeConversion(Object* a_obj) {
+    return dynamic_cast<SpriteAsset*>(a_obj);
+}
 
 }  // namespace korvane::Utility

@@ -118,6 +118,14 @@ TEST(TableParsing, RejectsARepeatedCommandName) {
     EXPECT_THROW(JsonBase::Parse("Cmd.json", R"({"commands": [{"name": "A", "id": 1}, {"name": "A", "id": 2}]})"),
                  AssetError);
     EXPECT_THROW(JsonBase::Parse("Cmd.json", R"({"commands": [{"name": "A", "id": "1"}]})"), AssetError);
+    // JSON keeps the last of two equal keys: the id typed first would be lost without a word.
+    try {
+        JsonBase::Parse("Cmd.json", R"({"commands": [{"name": "A", "id": 1, "id": 2}]})");
+        ADD_FAILURE() << "an entry naming its id twice loaded";
+    } catch (const AssetError& error) {
+        EXPECT_NE(std::string(error.what()).find("Cmd.json"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"id\""), std::string::npos) << error.what();
+    }
 }
 
 // The sample's table, read the way a script reads it, through the loader the world runs.

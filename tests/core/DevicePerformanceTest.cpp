@@ -7,6 +7,7 @@
 #include "core/UserData.h"
 #include "core/Utility.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/World.h"
 
 namespace korvane {
@@ -36,19 +37,26 @@ TEST(DevicePerformance, GradesTheDeviceInTheStatedOrder) {
             << c.vendor << " " << c.processors << " " << c.graphics << " " << c.system;
     }
 
-    DevicePerformanceUtil::ModifySettingsBasedOnPerformance(3, 4, 5);
-    EXPECT_EQ(Utility::GetQualityLevel(), 3);
+    // The last case is a low device. Its settings are the engine's own, which the renderer draws by.
+    DevicePerformanceUtil::ModifySettingsBasedOnPerformance(1, 0, 0);
+    EXPECT_EQ(Utility::GetQualityLevel(), 1);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+    Utility::SetQualityLevel(7, true);
+    EXPECT_EQ(Utility::GetQualityLevel(), 1) << "a level that does not exist changes nothing";
     DevicePerformanceUtil::ModifySettingsBasedOnPerformance();
-    const QualitySettings& low = AppEnvironment::Current().quality;
-    EXPECT_EQ(low.pixelLightCount, 2);
-    EXPECT_EQ(low.masterTextureLimit, 1);
-    EXPECT_EQ(low.shadows, EShadowQuality::Disable);
+    const QualityPreset& current = QualitySettings::GetCurrent();
+    EXPECT_EQ(current.pixelLightCount, 2);
+    EXPECT_EQ(current.masterTextureLimit, 1);
+    EXPECT_EQ(current.shadows, EShadowQuality::Disable);
+    EXPECT_EQ(current.vSyncCount, 0);
     DevicePerformanceUtil::SetQualitySettings(DevicePerformanceUtil::QualityLevel::High);
-    EXPECT_EQ(low.antiAliasing, 8);
-    EXPECT_EQ(low.masterTextureLimit, 1) << "only the low level changes the texture limit";
-    EXPECT_TRUE(low.softParticles);
+    EXPECT_EQ(current.antiAliasing, 8);
+    EXPECT_EQ(current.masterTextureLimit, 1) << "only the low level changes the texture limit";
+    EXPECT_TRUE(current.softParticles);
+    EXPECT_EQ(current.shadows, EShadowQuality::All);
     DevicePerformanceUtil::SetQualitySettings(static_cast<DevicePerformanceUtil::QualityLevel>(7));
-    EXPECT_EQ(low.antiAliasing, 8);
+    EXPECT_EQ(current.antiAliasing, 8);
+    QualitySettings::SetQualityLevel(2);
     AppEnvironment::Current() = saved;
 }
 

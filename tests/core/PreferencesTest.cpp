@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -71,12 +74,19 @@ TEST_F(Preferences, ADamagedFileIsSetAsideNotOverwritten) {
 
 TEST_F(Preferences, AFailedWriteKeepsTheOldFile) {
     Utility::SaveData("name", "old");
-    // A folder where the temporary file would go makes the write fail.
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    Utility::SaveData("name", "new");
-    fs::permissions(folder, fs::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders";
+    // A file-size limit fails the write of the longer store, also for the superuser, whom a
+    // read-only folder would not stop.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(fs::file_size(folder / "Preferences.json"));
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    Utility::SaveData("name", std::string(4096, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file left";
     UseDataPath(folder);
     EXPECT_EQ(Utility::GetData("name"), "old");
 }

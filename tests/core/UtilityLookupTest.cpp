@@ -50,6 +50,22 @@ TEST_F(Lookups, InactiveAncestorsCountOnlyWhenAsked) {
     const Component* itemTransform = item;
     EXPECT_EQ(Utility::GetCompoentInParentEx<UserData>(itemTransform, false), nullptr);
     EXPECT_EQ(Utility::GetCompoentInParentEx<UserData>(itemTransform, true), mark);
+    // By description, as scripts name the type.
+    const TypeInfo& userData = TypeOf<UserData>();
+    EXPECT_EQ(Utility::GetCompoentInParentEx(itemTransform, false, userData), nullptr);
+    EXPECT_EQ(Utility::GetCompoentInParentEx(itemTransform, true, userData), mark);
+    EXPECT_EQ(Utility::FindCompoent(root, "", userData), mark);
+    EXPECT_EQ(Utility::FindCompoent(root, "panel/list/item", TypeOf<Transform>()), item);
+    EXPECT_EQ(Utility::FindCompoent(root, "panel/list/item", userData), nullptr);
+    EXPECT_EQ(Utility::FindCompoent(nullptr, "", userData), nullptr);
+}
+
+TEST(TypeConversion, OnlyASpriteComesBackAsOne) {
+    SpriteAsset sprite;
+    TextAsset text("not a picture");
+    EXPECT_EQ(Utility::TypeConversion(&sprite), &sprite);
+    EXPECT_EQ(Utility::TypeConversion(&text), nullptr);
+    EXPECT_EQ(Utility::TypeConversion(nullptr), nullptr);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include "core/CoreAssets.h"
 #include "core/JsonBase.h"
 #include "core/TR.h"
+#include "core/TestFPS.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
@@ -37,6 +39,7 @@ protected:
     ServiceCases() : m_loader(std::make_unique<FolderFileSource>((kSource / "sample/Assets").string())) {
         m_loader.AttachToWorld();
         CoreAssets::SetLoader(&m_loader);
+        CoreAssets::RegisterTypes();
         // Start from no texts and no command table, whatever ran before in this process.
         JsonBase::UnLoad();
         TR::Reset();
@@ -58,6 +61,26 @@ TEST_P(ServiceCases, Pass) {
     BindAll(domain);
     domain.Run(kHelpers, "helpers");
     test::RunLuaCases(domain, kSource / "tests/host/services" / GetParam(), "services/" + GetParam());
+}
+
+TEST(FrameRateScript, AScriptReadsTheShownRateAndTheOverlaysSettings) {
+    World world;
+    GameObject* object = GameObject::Create("FPS");
+    object->AddComponent<Text>();
+    TestFPS* overlay = object->AddComponent<TestFPS>();
+    for (int frame = 0; frame < 40; ++frame)
+        world.RunFrame(1.0 / 64.0);
+    ScriptDomain domain;
+    BindAll(domain);
+    domain.Run(R"lua(
+function Read(fps)
+  fps.nbDecimal = 3
+  return fps.sFPS .. " " .. fps.frequency .. " " .. fps.nbDecimal
+end
+)lua",
+               "fps");
+    EXPECT_EQ(domain.Function<std::string(TestFPS*)>("Read")(overlay), "64 0.5 3");
+    EXPECT_EQ(overlay->nbDecimal, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Services, ServiceCases, testing::ValuesIn(test::LuaCaseFiles(kSource / "tests/host/services")),

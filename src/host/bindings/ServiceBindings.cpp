@@ -1,4 +1,5 @@
 #include <any>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -13,10 +14,14 @@
 #include "core/JavaBridge.h"
 #include "core/JsonBase.h"
 #include "core/TR.h"
+#include "core/TestFPS.h"
 #include "core/UserData.h"
 #include "core/Utility.h"
+#include "core/UtilityLookup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/TypeRegistry.h"
 #include "engine/scene/Vector3.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
@@ -26,6 +31,19 @@ namespace {
 
 /// The class tables of the static services: nothing is ever made of them.
 struct UtilityStatics {};
+
+// Scripts name a component type by the name templates know it by: "UserData", "AudioSource".
+const TypeInfo& ComponentType(std::string_view a_name) {
+    const TypeInfo* type = TypeRegistry::Get().Find(a_name);
+    if (!type || type->GetCategory() != ETypeCategory::Component)
+        throw std::invalid_argument("no component type is named \"" + std::string(a_name) + "\"");
+    return *type;
+}
+
+// A component stands for its object's transform, as the transform is a component itself.
+const Transform* TransformOf(const Component* a_component) {
+    return a_component && a_component->GetGameObject() ? a_component->GetGameObject()->GetTransform() : nullptr;
+}
 
 // The scene's own types, as far as the services take and give them: scripts hold and pass them back.
 void BindSceneTypes(ScriptDomain& a_domain) {
@@ -298,6 +316,23 @@ void BindUtility(ScriptDomain& a_domain) {
                     return JavaBridge::CreateAndroidJavaObject(a_name, {a_0, a_1, a_2, a_3});
                 })
         .Static("GetAndroidJavaObject", &JavaBridge::GetAndroidJavaObject)
+        // A generic argument is written out as the type's name, after the others.
+        .Static("FindComponentOwner",
+                [](const Component* a_trans, Name a_type) -> Component* {
+                    return U::FindComponentOwner(TransformOf(a_trans), ComponentType(a_type));
+                })
+        .Static("FindCompoent", [](const GameObject* a_object, Name a_path,
+                                   Name a_type) { return U::FindCompoent(a_object, a_path, ComponentType(a_type)); })
+        .Static("GetCompoentInParentEx",
+                [](const Component* a_compoent, bool a_bInculdeInactive, Name a_type) {
+                    return U::GetCompoentInParentEx(a_compoent, a_bInculdeInactive, ComponentType(a_type));
+                })
+        .Static("FindChild",
+                [](const Component* a_parent, Name a_childName) -> Component* {
+                    return U::FindChild(TransformOf(a_parent), a_childName);
+                })
+        // Shown as the nearest class that scripts know.
+        .Static("TypeConversion", [](Object* a_obj) -> Object* { return U::TypeConversion(a_obj); })
         .Static("CreateAndroidJavaClass", &JavaBridge::CreateAndroidJavaClass);
 
     a_domain.Value<U::voiceTableData>("Utility.voiceTableData")
@@ -318,6 +353,11 @@ void BindUtility(ScriptDomain& a_domain) {
         .Field("userDataInt", &UserData::userDataInt)
         .Field("userDataFloat", &UserData::userDataFloat)
         .Field("userDataString", &UserData::userDataString);
+
+    a_domain.Class<TestFPS, Component>("TestFPS")
+        .Field("frequency", &TestFPS::frequency)
+        .Field("nbDecimal", &TestFPS::nbDecimal)
+        .Property("sFPS", &TestFPS::GetShown);
 
     using D = DevicePerformanceUtil;
     a_domain.Class<D>("DevicePerformanceUtil")
