@@ -31,6 +31,7 @@
 #include "net/http/HttpManager.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
+#include "ui/GuiManager.h"
 
 namespace korvane {
 namespace {
@@ -104,6 +105,7 @@ void InitKorvane::Load() {
 
 void InitKorvane::_Initialize() {
     EventSystem::Get();
+    GuiManager::Get();
     HttpManager::Get();
     SocketManager::Get();
     TimerManager::Get();
@@ -257,6 +259,7 @@ void InitKorvane::Update() {
     const float elapsed = World::Current().GetTime().GetDeltaTime();
     tick += elapsed;
     EventSystem::Get()->Tick(elapsed);
+    GuiManager::Get()->Tick(elapsed);
     SocketManager::Get()->Tick(elapsed);
     TimerManager::Get()->Tick(elapsed);
     BattleStateManager::Get()->Tick(elapsed);
@@ -278,6 +281,7 @@ void InitKorvane::OnDestroy() {
         world->RemovePhaseHook(EFramePhase::Requests, &InitKorvane::PollHttp);
     HttpManager::Destroy();
     EventSystem::Destroy();
+    GuiManager::Destroy();
     SocketManager::Destroy();
     TimerManager::Destroy();
     BattleStateManager::Destroy();
