@@ -24,7 +24,7 @@ namespace {
 // Scripts pass the ease by number; one outside the list takes the default curve.
 EEase EaseOf(int a_easeType) {
     return a_easeType >= 0 && a_easeType <= static_cast<int>(EEase::InOutFlash) ? static_cast<EEase>(a_easeType)
-                                                                                 : EEase::Unset;
+                                                                                : EEase::Unset;
 }
 
 }  // namespace
@@ -113,24 +113,24 @@ void GuiControl::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
     if (!GetGameObject() || GetGameObject()->IsDestroying())
         return;
     switch (m_guiState) {
-    case EGuiState::Invalid: {
-        const GuiObject* owner = m_guiObject.Get();
-        Logger::Log("{2} 打开控件:{0}，状态错误:{1}", m_nID, static_cast<int>(m_guiState),
-                    owner ? owner->GetName() : std::string());
-        return;
-    }
-    case EGuiState::FadeIn:
-    case EGuiState::Opened:
-        return;
-    case EGuiState::Closed:
-    case EGuiState::FadeOut:
-        break;
+        case EGuiState::Invalid: {
+            const GuiObject* owner = m_guiObject.Get();
+            Logger::Log("{2} 打开控件:{0}，状态错误:{1}", m_nID, static_cast<int>(m_guiState),
+                        owner ? owner->GetName() : std::string());
+            return;
+        }
+        case EGuiState::FadeIn:
+        case EGuiState::Opened:
+            return;
+        case EGuiState::Closed:
+        case EGuiState::FadeOut:
+            break;
     }
     GetGameObject()->SetActive(true);
     const Handle<GuiControl> self(this);
     if (a_bPlayFadeInAnim) {
-        const bool started = m_guiEffectPlayer.PlayFadeInEffect(
-            EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
+        const bool started =
+            m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
                 if (GuiControl* control = self.Get())
                     control->_OnOpenFinished(a_onFinished);
             });
@@ -157,26 +157,26 @@ void GuiControl::_OnOpenFinished(FinishedCallback a_onFinished) {
 
 void GuiControl::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
     switch (m_guiState) {
-    case EGuiState::Invalid: {
-        const GuiObject* owner = m_guiObject.Get();
-        Logger::Log("{2} 关闭控件:{0}，状态错误:{1}", m_nID, static_cast<int>(m_guiState),
-                    owner ? owner->GetName() : std::string());
-        return;
-    }
-    case EGuiState::Closed:
-    case EGuiState::FadeOut:
-        return;
-    case EGuiState::FadeIn:
-    case EGuiState::Opened:
-        break;
+        case EGuiState::Invalid: {
+            const GuiObject* owner = m_guiObject.Get();
+            Logger::Log("{2} 关闭控件:{0}，状态错误:{1}", m_nID, static_cast<int>(m_guiState),
+                        owner ? owner->GetName() : std::string());
+            return;
+        }
+        case EGuiState::Closed:
+        case EGuiState::FadeOut:
+            return;
+        case EGuiState::FadeIn:
+        case EGuiState::Opened:
+            break;
     }
     const Handle<GuiControl> self(this);
     if (a_bPlayFadeOutAnim) {
-        const bool started = m_guiEffectPlayer.PlayFadeOutEffect(
-            EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
-                if (GuiControl* control = self.Get())
-                    control->_OnCloseFinished(a_onFinished);
-            });
+        const bool started = m_guiEffectPlayer.PlayFadeOutEffect(EDirectorUpdateMode::GameTime,
+                                                                 [self, a_onFinished](const std::string&) {
+                                                                     if (GuiControl* control = self.Get())
+                                                                         control->_OnCloseFinished(a_onFinished);
+                                                                 });
         if (!self)
             return;
         if (started) {

@@ -117,8 +117,7 @@ void GuiEffectPlayer::PlayEffect(const std::string& a_strEffectName, EDirectorWr
 }
 
 void GuiEffectPlayer::PlayEffectWithOriginalBinding(const std::string& a_strEffectName, EDirectorWrapMode a_eWrapMode,
-                                                    EDirectorUpdateMode a_eUpdateMode,
-                                                    GuiEffectCallback a_onFinished) {
+                                                    EDirectorUpdateMode a_eUpdateMode, GuiEffectCallback a_onFinished) {
     const int slot = FindSlot(a_strEffectName);
     if (slot != kNone)
         _PlayEffect(slot, a_eWrapMode, a_eUpdateMode, std::move(a_onFinished), false);

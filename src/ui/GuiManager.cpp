@@ -55,8 +55,9 @@ std::shared_ptr<GuiScene> GuiManager::GetGuiScene(const std::string& a_strName) 
 }
 
 void GuiManager::DestroyGuiScene(const std::string& a_strName) {
-    const auto found = std::find_if(m_listGuiScene.begin(), m_listGuiScene.end(),
-                                    [&](const std::shared_ptr<GuiScene>& a_scene) { return a_scene->GetName() == a_strName; });
+    const auto found =
+        std::find_if(m_listGuiScene.begin(), m_listGuiScene.end(),
+                     [&](const std::shared_ptr<GuiScene>& a_scene) { return a_scene->GetName() == a_strName; });
     if (found == m_listGuiScene.end())
         return;
     const std::shared_ptr<GuiScene> scene = *found;
@@ -81,8 +82,9 @@ void GuiManager::ResetOrderInLayer(EGuiLayer a_eGuiLayer, int a_nStartOrder) {
 }
 
 bool GuiManager::FadeInOrOutGuiObjectListIsEmpty() const {
-    return std::all_of(m_listGuiScene.begin(), m_listGuiScene.end(),
-                       [](const std::shared_ptr<GuiScene>& a_scene) { return a_scene->FadeInOrOutGuiObjectListIsEmpty(); });
+    return std::all_of(m_listGuiScene.begin(), m_listGuiScene.end(), [](const std::shared_ptr<GuiScene>& a_scene) {
+        return a_scene->FadeInOrOutGuiObjectListIsEmpty();
+    });
 }
 
 void GuiManager::ChangeCameraClearFlagsSkybox() {

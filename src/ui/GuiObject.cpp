@@ -24,8 +24,8 @@ void GuiObject::Describe(Type<GuiObject>& a_type) {
         .Field("m_nRefHeight", &GuiObject::m_nRefHeight);
 }
 
-bool GuiObject::Initialize(const std::shared_ptr<GuiScene>& a_owner, const std::string& a_strName,
-                           EGuiObjectType type, bool b_nodeCanvas) {
+bool GuiObject::Initialize(const std::shared_ptr<GuiScene>& a_owner, const std::string& a_strName, EGuiObjectType type,
+                           bool b_nodeCanvas) {
     if (m_guiState != EGuiState::Invalid)
         return true;
     m_objType = type;
@@ -103,17 +103,17 @@ void GuiObject::_SetState(EGuiState a_eState) {
 
 void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
     switch (m_guiState) {
-    case EGuiState::Invalid:
-        Logger::Log("打开UI:{0}, 状态错误:{1}", m_strName, static_cast<int>(m_guiState));
-        return;
-    case EGuiState::FadeIn:
-    case EGuiState::Opened:
-        if (!GetGameObject()->GetActiveSelf())
-            GetGameObject()->SetActive(true);
-        return;
-    case EGuiState::Closed:
-    case EGuiState::FadeOut:
-        break;
+        case EGuiState::Invalid:
+            Logger::Log("打开UI:{0}, 状态错误:{1}", m_strName, static_cast<int>(m_guiState));
+            return;
+        case EGuiState::FadeIn:
+        case EGuiState::Opened:
+            if (!GetGameObject()->GetActiveSelf())
+                GetGameObject()->SetActive(true);
+            return;
+        case EGuiState::Closed:
+        case EGuiState::FadeOut:
+            break;
     }
     _SetVisible(true);
     if (!a_bPlayFadeInAnim) {
@@ -121,8 +121,8 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
         return;
     }
     const Handle<GuiObject> self(this);
-    const bool started = m_guiEffectPlayer.PlayFadeInEffect(
-        EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
+    const bool started =
+        m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
             if (GuiObject* object = self.Get())
                 object->_OnOpenFinished(a_onFinished);
         });
@@ -150,23 +150,23 @@ void GuiObject::_OnOpenFinished(FinishedCallback a_onFinished) {
 
 void GuiObject::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
     switch (m_guiState) {
-    case EGuiState::Invalid:
-        Logger::Log("关闭UI:{0}, 状态错误:{1}", m_strName, static_cast<int>(m_guiState));
-        return;
-    case EGuiState::Closed:
-    case EGuiState::FadeOut:
-        return;
-    case EGuiState::FadeIn:
-    case EGuiState::Opened:
-        break;
+        case EGuiState::Invalid:
+            Logger::Log("关闭UI:{0}, 状态错误:{1}", m_strName, static_cast<int>(m_guiState));
+            return;
+        case EGuiState::Closed:
+        case EGuiState::FadeOut:
+            return;
+        case EGuiState::FadeIn:
+        case EGuiState::Opened:
+            break;
     }
     if (!a_bPlayFadeOutAnim) {
         _OnCloseFinished(std::move(a_onFinished));
         return;
     }
     const Handle<GuiObject> self(this);
-    const bool started = m_guiEffectPlayer.PlayFadeOutEffect(
-        EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
+    const bool started =
+        m_guiEffectPlayer.PlayFadeOutEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
             if (GuiObject* object = self.Get())
                 object->_OnCloseFinished(a_onFinished);
         });

@@ -36,7 +36,8 @@ GuiObject* GuiScene::LoadGuiObject(const std::string& a_strName, const std::stri
 
 GuiObject* GuiScene::FindGuiObject(const std::string& a_strName) const {
     for (const GuiInfo& info : m_listGuiInfos)
-        if (GuiObject* object = info.guiObject.Get(); object && !object->IsDestroying() && object->GetName() == a_strName)
+        if (GuiObject* object = info.guiObject.Get();
+            object && !object->IsDestroying() && object->GetName() == a_strName)
             return object;
     return nullptr;
 }
@@ -101,7 +102,8 @@ void GuiScene::Tick(float a_fElapsed) {
         if (m_bRemoved)
             break;
         GuiObject* object = handle.Get();
-        if (object && !object->IsDestroying() && IsShown(object->GetState()) && FindGuiObject(object->GetName()) == object)
+        if (object && !object->IsDestroying() && IsShown(object->GetState()) &&
+            FindGuiObject(object->GetName()) == object)
             object->Tick(a_fElapsed);
     }
     if (m_tickScratch.empty())

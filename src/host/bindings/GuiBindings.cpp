@@ -1,6 +1,6 @@
-#include "host/bindings/Bindings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "ui/GuiCanvasAdaptation.h"
 #include "ui/GuiControl.h"
@@ -45,10 +45,9 @@ void BindGuiEnums(ScriptDomain& a_domain) {
 void BindGuiManager(ScriptDomain& a_domain) {
     a_domain.Class<GuiScene>("GuiScene")
         .Constructor<std::string>()
-        .Method("LoadGuiObject", static_cast<GuiObject* (GuiScene::*)(const std::string&, const std::string&)>(
-                                     &GuiScene::LoadGuiObject))
         .Method("LoadGuiObject",
-                static_cast<GuiObject* (GuiScene::*)(const std::string&)>(&GuiScene::LoadGuiObject))
+                static_cast<GuiObject* (GuiScene::*)(const std::string&, const std::string&)>(&GuiScene::LoadGuiObject))
+        .Method("LoadGuiObject", static_cast<GuiObject* (GuiScene::*)(const std::string&)>(&GuiScene::LoadGuiObject))
         .Method("FindGuiObject", &GuiScene::FindGuiObject)
         .Method("UnloadGuiObject", &GuiScene::UnloadGuiObject)
         .Method("Clear", &GuiScene::Clear)
