@@ -44,6 +44,7 @@
 #include "host/update/StoreFileSource.h"
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
+#include "ui/GuiTypes.h"
 
 namespace korvane {
 namespace {
@@ -179,6 +180,7 @@ void RegisterHostTypes() {
     RegisterUiTypes();
     CoreAssets::RegisterTypes();
     BattleTypes::Register();
+    RegisterGuiTypes();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
+#include "ui/GuiManager.h"
 
 namespace korvane {
 namespace {
@@ -108,6 +109,7 @@ void InitKorvane::Load() {
 
 void InitKorvane::_Initialize() {
     EventSystem::Get();
+    GuiManager::Get();
     HttpManager::Get();
     SocketManager::Get();
     TimerManager::Get();
@@ -276,6 +278,7 @@ void InitKorvane::Update() {
     const float elapsed = World::Current().GetTime().GetDeltaTime();
     tick += elapsed;
     EventSystem::Get()->Tick(elapsed);
+    GuiManager::Get()->Tick(elapsed);
     SocketManager::Get()->Tick(elapsed);
     TimerManager::Get()->Tick(elapsed);
     BattleStateManager::Get()->Tick(elapsed);
@@ -301,6 +304,7 @@ void InitKorvane::OnDestroy() {
     DeclaredScript::SetBinder(nullptr);
     HttpManager::Destroy();
     EventSystem::Destroy();
+    GuiManager::Destroy();
     SocketManager::Destroy();
     TimerManager::Destroy();
     BattleStateManager::Destroy();

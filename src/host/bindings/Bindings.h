@@ -25,6 +25,7 @@ void BindRoutines(ScriptDomain& a_domain);
 /// The engine's 3D vector, quaternion and 2D vector; binding them again does nothing.
 void BindValueTypes(ScriptDomain& a_domain);
 void BindUi(ScriptDomain& a_domain);
+void BindGui(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -38,6 +39,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindAnimation(a_domain);
     BindUi(a_domain);
     BindBattle(a_domain);
+    BindGui(a_domain);
     BindBattleView(a_domain);
 }
 

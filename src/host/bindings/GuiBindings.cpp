@@ -1,0 +1,236 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "host/bindings/Bindings.h"
+#include "script/ScriptDomain.h"
+#include "ui/GuiCanvasAdaptation.h"
+#include "ui/GuiControl.h"
+#include "ui/GuiEffector.h"
+#include "ui/GuiManager.h"
+#include "ui/GuiObject.h"
+#include "ui/GuiScene.h"
+#include "ui/UIRootManager.h"
+
+namespace korvane {
+namespace {
+
+void BindGuiEnums(ScriptDomain& a_domain) {
+    a_domain.Enum<EGuiState>("EGuiState")
+        .Value("Invalid", EGuiState::Invalid)
+        .Value("Closed", EGuiState::Closed)
+        .Value("FadeIn", EGuiState::FadeIn)
+        .Value("Opened", EGuiState::Opened)
+        .Value("FadeOut", EGuiState::FadeOut);
+    a_domain.Enum<EGuiLayer>("EGuiLayer")
+        .Value("Bottom", EGuiLayer::Bottom)
+        .Value("Low", EGuiLayer::Low)
+        .Value("Middle", EGuiLayer::Middle)
+        .Value("High", EGuiLayer::High)
+        .Value("Top", EGuiLayer::Top)
+        .Value("TopMost", EGuiLayer::TopMost)
+        .Value("Debug", EGuiLayer::Debug);
+    a_domain.Enum<EGuiObjectType>("EGuiObjectType")
+        .Value("UI", EGuiObjectType::UI)
+        .Value("Node", EGuiObjectType::Node)
+        .Value("SceneUI", EGuiObjectType::SceneUI);
+    a_domain.Enum<EDirectorWrapMode>("EDirectorWrapMode")
+        .Value("Hold", EDirectorWrapMode::Hold)
+        .Value("Loop", EDirectorWrapMode::Loop)
+        .Value("None", EDirectorWrapMode::None);
+    a_domain.Enum<EDirectorUpdateMode>("EDirectorUpdateMode")
+        .Value("GameTime", EDirectorUpdateMode::GameTime)
+        .Value("UnscaledGameTime", EDirectorUpdateMode::UnscaledGameTime)
+        .Value("Manual", EDirectorUpdateMode::Manual);
+}
+
+void BindGuiManager(ScriptDomain& a_domain) {
+    a_domain.Class<GuiScene>("GuiScene")
+        .Constructor<std::string>()
+        .Method("LoadGuiObject",
+                static_cast<GuiObject* (GuiScene::*)(const std::string&, const std::string&)>(&GuiScene::LoadGuiObject))
+        .Method("LoadGuiObject", static_cast<GuiObject* (GuiScene::*)(const std::string&)>(&GuiScene::LoadGuiObject))
+        .Method("FindGuiObject", &GuiScene::FindGuiObject)
+        .Method("UnloadGuiObject", &GuiScene::UnloadGuiObject)
+        .Method("Clear", &GuiScene::Clear)
+        .Method("GetMaxOrderInLayer", &GuiScene::GetMaxOrderInLayer)
+        .Method("ResetOrderInLayer",
+                [](GuiScene& a_scene, EGuiLayer a_layer, int a_start) {
+                    a_scene.ResetOrderInLayer(a_layer, a_start);
+                    return a_start;
+                })
+        .Method("Tick", &GuiScene::Tick)
+        .Method("AddFadeInOrOutGuiObject", &GuiScene::AddFadeInOrOutGuiObject)
+        .Method("DeleteFadeInOrOutGuiObject", &GuiScene::DeleteFadeInOrOutGuiObject)
+        .Method("FadeInOrOutGuiObjectListIsEmpty", &GuiScene::FadeInOrOutGuiObjectListIsEmpty)
+        .Method("Init", &GuiScene::Init)
+        .Method("Reset", &GuiScene::Reset)
+        .Method("Hide", &GuiScene::Hide)
+        .Property("Name", &GuiScene::GetName)
+        .Property("onTick", &GuiScene::GetOnTick, &GuiScene::SetOnTick)
+        .Field("emojiIndex", &GuiScene::emojiIndex);
+
+    a_domain.Class<GuiManager>("GuiManager")
+        .Static("Get", &GuiManager::Get)
+        .Static("GetUIRootPrefabPath", &GuiManager::GetUIRootPrefabPath)
+        .Method("CreateGuiScene", &GuiManager::CreateGuiScene)
+        .Method("GetGuiScene", &GuiManager::GetGuiScene)
+        .Method("DestroyGuiScene", &GuiManager::DestroyGuiScene)
+        .Method("GetMaxOrderInLayer", &GuiManager::GetMaxOrderInLayer)
+        .Method("ResetOrderInLayer", &GuiManager::ResetOrderInLayer)
+        .Method("FadeInOrOutGuiObjectListIsEmpty", &GuiManager::FadeInOrOutGuiObjectListIsEmpty)
+        .Method("ChangeCameraClearFlagsSkybox", &GuiManager::ChangeCameraClearFlagsSkybox)
+        .Method("ChangeCameraClearFlagsNothing", &GuiManager::ChangeCameraClearFlagsNothing)
+        .Method("SetLightAnd3DCamera", &GuiManager::SetLightAnd3DCamera)
+        .Method("Tick", &GuiManager::Tick)
+        .Property("UIRoot", &GuiManager::GetUIRoot)
+        .Property("uiCamera", &GuiManager::GetUiCamera)
+        .Property("UICorners", [](const GuiManager& a_manager) {
+            const std::array<Vector3, 4>& corners = a_manager.GetUICorners();
+            return std::vector<Vector3>(corners.begin(), corners.end());
+        });
+}
+
+void BindGuiObject(ScriptDomain& a_domain) {
+    using G = GuiObject;
+    a_domain.Class<GuiObject>("GuiObject")
+        .Method("Initialize", &G::Initialize)
+        .Method("Clear", &G::Clear)
+        .Method("Show", &G::Show)
+        .Method("Hide", &G::Hide)
+        .Method("isOpen", &G::isOpen)
+        .Method("PlayEffect", &G::PlayEffect)
+        .Method("PlaybackEffect", &G::PlaybackEffect)
+        .Method("StopEffect", &G::StopEffect)
+        .Method("StopEffectForTime", &G::StopEffectForTime)
+        .Method("SetOpenLayer", &G::SetOpenLayer)
+        .Method("SetOpenOrder", &G::SetOpenOrder)
+        .Method("MoveToFront", static_cast<void (G::*)()>(&G::MoveToFront))
+        .Method("MoveToFront", static_cast<void (G::*)(EGuiLayer)>(&G::MoveToFront))
+        .Method("_CalculateSortingOrder", &G::_CalculateSortingOrder)
+        .Method("SetSortingOrder", &G::SetSortingOrder)
+        .Property("sortingOrder", &G::GetSortingOrderValue, &G::SetSortingOrderValue)
+        .Method("GetControl", &G::GetControl)
+        .Method("GetControls", &G::GetControls)
+        .Method("CreateSubGui", &G::CreateSubGui)
+        .Method("FindGuiObjectByName", &G::FindGuiObjectByName)
+        .Method("SetPosition", &G::SetPosition)
+        .Method("SetWorldPosition", &G::SetWorldPosition)
+        .Method("GetLocalInObjectForWorld", &G::GetLocalInObjectForWorld)
+        .Method("SetScale", &G::SetScale)
+        .Method("SetSize", &G::SetSize)
+        .Method("SetPreferredSize", &G::SetPreferredSize)
+        .Method("SetOffsetMin", &G::SetOffsetMin)
+        .Method("SetOffsetMax", &G::SetOffsetMax)
+        .Method("SetAnchorMin", &G::SetAnchorMin)
+        .Method("SetAnchorMax", &G::SetAnchorMax)
+        .Method("UpdateCanvasGroup", &G::UpdateCanvasGroup)
+        .Method("PlayAnimation", &G::PlayAnimation)
+        .Method("SetAsFirstSibling", &G::SetAsFirstSibling)
+        .Method("SetAsLastSibling", &G::SetAsLastSibling)
+        .Method("GetSiblingIndex", &G::GetSiblingIndex)
+        .Method("Tick", &G::Tick)
+        .Property("rect", &G::GetRect)
+        .Property("rectTransform", &G::GetRectTransform)
+        .Property("Name", &G::GetName)
+        .Property("State", &G::GetState)
+        .Property("Visible", &G::GetVisible)
+        .Property("GuiLayer", &G::GetGuiLayer)
+        .Property("OpenOrder", &G::GetOpenOrder)
+        .Property("GuiObjectType", &G::GetGuiObjectType)
+        .Property("OwnerScene", &G::GetOwnerScene)
+        .Property("parentControl", &G::GetParentControl, &G::SetParentControl)
+        .Field("ID", &G::ID)
+        .Field("maxChildIndex", &G::maxChildIndex)
+        .Field("needAdapt", &G::needAdapt)
+        .StaticField("ms_nMaxOpenOrder", &G::ms_nMaxOpenOrder);
+}
+
+void BindGuiControl(ScriptDomain& a_domain) {
+    using C = GuiControl;
+    a_domain.Class<GuiControl>("GuiControl")
+        .Method("Initialize", &C::Initialize)
+        .Method("InitializeCanvas", &C::InitializeCanvas)
+        .Method("Clear", &C::Clear)
+        .Method("Tick", &C::Tick)
+        .Method("Show", &C::Show)
+        .Method("Hide", &C::Hide)
+        .Method("GuiGameSetActive", &C::GuiGameSetActive)
+        .Property("guiState", &C::GetGuiState)
+        .Property("IsHaveCanves", &C::GetIsHaveCanves, &C::SetIsHaveCanves)
+        .Method("PlayEffect", &C::PlayEffect)
+        .Method("PlaybackEffect", &C::PlaybackEffect)
+        .Method("StopEffect", &C::StopEffect)
+        .Method("StopEffectForTime", &C::StopEffectForTime)
+        .Method("PauseEffect", &C::PauseEffect)
+        .Method("ResumeEffect", &C::ResumeEffect)
+        .Method("RebuildGraph", &C::RebuildGraph)
+        .Method("FinishEffect", &C::FinishEffect)
+        .Method("IsPlaying", &C::IsPlaying)
+        .Method("RegistEffectPlayerEvent", &C::RegistEffectPlayerEvent)
+        .Property("OnRegistEffectPlayerEvent", &C::GetOnRegistEffectPlayerEvent, &C::SetOnRegistEffectPlayerEvent)
+        .Property("SortingOrderOffset", &C::GetSortingOrderOffset, &C::SetSortingOrderOffset)
+        .Method("SetSortingOrder", &C::SetSortingOrder)
+        .Method("GetSortingOrder", &C::GetSortingOrder)
+        .Method("CreateSubGui", &C::CreateSubGui)
+        .Method("DestroySubGui", &C::DestroySubGui)
+        .Method("GetChildGuiObj", &C::GetChildGuiObj)
+        .Method("ResetChildGuiObj", &C::ResetChildGuiObj)
+        .Method("ChangeSubGuiParent", &C::ChangeSubGuiParent)
+        .Property("rect", &C::GetRect)
+        .Property("rectTransform", &C::GetRectTransform)
+        .Method("SetPosition", &C::SetPosition)
+        .Method("SetRtPosition", &C::SetRtPosition)
+        .Method("SetWorldPosition", &C::SetWorldPosition)
+        .Method("SetAnchorPosition", &C::SetAnchorPosition)
+        .Method("SetAnchorPositionY", &C::SetAnchorPositionY)
+        .Method("SetOffsetMin", &C::SetOffsetMin)
+        .Method("SetOffsetMax", &C::SetOffsetMax)
+        .Method("SetSize", &C::SetSize)
+        .Method("GetSize", &C::GetSize)
+        .Method("SetPivot", &C::SetPivot)
+        .Method("SetRotation", &C::SetRotation)
+        .Method("SetLocalScale", &C::SetLocalScale)
+        .Method("GetLocalPositionFromWorld", &C::GetLocalPositionFromWorld)
+        .Method("GetScreenPosition", &C::GetScreenPosition)
+        .Method("ScreenPositionX", &C::ScreenPositionX)
+        .Method("ScreenPositionY", &C::ScreenPositionY)
+        .Method("SetParentInfo", &C::SetParentInfo)
+        .Property("canvasAlpha", nullptr, &C::SetCanvasAlpha)
+        .Method("SetContentSizeFitter", &C::SetContentSizeFitter)
+        .Method("SetGridLayoutGroupSize", &C::SetGridLayoutGroupSize)
+        .Method("SetVerTicalLayout", &C::SetVerTicalLayout)
+        .Method("SetVerticalLayoutAligment", &C::SetVerticalLayoutAligment)
+        .Method("ForceRebuildLayoutImmediate", &C::ForceRebuildLayoutImmediate)
+        .Method("ToTargetPosition", &C::ToTargetPosition)
+        .Method("ToTargetLocalPosition", &C::ToTargetLocalPosition)
+        .Method("ToTargetAnchoredPosition", &C::ToTargetAnchoredPosition)
+        .Property("ID", &C::GetID)
+        .Property("Owner", &C::GetOwner)
+        .Field("userDataInt", &C::userDataInt)
+        .Field("userDataFloat", &C::userDataFloat)
+        .Field("userDataString", &C::userDataString)
+        .Field("param", &C::param);
+
+    a_domain.Class<GuiEffector, GuiControl>("GuiEffector");
+}
+
+void BindGuiRoot(ScriptDomain& a_domain) {
+    a_domain.Class<GuiCanvasAdaptation>("GuiCanvasAdaptation")
+        .Field("designWidth", &GuiCanvasAdaptation::designWidth)
+        .Field("designHeight", &GuiCanvasAdaptation::designHeight)
+        .Method("_Setup", &GuiCanvasAdaptation::_Setup);
+    a_domain.Class<UIRootManager>("UIRootManager")
+        .Method("Show", &UIRootManager::Show)
+        .Method("Hide", &UIRootManager::Hide);
+}
+
+}  // namespace
+
+void BindGui(ScriptDomain& a_domain) {
+    BindGuiEnums(a_domain);
+    BindGuiManager(a_domain);
+    BindGuiObject(a_domain);
+    BindGuiControl(a_domain);
+    BindGuiRoot(a_domain);
+}
+
+}  // namespace korvane

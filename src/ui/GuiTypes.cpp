@@ -1,0 +1,28 @@
+#include "ui/GuiTypes.h"
+
+#include "core/UserData.h"
+#include "engine/scene/TypeRegistry.h"
+#include "ui/GuiCanvasAdaptation.h"
+#include "ui/GuiControl.h"
+#include "ui/GuiEffector.h"
+#include "ui/GuiObject.h"
+#include "ui/UIRootManager.h"
+
+namespace korvane {
+
+void RegisterGuiTypes() {
+    TypeRegistry& types = TypeRegistry::Get();
+    types.RegisterEnum<EGuiState>("EGuiState",
+                                  {{"Invalid", -1}, {"Closed", 0}, {"FadeIn", 1}, {"Opened", 2}, {"FadeOut", 3}});
+    types.RegisterEnum<EGuiLayer>(
+        "EGuiLayer", {{"Bottom", 1}, {"Low", 2}, {"Middle", 3}, {"High", 4}, {"Top", 5}, {"TopMost", 6}, {"Debug", 7}});
+    types.RegisterEnum<EGuiObjectType>("EGuiObjectType", {{"UI", 1}, {"Node", 2}, {"SceneUI", 3}});
+    types.Register<UserData>();
+    types.Register<GuiObject>();
+    types.Register<GuiControl>();
+    types.Register<GuiEffector>();
+    types.Register<GuiCanvasAdaptation>();
+    types.Register<UIRootManager>();
+}
+
+}  // namespace korvane
