@@ -48,7 +48,7 @@ public:
 class Thrower : public Component {
 public:
     static constexpr const char* kTypeName = "LifecycleThrower";
-    void Update() override { throw ScriptError("boom", "stack traceback:\n\tgame.lua:3"); }
+    void Update() override { throw TracedError("boom", "stack traceback:\n\tgame.lua:3"); }
 };
 
 class Lifecycle : public ::testing::Test {

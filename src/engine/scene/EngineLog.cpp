@@ -35,7 +35,7 @@ void EngineLog::Escaped(std::string_view a_where, const std::exception& a_error)
     std::string text(a_where);
     text += ": ";
     text += a_error.what();
-    if (const auto* script = dynamic_cast<const ScriptError*>(&a_error); script && !script->GetTraceback().empty()) {
+    if (const auto* script = dynamic_cast<const TracedError*>(&a_error); script && !script->GetTraceback().empty()) {
         text += '\n';
         text += script->GetTraceback();
     }

@@ -9,11 +9,11 @@
 
 namespace korvane {
 
-/// An error raised inside a script: its text and the script's traceback, which the frame loop logs
-/// with it when the error escapes a step.
-class ScriptError : public std::runtime_error {
+/// An error that carries a script's traceback, which the frame loop logs with it when the error escapes
+/// a step. The script layer's errors derive from it.
+class TracedError : public std::runtime_error {
 public:
-    ScriptError(const std::string& a_message, std::string a_traceback)
+    TracedError(const std::string& a_message, std::string a_traceback)
         : std::runtime_error(a_message), m_traceback(std::move(a_traceback)) {}
     const std::string& GetTraceback() const { return m_traceback; }
 
