@@ -39,6 +39,7 @@
 #include "host/update/StoreFileSource.h"
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace korvane {
 namespace {
@@ -169,6 +170,7 @@ void RegisterHostTypes() {
     types.Register<UpdateScreen>();
     types.Register<FrameCounter>();
     CoreAssets::RegisterTypes();
+    RegisterWidgetTypes();
 }
 
 }  // namespace

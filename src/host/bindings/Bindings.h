@@ -15,6 +15,7 @@ void BindHost(ScriptDomain& a_domain);
 void BindNet(ScriptDomain& a_domain);
 void BindSockets(ScriptDomain& a_domain);
 void BindBattle(ScriptDomain& a_domain);
+void BindLinkText(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -25,6 +26,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindNet(a_domain);
     BindSockets(a_domain);
     BindBattle(a_domain);
+    BindLinkText(a_domain);
 }
 
 }  // namespace korvane
