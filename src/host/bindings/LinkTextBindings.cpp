@@ -1,7 +1,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -13,14 +12,8 @@ namespace korvane {
 namespace {
 
 // The toolkit's own types, as far as the link text shows them: the text it is, and the pictures it makes.
+// A link's boxes are the `Rect` values that the maths bindings describe.
 void BindTextTypes(ScriptDomain& a_domain) {
-    a_domain.Value<Rect>("Rect")
-        .Constructor<>()
-        .Constructor<float, float, float, float>()
-        .Field("x", &Rect::x)
-        .Field("y", &Rect::y)
-        .Field("width", &Rect::width)
-        .Field("height", &Rect::height);
     a_domain.Class<Graphic, Component>("Graphic").Property("raycastTarget", &Graphic::GetRaycastTarget,
                                                            &Graphic::SetRaycastTarget);
     a_domain.Class<UiImage, Graphic>("Image").Property("sprite", &UiImage::GetSpritePath, &UiImage::SetSpritePath);
