@@ -113,6 +113,7 @@ TextSettings Text::MakeSettings(float a_scale) const {
     settings.alignment = m_alignment;
     settings.horizontalOverflow = m_horizontalOverflow;
     settings.verticalOverflow = m_verticalOverflow;
+    settings.pictureScale = a_scale;
     if (const RectTransform* rect = GetRectTransform()) {
         const Rect area = rect->GetRect();
         settings.size = {area.width * a_scale, area.height * a_scale};

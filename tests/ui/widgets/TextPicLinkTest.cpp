@@ -217,6 +217,24 @@ TEST_F(LinkText, APictureFollowsItsPlaceholderWhenTheRectangleChanges) {
     EXPECT_NEAR(FindInk(Frame(), EHue::Red).left, 30, 1) << "the text's left edge moved in by 20";
 }
 
+TEST_F(LinkText, OnAScaledCanvasAPictureGrowsWithItsRoomAndTheTextAfterItMakesWay) {
+    m_canvas->SetScaleFactor(2.0f);
+    Line("<quad name=Pics/red x=16 y=12 width=1 />W", {70, 50});
+    const Image image = Frame();
+    const Ink red = FindInk(image, EHue::Red);
+    EXPECT_NEAR(red.right - red.left + 1, 32, 1) << "16 units are 32 pixels";
+    EXPECT_NEAR(red.top - red.bottom + 1, 24, 1);
+    // The letter's pixels are the bright ones that are not the picture's.
+    int letterLeft = 1 << 20;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const glm::ivec4 p = At(image, x, y);
+            if (p.g > 150 && p.b > 150)
+                letterLeft = std::min(letterLeft, x);
+        }
+    EXPECT_GT(letterLeft, red.right) << "the W is drawn after the picture, not under it";
+}
+
 TEST_F(LinkText, APictureThatIsMissingOrOutsideTheResourcesLeavesAnEmptyPlace) {
     for (const std::string path : {"../Pics/red", "/etc/passwd", "Pics/../../Pics/red", "Pics/none"}) {
         TextPicLink* link = Line("<quad name=" + path + " x=40 y=40 width=1 />");
