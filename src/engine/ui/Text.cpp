@@ -173,14 +173,14 @@ float Text::GetPreferredWidth() const {
     if (!m_font)
         return 0.0f;
     const float scale = GetPixelsPerUnit();
-    return m_measure.GetPreferredWidth(m_text, MakeSettings(scale)) / scale;
+    return m_measure.GetPreferredWidth(GetLaidOutText(), MakeSettings(scale)) / scale;
 }
 
 float Text::GetPreferredHeight() const {
     if (!m_font)
         return 0.0f;
     const float scale = GetPixelsPerUnit();
-    return m_measure.GetPreferredHeight(m_text, MakeSettings(scale)) / scale;
+    return m_measure.GetPreferredHeight(GetLaidOutText(), MakeSettings(scale)) / scale;
 }
 
 void Text::OnEnable() {

@@ -65,6 +65,7 @@ public:
     const HrefInfo* FindHref(Vector2 a_localPoint) const;
 
 protected:
+    const std::string& GetLaidOutText() const override { return m_OutputText; }
     void OnPopulateMesh(VertexHelper& a_vertices) override;
 
 private:

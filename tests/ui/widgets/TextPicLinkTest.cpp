@@ -144,6 +144,18 @@ TEST_F(LinkText, ALinkIsDrawnInItsColourAndATapOnItReportsItsDataWhateverTheData
     }
 }
 
+TEST_F(LinkText, ItAsksForTheSizeOfWhatItDrawsNotOfItsMarkup) {
+    const std::string drawn = "Buy <color=#ff0000>here</color> now, then come back for more";
+    TextPicLink* link = Line("Buy <a color=#ff0000 data=a-long-piece-of-data>here</a> now, then come back for more");
+    Text* plain = Node("Plain", Root(), {0, 0}, {140, 60})->GetGameObject()->AddComponent<Text>();
+    plain->SetFontPath("Fonts/Default");
+    plain->SetFontSize(20);
+    plain->SetText(drawn);
+    EXPECT_GT(plain->GetPreferredWidth(), 0.0f);
+    EXPECT_EQ(link->GetPreferredWidth(), plain->GetPreferredWidth());
+    EXPECT_EQ(link->GetPreferredHeight(), plain->GetPreferredHeight());
+}
+
 TEST_F(LinkText, AListenerMayReplaceTheTextOrDestroyTheWidgetThatCallsIt) {
     TextPicLink* link = Line("<a color=#ff0000 data=bye>Leave</a>");
     Frame();
