@@ -174,7 +174,9 @@ TEST_F(LinkText, AWrappedLinkHasABoxOnEachLineAndTheTextBesideItIsNotTheLink) {
     TextPicLink* link = Line("<a color=#00ff00 data=far>Go over there and back</a> or stay", {140, 100});
     link->SetAlignment(ETextAnchor::UpperCenter);
     Listen(*link);
-    Frame();
+    const fs::path picture = fs::temp_directory_path() / "korvane-link-text-wrapped.png";
+    Frame().SavePng(picture.string());
+    std::cout << "picture: " << picture.string() << "\n";
     const TextPicLink::HrefInfo& href = link->GetHrefInfos()[0];
     const auto& characters = link->GetCachedTextGenerator().GetCharacters();
     const int lastOfLink = href.endIndex / 4;
