@@ -45,6 +45,7 @@
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
 #include "ui/GuiTypes.h"
+#include "ui/widgets/WidgetTypes.h"
 
 namespace korvane {
 namespace {
@@ -181,6 +182,7 @@ void RegisterHostTypes() {
     CoreAssets::RegisterTypes();
     BattleTypes::Register();
     RegisterGuiTypes();
+    RegisterWidgetTypes();
 }
 
 }  // namespace

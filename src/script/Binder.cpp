@@ -624,7 +624,26 @@ void SetGlobal(lua_State* a_L, const std::string& a_dottedName) {
         lua_remove(a_L, -2);
     }
     lua_insert(a_L, -2);
-    lua_pushstring(a_L, a_dottedName.substr(start).c_str());
+    const std::string last = a_dottedName.substr(start);
+    // A type declared after its nested types ("T.Inner" before "T") takes over the table that was made to
+    // hold them, so that the nested types stay reachable whatever the order of declaration.
+    lua_pushstring(a_L, last.c_str());
+    if (lua_rawget(a_L, -3) == LUA_TTABLE && lua_istable(a_L, -2) && !lua_rawequal(a_L, -1, -2)) {
+        lua_pushnil(a_L);
+        while (lua_next(a_L, -2) != 0) {
+            lua_pushvalue(a_L, -2);
+            if (lua_rawget(a_L, -5) == LUA_TNIL) {
+                lua_pop(a_L, 1);
+                lua_pushvalue(a_L, -2);
+                lua_insert(a_L, -2);
+                lua_rawset(a_L, -5);
+            } else {
+                lua_pop(a_L, 2);
+            }
+        }
+    }
+    lua_pop(a_L, 1);
+    lua_pushstring(a_L, last.c_str());
     lua_insert(a_L, -2);
     lua_rawset(a_L, -3);
     lua_pop(a_L, 1);

@@ -168,6 +168,18 @@ TEST_F(Domain, AClassGainingItsFirstPropertyLateStillFindsEverything) {
     EXPECT_EQ(ErrorOf(domain, "return Alarm().other"), "case.lua:1: 'other' is not a member of Alarm");
 }
 
+TEST_F(Domain, NestedTypesStayReachableWhicheverIsDeclaredFirst) {
+    struct Outer {
+        struct Inner {
+            int depth = 2;
+        };
+        int size = 1;
+    };
+    domain.Value<Outer::Inner>("Outer.Inner").Constructor<>().Field("depth", &Outer::Inner::depth);
+    domain.Class<Outer>("Outer").Constructor<>().Field("size", &Outer::size);
+    EXPECT_EQ(ErrorOf(domain, "assert(Outer().size == 1) assert(Outer.Inner().depth == 2)"), "no error");
+}
+
 TEST_F(Domain, AScriptCallbackHandedBackIsTheSameFunction) {
     struct Holder {
         Callback<void(int)> callback;

@@ -174,8 +174,9 @@ bool RichTextParser::ReadTag(std::u32string_view a_tag, int a_start, const Color
     }
     finish();
     quad.name = Utf8::FromUtf32(name);
-    quad.width = width.value_or(static_cast<float>(a_fontSize));
-    quad.height = height.value_or(static_cast<float>(a_fontSize));
+    const float fontSize = static_cast<float>(a_fontSize);
+    quad.width = width ? std::min(*width * m_pictureScale, kMaxQuadSide) : fontSize;
+    quad.height = height ? std::min(*height * m_pictureScale, kMaxQuadSide) : fontSize;
     a_quads.push_back(std::move(quad));
     return true;
 }

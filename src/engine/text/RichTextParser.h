@@ -43,12 +43,16 @@ public:
     /// `a_fontSize` for them.
     void Parse(std::u32string_view a_text, bool a_richText, const Color& a_base, int a_fontSize,
                std::vector<TextElement>& a_elements, std::vector<TextQuad>& a_quads);
+    /// Pixels a unit for the sizes a placeholder gives: a text on a scaled canvas keeps room for its pictures
+    /// at that scale, as it renders its glyphs. 1 by default; what is not a positive number counts as 1.
+    void SetPictureScale(float a_scale) { m_pictureScale = a_scale > 0.0f && a_scale < 1.0e6f ? a_scale : 1.0f; }
 
 private:
     bool ReadTag(std::u32string_view a_tag, int a_start, const Color& a_base, int a_fontSize,
                  std::vector<TextQuad>& a_quads);
 
     std::vector<glm::u8vec4> m_colors;
+    float m_pictureScale = 1.0f;
 };
 
 }  // namespace korvane

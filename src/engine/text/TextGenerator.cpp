@@ -68,6 +68,7 @@ GlyphAtlas* TextGenerator::Measure(std::string_view a_text, const TextSettings& 
     const int size = Font::ClampSize(a_settings.fontSize);
     GlyphAtlas& atlas = a_settings.font->GetAtlas(size);
     Utf8::ToUtf32(a_text, m_codePoints);
+    m_parser.SetPictureScale(a_settings.pictureScale);
     m_parser.Parse(m_codePoints, a_settings.richText, a_settings.color, size, m_elements, a_quads);
     m_slots.assign(m_elements.size(), Slot{});
     m_nSpaceAdvance = atlas.GetGlyph(U' ', a_settings.fontStyle).advance;

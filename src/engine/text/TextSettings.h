@@ -46,6 +46,8 @@ struct TextSettings {
     /// The point of the rectangle that is the origin of the vertices, as parts of its size from its
     /// bottom-left corner.
     Vector2 pivot{0.5f, 0.5f};
+    /// Pixels a unit for the sizes written in `<quad .../>`: the canvas's scale, for a text on one.
+    float pictureScale = 1.0f;
 };
 
 /// Makes the text enumerations known by name to templates: "TextAnchor", "HorizontalWrapMode",

@@ -113,6 +113,7 @@ TextSettings Text::MakeSettings(float a_scale) const {
     settings.alignment = m_alignment;
     settings.horizontalOverflow = m_horizontalOverflow;
     settings.verticalOverflow = m_verticalOverflow;
+    settings.pictureScale = a_scale;
     if (const RectTransform* rect = GetRectTransform()) {
         const Rect area = rect->GetRect();
         settings.size = {area.width * a_scale, area.height * a_scale};
@@ -172,14 +173,14 @@ float Text::GetPreferredWidth() const {
     if (!m_font)
         return 0.0f;
     const float scale = GetPixelsPerUnit();
-    return m_measure.GetPreferredWidth(m_text, MakeSettings(scale)) / scale;
+    return m_measure.GetPreferredWidth(GetLaidOutText(), MakeSettings(scale)) / scale;
 }
 
 float Text::GetPreferredHeight() const {
     if (!m_font)
         return 0.0f;
     const float scale = GetPixelsPerUnit();
-    return m_measure.GetPreferredHeight(m_text, MakeSettings(scale)) / scale;
+    return m_measure.GetPreferredHeight(GetLaidOutText(), MakeSettings(scale)) / scale;
 }
 
 void Text::OnEnable() {

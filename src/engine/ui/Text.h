@@ -69,6 +69,8 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& a_vertices) override;
+    /// What the text lays out and measures: the stored text, or what a kind of text draws in its place.
+    virtual const std::string& GetLaidOutText() const { return m_text; }
     /// Lays `a_text` out in the rectangle and fills the triangles; what `OnPopulateMesh` does with the text.
     void PopulateWith(const std::string& a_text, VertexHelper& a_vertices);
     void OnEnable() override;

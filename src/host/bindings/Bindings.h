@@ -26,6 +26,7 @@ void BindRoutines(ScriptDomain& a_domain);
 void BindValueTypes(ScriptDomain& a_domain);
 void BindUi(ScriptDomain& a_domain);
 void BindGui(ScriptDomain& a_domain);
+void BindLinkText(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -40,6 +41,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindUi(a_domain);
     BindBattle(a_domain);
     BindGui(a_domain);
+    BindLinkText(a_domain);
     BindBattleView(a_domain);
 }
 
