@@ -125,6 +125,21 @@ TEST_F(TextGraphic, AMissingFontIsAnErrorNamingItAndTheTextDrawsNothing) {
     EXPECT_EQ(text->GetPreferredWidth(), 0.0f);
 }
 
+TEST_F(TextGraphic, ATextOutlivingTheLoaderOfItsFontDrawsNothingAndGoesQuietly) {
+    Text* text = nullptr;
+    {
+        AssetLoader loader(std::make_unique<FolderFileSource>(std::string(KORVANE_SOURCE_DIR) + "/sample/Assets"));
+        RegisterRenderAssets(loader);
+        text = Label("Hi");
+        ASSERT_GT(FindInk(Frame()).count, 0);
+    }
+    RegisterRenderAssets(m_loader);
+    EXPECT_EQ(text->GetFont(), nullptr);
+    text->SetText("Bye");
+    EXPECT_EQ(FindInk(Frame()).count, 0);
+    m_world.DestroyImmediate(text->GetGameObject());
+}
+
 TEST_F(TextGraphic, APictureOfMixedText) {
     Text* text = Label("Korvane <color=#40c0ff>蓝色</color> 你好，世界！ wraps here", ETextAnchor::MiddleCenter);
     text->SetFontSize(18);

@@ -34,6 +34,11 @@ Text::~Text() {
     WatchAtlas(nullptr);
 }
 
+Font* Text::GetFont() const {
+    // Asked each time: the loader owns the font, and a text may outlive the loader.
+    return m_fontRequest ? m_fontRequest->GetAsset<Font>() : nullptr;
+}
+
 void Text::OnAtlasChanged(GlyphAtlas&) {
     // Called while some text is being laid out: only mark, the canvas lays this one out again later.
     SetVerticesDirty();
@@ -51,7 +56,6 @@ void Text::SetFontPath(std::string a_path) {
     WatchAtlas(nullptr);
     m_fontPath = std::move(a_path);
     m_fontRequest = m_fontPath.empty() ? nullptr : LoadRenderAsset(m_fontPath, Font::kAssetKind, kTypeName);
-    m_font = m_fontRequest ? m_fontRequest->GetAsset<Font>() : nullptr;
     SetAllDirty();
 }
 
@@ -103,7 +107,7 @@ float Text::GetPixelsPerUnit() const {
 
 TextSettings Text::MakeSettings(float a_scale) const {
     TextSettings settings;
-    settings.font = m_font;
+    settings.font = GetFont();
     settings.fontSize = std::clamp(static_cast<int>(std::lround(static_cast<float>(m_nFontSize) * a_scale)),
                                    Font::kMinSize, Font::kMaxSize);
     settings.fontStyle = m_fontStyle;
@@ -157,7 +161,8 @@ bool Text::NeedsRefill() const {
 void Text::WatchAtlas(GlyphAtlas* a_atlas) {
     if (a_atlas == m_watched)
         return;
-    if (m_watched)
+    // The atlas went with its font when the loader let the font go.
+    if (m_watched && GetFont())
         m_watched->RemoveTextureChangedListener(m_atlasListener);
     m_watched = a_atlas;
     if (m_watched)
@@ -165,19 +170,19 @@ void Text::WatchAtlas(GlyphAtlas* a_atlas) {
 }
 
 std::shared_ptr<Texture> Text::GetMainTexture() const {
-    GlyphAtlas* atlas = m_generator.GetAtlas();
+    GlyphAtlas* atlas = GetFont() ? m_generator.GetAtlas() : nullptr;
     return atlas ? atlas->GetTexture() : nullptr;
 }
 
 float Text::GetPreferredWidth() const {
-    if (!m_font)
+    if (!GetFont())
         return 0.0f;
     const float scale = GetPixelsPerUnit();
     return m_measure.GetPreferredWidth(GetLaidOutText(), MakeSettings(scale)) / scale;
 }
 
 float Text::GetPreferredHeight() const {
-    if (!m_font)
+    if (!GetFont())
         return 0.0f;
     const float scale = GetPixelsPerUnit();
     return m_measure.GetPreferredHeight(GetLaidOutText(), MakeSettings(scale)) / scale;

@@ -34,7 +34,8 @@ public:
     /// and the text draws nothing until a font is set.
     const std::string& GetFontPath() const { return m_fontPath; }
     void SetFontPath(std::string a_path);
-    Font* GetFont() const { return m_font; }
+    /// The font while its loader holds it, else null.
+    Font* GetFont() const;
 
     int GetFontSize() const { return m_nFontSize; }
     void SetFontSize(int a_size);
@@ -84,7 +85,6 @@ private:
 
     std::string m_text;
     std::string m_fontPath;
-    Font* m_font = nullptr;
     std::shared_ptr<AssetRequest> m_fontRequest;
     int m_nFontSize = 14;
     EFontStyle m_fontStyle = EFontStyle::Normal;
