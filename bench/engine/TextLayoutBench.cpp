@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "base/Utf8.h"
+#include "engine/SystemFontSource.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
 #include "engine/text/Font.h"
@@ -18,18 +19,9 @@
 namespace korvane {
 namespace {
 
-// The sample's font asset, which names the system's font.
-class FontAssetSource final : public IFileSource {
-public:
-    bool Exists(const std::string& a_path) const override { return a_path == "Fonts/Default.font"; }
-    std::optional<std::string> Read(const std::string& a_path) const override {
-        return Exists(a_path) ? std::optional<std::string>(R"({"file": "wqy-microhei.ttc"})") : std::nullopt;
-    }
-};
-
 // A screen's worth of labels: names, counts, prompts and a few coloured ones, in Chinese and Latin.
 struct Labels {
-    Labels() : loader(std::make_unique<FontAssetSource>()) {
+    Labels() : loader(std::make_unique<SystemFontSource>()) {
         request = loader.Load<Font>("Fonts/Default");
         font = request->GetAsset<Font>();
         if (!font)

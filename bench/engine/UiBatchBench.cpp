@@ -4,16 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "engine/SystemFontSource.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTypes.h"
 
@@ -21,10 +26,14 @@ namespace korvane {
 namespace {
 
 // 1,000 icons of one 256 x 256 atlas (sixteen 64-pixel cells, used in turn) laid out by a grid on an overlay
-// canvas, drawn every frame, as a shop or bag screen is.
+// canvas, and 100 labels over them, drawn every frame, as a shop or bag screen is.
 struct IconScreen {
-    IconScreen() : platform(PlatformOptions{"bench", 640, 480, true}), graphics(world, device, &platform) {
+    IconScreen()
+        : platform(PlatformOptions{"bench", 640, 480, true}),
+          graphics(world, device, &platform),
+          fonts(std::make_unique<SystemFontSource>()) {
         RegisterUiTypes();
+        RegisterRenderAssets(fonts);
         Image pixels(256, 256, {255, 255, 255, 255});
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
@@ -46,13 +55,32 @@ struct IconScreen {
             images.push_back(icon->AddComponent<UiImage>());
             images.back()->SetSprite(sprite);
         }
+        // The labels lie on a panel of their own that the grid leaves alone, ten rows of ten.
+        GameObject* panel = GameObject::Create("Labels", root->GetTransform());
+        auto* area = panel->AddComponent<RectTransform>();
+        area->SetAnchorMin({0, 0});
+        area->SetAnchorMax({1, 1});
+        area->SetSizeDelta({0, 0});
+        panel->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        for (int i = 0; i < 100; ++i) {
+            GameObject* label = GameObject::Create("Label" + std::to_string(i), panel->GetTransform());
+            auto* rect = label->AddComponent<RectTransform>();
+            rect->SetSizeDelta({60, 20});
+            rect->SetAnchoredPosition({static_cast<float>(i % 10 * 64 - 288), static_cast<float>(i / 10 * 48 - 216)});
+            Text* text = label->AddComponent<Text>();
+            text->SetFontPath("Fonts/Default");
+            text->SetFontSize(14);
+            text->SetText(i % 3 == 0 ? "金币 x " + std::to_string(i * 7) : "Item " + std::to_string(i));
+        }
         world.RunFrame();
     }
+    ~IconScreen() { SetRenderAssetLoader(nullptr); }
 
     Platform platform;
     World world;
     RenderDevice device;
     Graphics graphics;
+    AssetLoader fonts;
     std::vector<UiImage*> images;
 };
 
