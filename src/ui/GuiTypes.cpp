@@ -7,6 +7,8 @@
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiImage.h"
 
 namespace korvane {
 
@@ -23,6 +25,8 @@ void RegisterGuiTypes() {
     types.Register<GuiEffector>();
     types.Register<GuiCanvasAdaptation>();
     types.Register<UIRootManager>();
+    types.Register<GuiButton>();
+    types.Register<GuiImage>();
 }
 
 }  // namespace korvane

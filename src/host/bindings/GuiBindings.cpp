@@ -9,6 +9,9 @@
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiControlCasts.h"
+#include "ui/widgets/GuiImage.h"
 
 namespace korvane {
 namespace {
@@ -213,6 +216,62 @@ void BindGuiControl(ScriptDomain& a_domain) {
     a_domain.Class<GuiEffector, GuiControl>("GuiEffector");
 }
 
+void BindLeafWidgets(ScriptDomain& a_domain) {
+    using B = GuiButton;
+    a_domain.Class<GuiButton, GuiControl>("GuiButton")
+        .Property("OnClick", &B::GetOnClick, &B::SetOnClick)
+        .Property("interactable", &B::GetInteractable, &B::SetInteractable)
+        .Property("isAnimate", &B::GetIsAnimate, &B::SetIsAnimate)
+        .Method("Show", static_cast<void (B::*)()>(&B::Show))
+        .Method("Hide", static_cast<void (B::*)()>(&B::Hide))
+        .Method("SetScale", &B::SetScale)
+        .Method("RefreshNormalScale", &B::RefreshNormalScale)
+        .Method("AddListener", &B::AddListener)
+        .Method("RemoveListener", &B::RemoveListener)
+        .Method("SetSprite", &B::SetSprite)
+        .Method("SetDefaultSprite", &B::SetDefaultSprite)
+        .Method("SetNativeSize", &B::SetNativeSize)
+        .Method("SetColor", static_cast<void (B::*)(const std::string&, float)>(&B::SetColor))
+        .Method("SetColor", static_cast<void (B::*)(float, float, float, float)>(&B::SetColor))
+        .Method("EnableMake", &B::EnableMake)
+        .Method("DisableMake", &B::DisableMake)
+        .Method("ChangeImageMaterial", &B::ChangeImageMaterial)
+        .Method("SetImageRaycastTarget", &B::SetImageRaycastTarget)
+        .Field("isLongPress", &B::isLongPress)
+        .Field("downScale", &B::downScale)
+        .Field("timeLongPress", &B::timeLongPress)
+        .Field("isPointerDown", &B::isPointerDown)
+        .Field("timePointerDown", &B::timePointerDown);
+
+    using I = GuiImage;
+    a_domain.Class<GuiImage, GuiControl>("GuiImage")
+        .Property("OnClick", &I::GetOnClick, &I::SetOnClick)
+        .Property("OnDragCallBack", &I::GetOnDragCallBack, &I::SetOnDragCallBack)
+        .Property("fillAmount", &I::GetFillAmount, &I::SetFillAmount)
+        .Property("raycastTarget", &I::GetRaycastTarget, &I::SetRaycastTarget)
+        .Field("clickRange", &I::clickRange)
+        .Method("ToTargetFillAmount", &I::ToTargetFillAmount)
+        .Method("SetGuiImageName", &I::SetGuiImageName)
+        .Method("SetSprite", &I::SetSprite)
+        .Method("SetDefaultSprite", &I::SetDefaultSprite)
+        .Method("Show", static_cast<void (I::*)()>(&I::Show))
+        .Method("Hide", static_cast<void (I::*)()>(&I::Hide))
+        .Method("SetNativeSize", &I::SetNativeSize)
+        .Method("SetScale", &I::SetScale)
+        .Method("SetIndex", &I::SetIndex)
+        .Method("SetMaskEnable", &I::SetMaskEnable)
+        .Method("AddDragListener", &I::AddDragListener)
+        .Method("SetColor", static_cast<void (I::*)(const std::string&, float)>(&I::SetColor))
+        .Method("SetColor", static_cast<void (I::*)(float, float, float, float)>(&I::SetColor))
+        .Method("ChangeImageMaterial", &I::ChangeImageMaterial)
+        .Method("SetImageGray", &I::SetImageGray)
+        .Method("SetImageDefault", &I::SetImageDefault);
+
+    a_domain.Class<GuiControl>("GuiControl")
+        .Method("ToButton", [](GuiControl& a_control) { return ToButton(&a_control); })
+        .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); });
+}
+
 void BindGuiRoot(ScriptDomain& a_domain) {
     a_domain.Class<GuiCanvasAdaptation>("GuiCanvasAdaptation")
         .Field("designWidth", &GuiCanvasAdaptation::designWidth)
@@ -230,6 +289,7 @@ void BindGui(ScriptDomain& a_domain) {
     BindGuiManager(a_domain);
     BindGuiObject(a_domain);
     BindGuiControl(a_domain);
+    BindLeafWidgets(a_domain);
     BindGuiRoot(a_domain);
 }
 

@@ -1,0 +1,16 @@
+#include "ui/widgets/GuiControlCasts.h"
+
+#include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiImage.h"
+
+namespace korvane {
+
+GuiButton* ToButton(GuiControl* a_control) {
+    return dynamic_cast<GuiButton*>(a_control);
+}
+
+GuiImage* ToImage(GuiControl* a_control) {
+    return dynamic_cast<GuiImage*>(a_control);
+}
+
+}  // namespace korvane

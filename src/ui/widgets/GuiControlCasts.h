@@ -1,0 +1,13 @@
+#pragma once
+
+namespace korvane {
+
+class GuiButton;
+class GuiControl;
+class GuiImage;
+
+/// The widget as the named class (or one derived from it), else null; null for a null widget.
+GuiButton* ToButton(GuiControl* a_control);
+GuiImage* ToImage(GuiControl* a_control);
+
+}  // namespace korvane
