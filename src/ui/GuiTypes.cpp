@@ -7,8 +7,10 @@
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiText.h"
 
 namespace korvane {
 
@@ -27,6 +29,10 @@ void RegisterGuiTypes() {
     types.Register<UIRootManager>();
     types.Register<GuiButton>();
     types.Register<GuiImage>();
+    types.Register<GuiText>();
+    types.RegisterEnum<GradientType>("GradientType", {{"Horizontal", 0}, {"Vertical", 1}});
+    types.RegisterEnum<GradientBlend>("GradientBlend", {{"Override", 0}, {"Add", 1}, {"Multiply", 2}});
+    types.Register<CustomGradient>();
 }
 
 }  // namespace korvane

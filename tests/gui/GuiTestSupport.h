@@ -75,6 +75,12 @@ inline std::map<std::string, std::string> GuiFiles() {
               {"name": "Map", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, -30], "sizeDelta": [60, 30]}},
                   {"type": "Image"}, {"type": "GuiImage", "fields": {"m_nID": 2}}]},
               {"name": "Broken", "components": [{"type": "RectTransform"}, {"type": "GuiButton", "fields": {"m_nID": 3}}]}]}})"},
+        {"UI/Texts.template",
+         R"({"root": {"name": "Texts", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+            "children": [
+              {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "Lobby"}},
+                  {"type": "CustomGradient"}, {"type": "GuiText", "fields": {"m_nID": 1, "m_key": "no_such_key"}}]},
+              {"name": "Bare", "components": [{"type": "RectTransform"}, {"type": "GuiText", "fields": {"m_nID": 2}}]}]}})"},
         {"UI/NoScreen.template", R"({"root": {"name": "NoScreen", "components": [{"type": "RectTransform"}]}})"},
     };
 }

@@ -9,9 +9,11 @@
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiText.h"
 
 namespace korvane {
 namespace {
@@ -267,9 +269,37 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
         .Method("SetImageGray", &I::SetImageGray)
         .Method("SetImageDefault", &I::SetImageDefault);
 
+    using T = GuiText;
+    a_domain.Class<GuiText, GuiControl>("GuiText")
+        .Property("text", &T::GetText, &T::SetText)
+        .Property("gradient", nullptr, &T::SetGradient)
+        .Property("fontSize", nullptr, &T::SetFontSize)
+        .Method("SetEffectColor", static_cast<void (T::*)(float, float, float, float)>(&T::SetEffectColor))
+        .Method("SetEffectColor", static_cast<void (T::*)(const std::string&)>(&T::SetEffectColor))
+        .Method("SetColor", static_cast<void (T::*)(const std::string&, float)>(&T::SetColor))
+        .Method("SetColor", static_cast<void (T::*)(float, float, float, float)>(&T::SetColor))
+        .Method("SetFont", &T::SetFont)
+        .Method("SetPreferred", &T::SetPreferred)
+        .Method("GetPreferredWidth", &T::GetPreferredWidth);
+
+    a_domain.Enum<GradientType>("GradientType")
+        .Value("Horizontal", GradientType::Horizontal)
+        .Value("Vertical", GradientType::Vertical);
+    a_domain.Enum<GradientBlend>("GradientBlend")
+        .Value("Override", GradientBlend::Override)
+        .Value("Add", GradientBlend::Add)
+        .Value("Multiply", GradientBlend::Multiply);
+    using G = CustomGradient;
+    a_domain.Class<CustomGradient>("CustomGradient")
+        .Property("GradientType", &G::GetGradientType, &G::SetGradientType)
+        .Property("BlendMode", &G::GetBlendMode, &G::SetBlendMode)
+        .Property("Offset", &G::GetOffset, &G::SetOffset)
+        .Property("GradienIndex", &G::GetGradienIndex, &G::SetGradienIndex);
+
     a_domain.Class<GuiControl>("GuiControl")
         .Method("ToButton", [](GuiControl& a_control) { return ToButton(&a_control); })
-        .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); });
+        .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); })
+        .Method("ToGuiText", [](GuiControl& a_control) { return ToGuiText(&a_control); });
 }
 
 void BindGuiRoot(ScriptDomain& a_domain) {

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiText.h"
 
 namespace korvane {
 
@@ -11,6 +12,10 @@ GuiButton* ToButton(GuiControl* a_control) {
 
 GuiImage* ToImage(GuiControl* a_control) {
     return dynamic_cast<GuiImage*>(a_control);
+}
+
+GuiText* ToGuiText(GuiControl* a_control) {
+    return dynamic_cast<GuiText*>(a_control);
 }
 
 }  // namespace korvane

@@ -164,3 +164,20 @@ case("buttons and images are reached through their casts", function()
   expect_error("has no image", function() screen:GetControl(3):ToImage().fillAmount = 0.5 end)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
+
+case("texts take their text, colour and gradient from scripts", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  local screen = scene:LoadGuiObject("Texts", "UI/Texts")
+  local title = screen:GetControl(1):ToGuiText()
+  assert(title, "widget 1 is a text")
+  expect_eq("Lobby", title.text)
+  title.text = "商店"
+  expect_eq("商店", title.text)
+  title.gradient = 1
+  title.fontSize = 30
+  title:SetColor("#FFFFFF", 0.5)
+  title:SetEffectColor("#000000")
+  title:SetPreferred(100, 40)
+  expect_eq(nil, screen:GetControl(1):ToButton())
+  GuiManager.Get():DestroyGuiScene("Main")
+end)
