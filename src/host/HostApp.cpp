@@ -29,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
 #include "host/Application.h"
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
@@ -324,6 +325,8 @@ int RunHost(const LaunchOptions& a_options) {
             bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
+                    // Pointer input reaches the screens through the UI's raycasters.
+                    UiSystem::Get().GetEventSystem().QueueInput(event);
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
                         world.SendApplicationPause(event.type == EInputEvent::Pause);
                     Updater* flow = updater.Get();

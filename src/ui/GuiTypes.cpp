@@ -2,6 +2,7 @@
 
 #include "core/UserData.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/UiTypes.h"
 #include "ui/GuiCanvasAdaptation.h"
 #include "ui/GuiControl.h"
 #include "ui/GuiEffector.h"
@@ -15,6 +16,8 @@
 namespace korvane {
 
 void RegisterGuiTypes() {
+    // Screens are authored with the toolkit's components.
+    RegisterUiTypes();
     TypeRegistry& types = TypeRegistry::Get();
     types.RegisterEnum<EGuiState>("EGuiState",
                                   {{"Invalid", -1}, {"Closed", 0}, {"FadeIn", 1}, {"Opened", 2}, {"FadeOut", 3}});
