@@ -8,8 +8,10 @@
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
 #include "ui/widgets/GuiText.h"
 
@@ -32,6 +34,8 @@ void RegisterGuiTypes() {
     types.Register<UIRootManager>();
     types.Register<GuiButton>();
     types.Register<GuiImage>();
+    types.Register<CircularImage>();
+    types.Register<GuiCircularButton>();
     types.Register<GuiText>();
     types.RegisterEnum<GradientType>("GradientType", {{"Horizontal", 0}, {"Vertical", 1}});
     types.RegisterEnum<GradientBlend>("GradientBlend", {{"Override", 0}, {"Add", 1}, {"Multiply", 2}});

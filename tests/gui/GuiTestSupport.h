@@ -74,7 +74,10 @@ inline std::map<std::string, std::string> GuiFiles() {
                   {"type": "Image"}, {"type": "Button"}, {"type": "GuiButton", "fields": {"m_nID": 1, "m_isAnimate": true}}]},
               {"name": "Map", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, -30], "sizeDelta": [60, 30]}},
                   {"type": "Image"}, {"type": "GuiImage", "fields": {"m_nID": 2}}]},
-              {"name": "Broken", "components": [{"type": "RectTransform"}, {"type": "GuiButton", "fields": {"m_nID": 3}}]}]}})"},
+              {"name": "Broken", "components": [{"type": "RectTransform"}, {"type": "GuiButton", "fields": {"m_nID": 3}}]},
+              {"name": "Round", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-55, 20], "sizeDelta": [40, 40]}},
+                  {"type": "CircularImage", "fields": {"radius": 15}}, {"type": "Button"},
+                  {"type": "GuiCircularButton", "fields": {"m_nID": 4}}]}]}})"},
         {"UI/Texts.template",
          R"({"root": {"name": "Texts", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
             "children": [

@@ -4,10 +4,13 @@
 
 #include "GuiTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/VertexHelper.h"
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UiTestSupport.h"
+#include "ui/widgets/CircularImage.h"
 #include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiImage.h"
 
@@ -64,7 +67,7 @@ TEST_F(LeafWidgetTest, APressShrinksTheCurrentScaleAndAReleaseRestoresTheRestSca
     EXPECT_FLOAT_EQ(ScaleX(), 1.0f);
     Pointer(EInputEvent::PointerUp, {80, 80}, 0);
     EXPECT_EQ(clicks, 2);
-    EXPECT_FALSE(button->isPointerDown);
+    EXPECT_FALSE(button->GetPress().isPointerDown);
 }
 
 TEST_F(LeafWidgetTest, ADisabledButtonTakesNoClick) {
@@ -134,6 +137,46 @@ TEST_F(LeafWidgetTest, ColoursThatDoNotParseChangeNothing) {
     button->DisableMake();
     EXPECT_EQ(button->GetImage()->GetColor(), (Color{1, 1, 1, 0}));
     EXPECT_FALSE(button->GetButton()->GetEnabled());
+}
+
+TEST_F(LeafWidgetTest, ARoundButtonTakesTapsOnlyInsideItsRadius) {
+    GuiCircularButton* round = ToCircularButton(screen->GetControl(4));
+    ASSERT_NE(round, nullptr);
+    EXPECT_EQ(ToButton(round), nullptr);
+    int clicks = 0;
+    round->SetOnClick([&](GuiControl*) { ++clicks; });
+    // The round button's centre is at (25, 80); (42, 97) is inside its square but 24 from the centre.
+    Pointer(EInputEvent::PointerDown, {42, 97});
+    Pointer(EInputEvent::PointerUp, {42, 97});
+    EXPECT_EQ(clicks, 0);
+    Pointer(EInputEvent::PointerDown, {30, 88});
+    Pointer(EInputEvent::PointerUp, {30, 88});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(LeafWidgetTest, ACircularImageIsARingOfItsSegmentsAroundTheCentre) {
+    CircularImage* disc = ToCircularButton(screen->GetControl(4))->GetImage();
+    struct Case {
+        int segment;
+        int vertices;
+        int indices;
+    };
+    for (const Case& c : {Case{4, 5, 12}, Case{0, 1, 0}, Case{20, 21, 60}}) {
+        disc->segment = c.segment;
+        disc->SetVerticesDirty();
+        const VertexHelper& mesh = disc->GetMesh();
+        EXPECT_EQ(mesh.GetCurrentVertCount(), c.vertices) << c.segment;
+        EXPECT_EQ(mesh.GetCurrentIndexCount(), c.indices) << c.segment;
+    }
+    disc->segment = 4;
+    disc->SetVerticesDirty();
+    const VertexHelper& mesh = disc->GetMesh();
+    // From the top, clockwise; the last triangle closes back to the first vertex.
+    EXPECT_NEAR(mesh.GetVertices()[0].position.y, 15.0f, 1e-5);
+    EXPECT_NEAR(mesh.GetVertices()[1].position.x, 15.0f, 1e-5);
+    EXPECT_EQ(mesh.GetIndices()[9], 3u);
+    EXPECT_EQ(mesh.GetIndices()[10], 0u);
+    EXPECT_EQ(mesh.GetIndices()[11], 4u);
 }
 
 }  // namespace

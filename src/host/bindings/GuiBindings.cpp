@@ -11,6 +11,7 @@
 #include "ui/UIRootManager.h"
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiImage.h"
 #include "ui/widgets/GuiText.h"
@@ -239,11 +240,24 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
         .Method("DisableMake", &B::DisableMake)
         .Method("ChangeImageMaterial", &B::ChangeImageMaterial)
         .Method("SetImageRaycastTarget", &B::SetImageRaycastTarget)
-        .Field("isLongPress", &B::isLongPress)
-        .Field("downScale", &B::downScale)
-        .Field("timeLongPress", &B::timeLongPress)
-        .Field("isPointerDown", &B::isPointerDown)
-        .Field("timePointerDown", &B::timePointerDown);
+        .Property("isLongPress", [](B& a_button) { return a_button.GetPress().isLongPress; })
+        .Property("downScale", [](B& a_button) { return a_button.GetPress().downScale; })
+        .Property("timeLongPress", [](B& a_button) { return a_button.GetPress().timeLongPress; })
+        .Property("isPointerDown", [](B& a_button) { return a_button.GetPress().isPointerDown; })
+        .Property("timePointerDown", [](B& a_button) { return a_button.GetPress().timePointerDown; });
+
+    using R = GuiCircularButton;
+    a_domain.Class<GuiCircularButton, GuiControl>("GuiCircularButton")
+        .Property("OnClick", &R::GetOnClick, &R::SetOnClick)
+        .Property("interactable", &R::GetInteractable, &R::SetInteractable)
+        .Property("isAnimate", &R::GetIsAnimate, &R::SetIsAnimate)
+        .Method("Show", static_cast<void (R::*)()>(&R::Show))
+        .Method("Hide", static_cast<void (R::*)()>(&R::Hide))
+        .Method("SetScale", &R::SetScale)
+        .Method("RefreshNormalScale", &R::RefreshNormalScale)
+        .Method("SetSprite", &R::SetSprite)
+        .Method("SetDefaultSprite", &R::SetDefaultSprite)
+        .Property("isPointerDown", [](R& a_button) { return a_button.GetPress().isPointerDown; });
 
     using I = GuiImage;
     a_domain.Class<GuiImage, GuiControl>("GuiImage")
@@ -299,6 +313,7 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
     a_domain.Class<GuiControl>("GuiControl")
         .Method("ToButton", [](GuiControl& a_control) { return ToButton(&a_control); })
         .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); })
+        .Method("ToCircularButton", [](GuiControl& a_control) { return ToCircularButton(&a_control); })
         .Method("ToGuiText", [](GuiControl& a_control) { return ToGuiText(&a_control); });
 }
 

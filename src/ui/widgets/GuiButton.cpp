@@ -22,9 +22,7 @@ bool GuiButton::Initialize(GuiObject* a_object) {
         return false;
     m_button = GetComponent<Button>();
     m_image = GetComponent<UiImage>();
-    const Vector3 scale = GetTransform()->GetLocalScale();
-    m_normalScaleX = scale.x;
-    m_normalScaleY = scale.y;
+    m_press.RecordRestScale(*GetTransform());
     if (!m_button || !m_image) {
         Logger::Log("GuiButton加载失败！");
         return false;
@@ -66,21 +64,11 @@ UiImage& GuiButton::RequireImage() const {
 }
 
 void GuiButton::OnPointerDown(PointerEventData&) {
-    if (m_isAnimate) {
-        downScale = 0.95f;
-        // The current scale, not the rest scale: two presses without a release shrink it twice.
-        const Vector3 scale = GetTransform()->GetLocalScale();
-        GetTransform()->SetLocalScale({scale.x * downScale, scale.y * downScale, 1});
-    }
-    isLongPress = false;
-    isPointerDown = true;
-    timePointerDown = World::Current().GetTime().GetTime();
+    m_press.Down(*GetTransform(), m_isAnimate, World::Current().GetTime().GetTime());
 }
 
 void GuiButton::OnPointerUp(PointerEventData&) {
-    if (m_isAnimate)
-        GetTransform()->SetLocalScale({m_normalScaleX, m_normalScaleY, 1});
-    isPointerDown = false;
+    m_press.Up(*GetTransform(), m_isAnimate);
 }
 
 void GuiButton::_OnButtonClicked() {
@@ -106,9 +94,7 @@ void GuiButton::SetScale(float a_xScale, float a_yScale) {
 }
 
 void GuiButton::RefreshNormalScale() {
-    const Vector3 scale = GetTransform()->GetLocalScale();
-    m_normalScaleX = scale.x;
-    m_normalScaleY = scale.y;
+    m_press.RecordRestScale(*GetTransform());
 }
 
 void GuiButton::AddListener(Callback<void()> a_call) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/EventHandlers.h"
 #include "ui/GuiControl.h"
+#include "ui/widgets/ButtonPress.h"
 #include "ui/widgets/SpriteSlot.h"
 
 namespace korvane {
@@ -60,11 +61,7 @@ public:
     Button* GetButton() const;
     UiImage* GetImage() const;
 
-    bool isLongPress = false;
-    float downScale = 1;
-    float timeLongPress = 0.5f;
-    bool isPointerDown = false;
-    float timePointerDown = 0;
+    ButtonPress& GetPress() { return m_press; }
 
 private:
     Button& RequireButton() const;
@@ -77,8 +74,7 @@ private:
     SpriteSlot m_defaultAsset;
     bool m_isAnimate = false;
     int m_audioID = 0;
-    float m_normalScaleX = 1;
-    float m_normalScaleY = 1;
+    ButtonPress m_press;
     ClickCallback m_onClick;
 };
 

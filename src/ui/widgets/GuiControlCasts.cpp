@@ -1,6 +1,7 @@
 #include "ui/widgets/GuiControlCasts.h"
 
 #include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
 #include "ui/widgets/GuiText.h"
 
@@ -8,6 +9,10 @@ namespace korvane {
 
 GuiButton* ToButton(GuiControl* a_control) {
     return dynamic_cast<GuiButton*>(a_control);
+}
+
+GuiCircularButton* ToCircularButton(GuiControl* a_control) {
+    return dynamic_cast<GuiCircularButton*>(a_control);
 }
 
 GuiImage* ToImage(GuiControl* a_control) {

@@ -3,12 +3,14 @@
 namespace korvane {
 
 class GuiButton;
+class GuiCircularButton;
 class GuiControl;
 class GuiImage;
 class GuiText;
 
 /// The widget as the named class (or one derived from it), else null; null for a null widget.
 GuiButton* ToButton(GuiControl* a_control);
+GuiCircularButton* ToCircularButton(GuiControl* a_control);
 GuiImage* ToImage(GuiControl* a_control);
 GuiText* ToGuiText(GuiControl* a_control);
 

@@ -162,6 +162,13 @@ case("buttons and images are reached through their casts", function()
   image.OnDragCallBack = function(dx, dy) end
   image:SetColor(0, 1, 0, 1)
   expect_error("has no image", function() screen:GetControl(3):ToImage().fillAmount = 0.5 end)
+
+  local round = screen:GetControl(4):ToCircularButton()
+  assert(round, "widget 4 is a round button")
+  expect_eq(nil, screen:GetControl(4):ToButton())
+  round.OnClick = function(control) end
+  round.interactable = true
+  expect_eq(false, round.isPointerDown)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
 
