@@ -13,6 +13,8 @@
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiPicLinkText.h"
+#include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
 
 namespace korvane {
@@ -37,6 +39,8 @@ void RegisterGuiTypes() {
     types.Register<CircularImage>();
     types.Register<GuiCircularButton>();
     types.Register<GuiText>();
+    types.Register<GuiRawImage>();
+    types.Register<GuiPicLinkText>();
     types.RegisterEnum<GradientType>("GradientType", {{"Horizontal", 0}, {"Vertical", 1}});
     types.RegisterEnum<GradientBlend>("GradientBlend", {{"Override", 0}, {"Add", 1}, {"Multiply", 2}});
     types.Register<CustomGradient>();

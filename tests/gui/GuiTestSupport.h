@@ -77,7 +77,9 @@ inline std::map<std::string, std::string> GuiFiles() {
               {"name": "Broken", "components": [{"type": "RectTransform"}, {"type": "GuiButton", "fields": {"m_nID": 3}}]},
               {"name": "Round", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-55, 20], "sizeDelta": [40, 40]}},
                   {"type": "CircularImage", "fields": {"radius": 15}}, {"type": "Button"},
-                  {"type": "GuiCircularButton", "fields": {"m_nID": 4}}]}]}})"},
+                  {"type": "GuiCircularButton", "fields": {"m_nID": 4}}]},
+              {"name": "View", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [55, 20], "sizeDelta": [20, 20]}},
+                  {"type": "RawImage"}, {"type": "GuiRawImage", "fields": {"m_nID": 5}}]}]}})"},
         {"UI/Texts.template",
          R"({"root": {"name": "Texts", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
             "children": [

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GuiTestSupport.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/VertexHelper.h"
 #include "ui/GuiObject.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiRawImage.h"
 
 namespace korvane {
 namespace {
@@ -177,6 +179,20 @@ TEST_F(LeafWidgetTest, ACircularImageIsARingOfItsSegmentsAroundTheCentre) {
     EXPECT_EQ(mesh.GetIndices()[9], 3u);
     EXPECT_EQ(mesh.GetIndices()[10], 0u);
     EXPECT_EQ(mesh.GetIndices()[11], 4u);
+}
+
+TEST_F(LeafWidgetTest, ASceneTextureIsMadeOnceAtTheScreensSize) {
+    GuiRawImage* view = ToRawImage(screen->GetControl(5));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetTexture(), nullptr);
+    view->SetSceneTexture();
+    const std::shared_ptr<Texture> target = view->GetTexture();
+    ASSERT_NE(std::dynamic_pointer_cast<RenderTexture>(target), nullptr);
+    EXPECT_EQ(target->GetWidth(), 160);
+    EXPECT_EQ(target->GetHeight(), 120);
+    view->SetSceneTexture();
+    EXPECT_EQ(view->GetTexture(), target);
+    Frame();
 }
 
 }  // namespace

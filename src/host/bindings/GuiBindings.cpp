@@ -14,6 +14,8 @@
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiPicLinkText.h"
+#include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
 
 namespace korvane {
@@ -296,6 +298,13 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
         .Method("SetPreferred", &T::SetPreferred)
         .Method("GetPreferredWidth", &T::GetPreferredWidth);
 
+    a_domain.Class<GuiRawImage, GuiControl>("GuiRawImage")
+        .Property("texture", &GuiRawImage::GetTexture)
+        .Method("SetSceneTexture", &GuiRawImage::SetSceneTexture)
+        .Method("SetMaterailAndTexture", &GuiRawImage::SetMaterailAndTexture);
+    a_domain.Class<GuiPicLinkText, GuiControl>("GuiPicLinkText")
+        .Property("text", &GuiPicLinkText::GetText, &GuiPicLinkText::SetText);
+
     a_domain.Enum<GradientType>("GradientType")
         .Value("Horizontal", GradientType::Horizontal)
         .Value("Vertical", GradientType::Vertical);
@@ -314,7 +323,9 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
         .Method("ToButton", [](GuiControl& a_control) { return ToButton(&a_control); })
         .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); })
         .Method("ToCircularButton", [](GuiControl& a_control) { return ToCircularButton(&a_control); })
-        .Method("ToGuiText", [](GuiControl& a_control) { return ToGuiText(&a_control); });
+        .Method("ToGuiText", [](GuiControl& a_control) { return ToGuiText(&a_control); })
+        .Method("ToRawImage", [](GuiControl& a_control) { return ToRawImage(&a_control); })
+        .Method("ToPicLinkText", [](GuiControl& a_control) { return ToPicLinkText(&a_control); });
 }
 
 void BindGuiRoot(ScriptDomain& a_domain) {

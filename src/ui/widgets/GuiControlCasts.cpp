@@ -3,6 +3,8 @@
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiPicLinkText.h"
+#include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
 
 namespace korvane {
@@ -21,6 +23,14 @@ GuiImage* ToImage(GuiControl* a_control) {
 
 GuiText* ToGuiText(GuiControl* a_control) {
     return dynamic_cast<GuiText*>(a_control);
+}
+
+GuiRawImage* ToRawImage(GuiControl* a_control) {
+    return dynamic_cast<GuiRawImage*>(a_control);
+}
+
+GuiPicLinkText* ToPicLinkText(GuiControl* a_control) {
+    return dynamic_cast<GuiPicLinkText*>(a_control);
 }
 
 }  // namespace korvane
