@@ -156,8 +156,7 @@ bool Text::NeedsRefill() const {
 void Text::WatchAtlas(GlyphAtlas* a_atlas) {
     if (a_atlas == m_watched)
         return;
-    // Once the loader is gone its fonts went with it, and so did the atlas watched here.
-    if (m_watched && !(m_fontRequest && m_fontRequest->IsOrphaned()))
+    if (m_watched)
         m_watched->RemoveTextureChangedListener(m_atlasListener);
     m_watched = a_atlas;
     if (m_watched)
