@@ -10,6 +10,9 @@ local start = screen:GetControl(3):ToButton()
 start.OnClick = function()
   print("lobby: start pressed")
 end
+screen:GetControl(4):ToCircularButton().OnClick = function()
+  print("lobby: settings pressed")
+end
 screen:GetControl(2):ToImage().OnClick = function()
   print("lobby: arena picture tapped")
 end
