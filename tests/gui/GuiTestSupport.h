@@ -66,6 +66,26 @@ inline std::map<std::string, std::string> GuiFiles() {
              fades + R"(}}]}]}})"},
         {"UI/Item.template",
          R"({"root": {"name": "Item", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}]}})"},
+        // A pressable button above a draggable image, on a screen centred on the screen.
+        {"UI/Buttons.template",
+         R"({"root": {"name": "Buttons", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+            "children": [
+              {"name": "Ok", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, 20], "sizeDelta": [60, 30]}},
+                  {"type": "Image"}, {"type": "Button"}, {"type": "GuiButton", "fields": {"m_nID": 1, "m_isAnimate": true}}]},
+              {"name": "Map", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [0, -30], "sizeDelta": [60, 30]}},
+                  {"type": "Image"}, {"type": "GuiImage", "fields": {"m_nID": 2}}]},
+              {"name": "Broken", "components": [{"type": "RectTransform"}, {"type": "GuiButton", "fields": {"m_nID": 3}}]},
+              {"name": "Round", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [-55, 20], "sizeDelta": [40, 40]}},
+                  {"type": "CircularImage", "fields": {"radius": 15}}, {"type": "Button"},
+                  {"type": "GuiCircularButton", "fields": {"m_nID": 4}}]},
+              {"name": "View", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [55, 20], "sizeDelta": [20, 20]}},
+                  {"type": "RawImage"}, {"type": "GuiRawImage", "fields": {"m_nID": 5}}]}]}})"},
+        {"UI/Texts.template",
+         R"({"root": {"name": "Texts", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+            "children": [
+              {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text", "fields": {"text": "Lobby"}},
+                  {"type": "CustomGradient"}, {"type": "GuiText", "fields": {"m_nID": 1, "m_key": "no_such_key"}}]},
+              {"name": "Bare", "components": [{"type": "RectTransform"}, {"type": "GuiText", "fields": {"m_nID": 2}}]}]}})"},
         {"UI/NoScreen.template", R"({"root": {"name": "NoScreen", "components": [{"type": "RectTransform"}]}})"},
     };
 }

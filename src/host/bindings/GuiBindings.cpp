@@ -9,6 +9,14 @@
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CustomGradient.h"
+#include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
+#include "ui/widgets/GuiControlCasts.h"
+#include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiPicLinkText.h"
+#include "ui/widgets/GuiRawImage.h"
+#include "ui/widgets/GuiText.h"
 
 namespace korvane {
 namespace {
@@ -213,6 +221,113 @@ void BindGuiControl(ScriptDomain& a_domain) {
     a_domain.Class<GuiEffector, GuiControl>("GuiEffector");
 }
 
+void BindLeafWidgets(ScriptDomain& a_domain) {
+    using B = GuiButton;
+    a_domain.Class<GuiButton, GuiControl>("GuiButton")
+        .Property("OnClick", &B::GetOnClick, &B::SetOnClick)
+        .Property("interactable", &B::GetInteractable, &B::SetInteractable)
+        .Property("isAnimate", &B::GetIsAnimate, &B::SetIsAnimate)
+        .Method("Show", static_cast<void (B::*)()>(&B::Show))
+        .Method("Hide", static_cast<void (B::*)()>(&B::Hide))
+        .Method("SetScale", &B::SetScale)
+        .Method("RefreshNormalScale", &B::RefreshNormalScale)
+        .Method("AddListener", &B::AddListener)
+        .Method("RemoveListener", &B::RemoveListener)
+        .Method("SetSprite", &B::SetSprite)
+        .Method("SetDefaultSprite", &B::SetDefaultSprite)
+        .Method("SetNativeSize", &B::SetNativeSize)
+        .Method("SetColor", static_cast<void (B::*)(const std::string&, float)>(&B::SetColor))
+        .Method("SetColor", static_cast<void (B::*)(float, float, float, float)>(&B::SetColor))
+        .Method("EnableMake", &B::EnableMake)
+        .Method("DisableMake", &B::DisableMake)
+        .Method("ChangeImageMaterial", &B::ChangeImageMaterial)
+        .Method("SetImageRaycastTarget", &B::SetImageRaycastTarget)
+        .Property("isLongPress", [](B& a_button) { return a_button.GetPress().isLongPress; })
+        .Property("downScale", [](B& a_button) { return a_button.GetPress().downScale; })
+        .Property("timeLongPress", [](B& a_button) { return a_button.GetPress().timeLongPress; })
+        .Property("isPointerDown", [](B& a_button) { return a_button.GetPress().isPointerDown; })
+        .Property("timePointerDown", [](B& a_button) { return a_button.GetPress().timePointerDown; });
+
+    using R = GuiCircularButton;
+    a_domain.Class<GuiCircularButton, GuiControl>("GuiCircularButton")
+        .Property("OnClick", &R::GetOnClick, &R::SetOnClick)
+        .Property("interactable", &R::GetInteractable, &R::SetInteractable)
+        .Property("isAnimate", &R::GetIsAnimate, &R::SetIsAnimate)
+        .Method("Show", static_cast<void (R::*)()>(&R::Show))
+        .Method("Hide", static_cast<void (R::*)()>(&R::Hide))
+        .Method("SetScale", &R::SetScale)
+        .Method("RefreshNormalScale", &R::RefreshNormalScale)
+        .Method("SetSprite", &R::SetSprite)
+        .Method("SetDefaultSprite", &R::SetDefaultSprite)
+        .Property("isPointerDown", [](R& a_button) { return a_button.GetPress().isPointerDown; });
+
+    using I = GuiImage;
+    a_domain.Class<GuiImage, GuiControl>("GuiImage")
+        .Property("OnClick", &I::GetOnClick, &I::SetOnClick)
+        .Property("OnDragCallBack", &I::GetOnDragCallBack, &I::SetOnDragCallBack)
+        .Property("fillAmount", &I::GetFillAmount, &I::SetFillAmount)
+        .Property("raycastTarget", &I::GetRaycastTarget, &I::SetRaycastTarget)
+        .Field("clickRange", &I::clickRange)
+        .Method("ToTargetFillAmount", &I::ToTargetFillAmount)
+        .Method("SetGuiImageName", &I::SetGuiImageName)
+        .Method("SetSprite", &I::SetSprite)
+        .Method("SetDefaultSprite", &I::SetDefaultSprite)
+        .Method("Show", static_cast<void (I::*)()>(&I::Show))
+        .Method("Hide", static_cast<void (I::*)()>(&I::Hide))
+        .Method("SetNativeSize", &I::SetNativeSize)
+        .Method("SetScale", &I::SetScale)
+        .Method("SetIndex", &I::SetIndex)
+        .Method("SetMaskEnable", &I::SetMaskEnable)
+        .Method("AddDragListener", &I::AddDragListener)
+        .Method("SetColor", static_cast<void (I::*)(const std::string&, float)>(&I::SetColor))
+        .Method("SetColor", static_cast<void (I::*)(float, float, float, float)>(&I::SetColor))
+        .Method("ChangeImageMaterial", &I::ChangeImageMaterial)
+        .Method("SetImageGray", &I::SetImageGray)
+        .Method("SetImageDefault", &I::SetImageDefault);
+
+    using T = GuiText;
+    a_domain.Class<GuiText, GuiControl>("GuiText")
+        .Property("text", &T::GetText, &T::SetText)
+        .Property("gradient", nullptr, &T::SetGradient)
+        .Property("fontSize", nullptr, &T::SetFontSize)
+        .Method("SetEffectColor", static_cast<void (T::*)(float, float, float, float)>(&T::SetEffectColor))
+        .Method("SetEffectColor", static_cast<void (T::*)(const std::string&)>(&T::SetEffectColor))
+        .Method("SetColor", static_cast<void (T::*)(const std::string&, float)>(&T::SetColor))
+        .Method("SetColor", static_cast<void (T::*)(float, float, float, float)>(&T::SetColor))
+        .Method("SetFont", &T::SetFont)
+        .Method("SetPreferred", &T::SetPreferred)
+        .Method("GetPreferredWidth", &T::GetPreferredWidth);
+
+    a_domain.Class<GuiRawImage, GuiControl>("GuiRawImage")
+        .Property("texture", &GuiRawImage::GetTexture)
+        .Method("SetSceneTexture", &GuiRawImage::SetSceneTexture)
+        .Method("SetMaterailAndTexture", &GuiRawImage::SetMaterailAndTexture);
+    a_domain.Class<GuiPicLinkText, GuiControl>("GuiPicLinkText")
+        .Property("text", &GuiPicLinkText::GetText, &GuiPicLinkText::SetText);
+
+    a_domain.Enum<GradientType>("GradientType")
+        .Value("Horizontal", GradientType::Horizontal)
+        .Value("Vertical", GradientType::Vertical);
+    a_domain.Enum<GradientBlend>("GradientBlend")
+        .Value("Override", GradientBlend::Override)
+        .Value("Add", GradientBlend::Add)
+        .Value("Multiply", GradientBlend::Multiply);
+    using G = CustomGradient;
+    a_domain.Class<CustomGradient>("CustomGradient")
+        .Property("GradientType", &G::GetGradientType, &G::SetGradientType)
+        .Property("BlendMode", &G::GetBlendMode, &G::SetBlendMode)
+        .Property("Offset", &G::GetOffset, &G::SetOffset)
+        .Property("GradienIndex", &G::GetGradienIndex, &G::SetGradienIndex);
+
+    a_domain.Class<GuiControl>("GuiControl")
+        .Method("ToButton", [](GuiControl& a_control) { return ToButton(&a_control); })
+        .Method("ToImage", [](GuiControl& a_control) { return ToImage(&a_control); })
+        .Method("ToCircularButton", [](GuiControl& a_control) { return ToCircularButton(&a_control); })
+        .Method("ToGuiText", [](GuiControl& a_control) { return ToGuiText(&a_control); })
+        .Method("ToRawImage", [](GuiControl& a_control) { return ToRawImage(&a_control); })
+        .Method("ToPicLinkText", [](GuiControl& a_control) { return ToPicLinkText(&a_control); });
+}
+
 void BindGuiRoot(ScriptDomain& a_domain) {
     a_domain.Class<GuiCanvasAdaptation>("GuiCanvasAdaptation")
         .Field("designWidth", &GuiCanvasAdaptation::designWidth)
@@ -230,6 +345,7 @@ void BindGui(ScriptDomain& a_domain) {
     BindGuiManager(a_domain);
     BindGuiObject(a_domain);
     BindGuiControl(a_domain);
+    BindLeafWidgets(a_domain);
     BindGuiRoot(a_domain);
 }
 

@@ -132,3 +132,59 @@ case("wrong arguments are errors that name the member", function()
   expect_error("Show", function() screen:Show(false, 3) end)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
+
+case("buttons and images are reached through their casts", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  local screen = scene:LoadGuiObject("Buttons", "UI/Buttons")
+  screen:Show(false, nil)
+  local button = screen:GetControl(1):ToButton()
+  assert(button, "widget 1 is a button")
+  expect_eq(nil, screen:GetControl(1):ToImage())
+  expect_eq(nil, screen:GetControl(2):ToButton())
+  expect_eq(true, button.isAnimate)
+  local clicked
+  button.OnClick = function(control) clicked = control end
+  button.interactable = false
+  expect_eq(false, button.interactable)
+  button:SetColor("#FF0000", 0.5)
+  button:SetScale(2, 2)
+  button:Hide()
+  expect_eq(EGuiState.Closed, button.guiState)
+  button:Show()
+  expect_eq(EGuiState.Opened, button.guiState)
+
+  local image = GuiControl.ToImage(screen:GetControl(2))
+  assert(image, "widget 2 is an image")
+  image.fillAmount = 0.25
+  expect_eq(0.25, image.fillAmount)
+  image.fillAmount = 3
+  expect_eq(1, image.fillAmount, "kept between 0 and 1")
+  image.OnDragCallBack = function(dx, dy) end
+  image:SetColor(0, 1, 0, 1)
+  expect_error("has no image", function() screen:GetControl(3):ToImage().fillAmount = 0.5 end)
+
+  local round = screen:GetControl(4):ToCircularButton()
+  assert(round, "widget 4 is a round button")
+  expect_eq(nil, screen:GetControl(4):ToButton())
+  round.OnClick = function(control) end
+  round.interactable = true
+  expect_eq(false, round.isPointerDown)
+  GuiManager.Get():DestroyGuiScene("Main")
+end)
+
+case("texts take their text, colour and gradient from scripts", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  local screen = scene:LoadGuiObject("Texts", "UI/Texts")
+  local title = screen:GetControl(1):ToGuiText()
+  assert(title, "widget 1 is a text")
+  expect_eq("Lobby", title.text)
+  title.text = "商店"
+  expect_eq("商店", title.text)
+  title.gradient = 1
+  title.fontSize = 30
+  title:SetColor("#FFFFFF", 0.5)
+  title:SetEffectColor("#000000")
+  title:SetPreferred(100, 40)
+  expect_eq(nil, screen:GetControl(1):ToButton())
+  GuiManager.Get():DestroyGuiScene("Main")
+end)

@@ -1,0 +1,36 @@
+#include "ui/widgets/GuiControlCasts.h"
+
+#include "ui/widgets/GuiButton.h"
+#include "ui/widgets/GuiCircularButton.h"
+#include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiPicLinkText.h"
+#include "ui/widgets/GuiRawImage.h"
+#include "ui/widgets/GuiText.h"
+
+namespace korvane {
+
+GuiButton* ToButton(GuiControl* a_control) {
+    return dynamic_cast<GuiButton*>(a_control);
+}
+
+GuiCircularButton* ToCircularButton(GuiControl* a_control) {
+    return dynamic_cast<GuiCircularButton*>(a_control);
+}
+
+GuiImage* ToImage(GuiControl* a_control) {
+    return dynamic_cast<GuiImage*>(a_control);
+}
+
+GuiText* ToGuiText(GuiControl* a_control) {
+    return dynamic_cast<GuiText*>(a_control);
+}
+
+GuiRawImage* ToRawImage(GuiControl* a_control) {
+    return dynamic_cast<GuiRawImage*>(a_control);
+}
+
+GuiPicLinkText* ToPicLinkText(GuiControl* a_control) {
+    return dynamic_cast<GuiPicLinkText*>(a_control);
+}
+
+}  // namespace korvane
