@@ -300,6 +300,28 @@ TEST_F(TextControls, TheCaretAndTheSelectionDrawWhereTheTextStands) {
     EXPECT_NEAR(selection.front(), ScreenAt(0).x, 1.5);
     EXPECT_NEAR(selection.back(), end, 1.5);
 
+    // While an input method composes, the caret stands at its cursor inside the composition, which is underlined.
+    Press(EKey::End);
+    Compose("xy", 1);
+    image = Frame();
+    const auto redHeight = [&](int a_x) {
+        int height = 0;
+        for (int x = a_x - 1; x <= a_x + 1; ++x) {
+            int column = 0;
+            for (int y = 40; y < 80; ++y)
+                column += Near(At(image, x, y), red, 40) ? 1 : 0;
+            height = std::max(height, column);
+        }
+        return height;
+    };
+    EXPECT_GT(redHeight(static_cast<int>(ScreenAt(4).x)), 8) << "the caret, after the composed x";
+    EXPECT_LT(redHeight(static_cast<int>(ScreenAt(6).x) + 2), 3) << "nothing after the text";
+    bool underlined = false;
+    for (int y = 40; y < 60; ++y)
+        underlined = underlined || Near(At(image, static_cast<int>(ScreenAt(3).x + ScreenAt(4).x) / 2, y), red, 40);
+    EXPECT_TRUE(underlined);
+    Compose("", 0);
+
     // A blinking caret goes dark half the time and comes back.
     Press(EKey::End);
     field->SetCaretBlinkRate(1);

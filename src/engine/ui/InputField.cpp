@@ -360,7 +360,7 @@ void InputField::RestartBlink() {
 }
 
 int InputField::ToShown(int a_position) const {
-    return a_position < m_nFocus ? a_position : a_position + m_nCompositionLength;
+    return a_position <= m_nFocus ? a_position : a_position + m_nCompositionLength;
 }
 
 void InputField::ShowText() {
@@ -450,9 +450,16 @@ void InputField::FillCaret(VertexHelper& a_vertices) const {
         }
         return;
     }
+    if (m_nCompositionLength > 0) {
+        // The composed text is underlined, so it reads as not yet typed.
+        const Vector3 from = ShownPositionToLocal(m_nFocus);
+        const Vector3 to = ShownPositionToLocal(m_nFocus + m_nCompositionLength);
+        if (to.x > from.x)
+            a_vertices.AddRect({from.x, from.z}, {to.x, from.z + 1.0f}, {}, {}, m_caretColor);
+    }
     if (!m_bCaretLit)
         return;
-    const Vector3 at = ShownPositionToLocal(ToShown(m_nFocus) + m_nCompositionCursor);
+    const Vector3 at = ShownPositionToLocal(m_nFocus + m_nCompositionCursor);
     a_vertices.AddRect({at.x, at.z}, {at.x + static_cast<float>(m_nCaretWidth), at.y}, {}, {}, m_caretColor);
 }
 
