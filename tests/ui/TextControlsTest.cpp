@@ -415,6 +415,8 @@ TEST_F(DropdownTest, AnIndexOutsideTheOptionsIsAnErrorThatChangesNothing) {
     EXPECT_EQ(dropdown->GetCaptionText()->GetText(), "Only");
     dropdown->ClearOptions();
     EXPECT_EQ(dropdown->GetCaptionText()->GetText(), "");
+    EXPECT_NO_THROW(dropdown->SetValue(0)) << "the value of a dropdown without options";
+    EXPECT_THROW(dropdown->SetValue(1), std::out_of_range);
     Tap({80, 100});
     EXPECT_TRUE(dropdown->IsExpanded()) << "an empty list opens";
     Tap({150, 10});
@@ -423,6 +425,26 @@ TEST_F(DropdownTest, AnIndexOutsideTheOptionsIsAnErrorThatChangesNothing) {
     dropdown->SetItemText(nullptr);
     Tap({80, 100});
     EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST_F(DropdownTest, AChoiceSurvivesAListenerThatDestroysTheDropdown) {
+    Dropdown* dropdown = MakeDropdown();
+    GameObject* object = dropdown->GetGameObject();
+    dropdown->GetOnValueChanged().AddListener([this, object](int) { m_world.Destroy(object); });
+    Tap({80, 100});
+    Tap({80, 60});
+    EXPECT_EQ(m_chosen, std::vector<int>{1});
+    Tap({150, 10});
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), {255, 0, 0, 255})) << "neither list nor dropdown is left";
+
+    // Destroyed with its list open, it takes the list and the blocker with it.
+    Dropdown* second = MakeDropdown();
+    Tap({80, 100});
+    ASSERT_TRUE(second->IsExpanded());
+    m_world.Destroy(second->GetGameObject());
+    Frame();
+    Tap({150, 10});
+    EXPECT_TRUE(Near(At(Frame(), 80, 60), {255, 0, 0, 255}));
 }
 
 }  // namespace

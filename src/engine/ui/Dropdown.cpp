@@ -103,6 +103,9 @@ const std::string& Dropdown::GetOptionText(int a_index) const {
 }
 
 void Dropdown::Set(int a_index, bool a_notify) {
+    // 0 is the value of a dropdown without options, as it reads.
+    if (a_index == 0 && m_options.empty())
+        return;
     if (a_index < 0 || a_index >= GetOptionCount())
         throw std::out_of_range(
             Format("Dropdown: value {0} is not an option's index; there are {1} options", a_index, GetOptionCount()));
@@ -169,7 +172,10 @@ void Dropdown::Show() {
         auto* toggle = item->GetComponent<Toggle>();
         toggle->SetIsOnWithoutNotify(i == m_nValue);
         // Any click on an item chooses it, also on the one that is already on.
-        toggle->GetOnValueChanged().AddListener([this, i](bool) { Choose(i); });
+        toggle->GetOnValueChanged().AddListener([self = Handle<Dropdown>(this), i](bool) {
+            if (Dropdown* dropdown = self.Get())
+                dropdown->Choose(i);
+        });
     }
     itemRect->GetGameObject()->SetActive(false);
     if (auto* contentRect = dynamic_cast<RectTransform*>(content); contentRect && content != list->GetTransform()) {
@@ -189,7 +195,10 @@ GameObject* Dropdown::MakeBlocker(Canvas& a_root) {
     GiveOwnCanvas(*blocker, kListSortingOrder - 1);
     // Invisible, but it takes the pointer: a click beside the list closes it and reaches nothing below.
     blocker->AddComponent<UiImage>()->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
-    blocker->AddComponent<Button>()->GetOnClick().AddListener(Callback<void()>::Bind(this, &Dropdown::Hide));
+    blocker->AddComponent<Button>()->GetOnClick().AddListener([self = Handle<Dropdown>(this)] {
+        if (Dropdown* dropdown = self.Get())
+            dropdown->Hide();
+    });
     return blocker;
 }
 

@@ -46,8 +46,8 @@ public:
 
     /// The index of the option shown; 0 while there are no options.
     int GetValue() const { return m_nValue; }
-    /// Throws `std::out_of_range` for an index that is not an option's, and leaves the value as it was; the
-    /// listeners hear of a change.
+    /// Throws `std::out_of_range` for an index that is not an option's (0 is allowed while there are none),
+    /// and leaves the value as it was; the listeners hear of a change.
     void SetValue(int a_index) { Set(a_index, true); }
     void SetValueWithoutNotify(int a_index) { Set(a_index, false); }
     UiEvent<int>& GetOnValueChanged() { return m_onValueChanged; }
