@@ -7,8 +7,10 @@
 #include "UiTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/assets/TemplateAsset.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputCaret.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -425,6 +427,38 @@ TEST_F(DropdownTest, AnIndexOutsideTheOptionsIsAnErrorThatChangesNothing) {
     dropdown->SetItemText(nullptr);
     Tap({80, 100});
     EXPECT_FALSE(dropdown->IsExpanded());
+}
+
+TEST_F(DropdownTest, ACopyKeepsItsOptionsAndOpensItsOwnList) {
+    Dropdown* original = MakeDropdown();
+    original->SetValue(1);
+    GameObject* copy = Instantiate(*original->GetGameObject(), Root());
+    m_world.Destroy(original->GetGameObject());
+    Frame();
+    auto* dropdown = copy->GetComponent<Dropdown>();
+    ASSERT_EQ(dropdown->GetOptions(), (std::vector<OptionData>{{"Easy"}, {"Normal"}, {"Hard"}}));
+    EXPECT_EQ(dropdown->GetValue(), 1);
+    EXPECT_TRUE(dropdown->GetTemplate()->IsChildOf(*copy->GetTransform()));
+    Tap({80, 100});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Tap({80, 40});
+    EXPECT_EQ(dropdown->GetCaptionText()->GetText(), "Hard");
+}
+
+TEST_F(TextControls, ACopiedFieldDrawsOneCaret) {
+    InputField* original = MakeField();
+    original->SetCaretColor({1, 0, 0, 1});
+    original->SetText("ab");
+    original->ActivateInputField();
+    Frame();
+    GameObject* copy = Instantiate(*original->GetGameObject(), Root());
+    m_world.Destroy(original->GetGameObject());
+    Frame();
+    auto* field = copy->GetComponent<InputField>();
+    field->ActivateInputField();
+    const Image image = Frame();
+    EXPECT_EQ(Columns(image, {255, 0, 0, 255}).size(), 1u);
+    EXPECT_EQ(copy->GetComponentsInChildren<InputCaret>().size(), 1u);
 }
 
 TEST_F(DropdownTest, AChoiceSurvivesAListenerThatDestroysTheDropdown) {

@@ -133,7 +133,7 @@ std::u32string InputField::Filter(std::u32string_view a_text) const {
 
 void InputField::Assign(std::string a_text, bool a_notify) {
     std::u32string chars = Filter(Utf8::ToUtf32(a_text));
-    if (chars == m_chars && Utf8::FromUtf32(chars) == m_text) {
+    if (chars == m_chars) {
         ShowText();
         return;
     }
@@ -384,6 +384,13 @@ void InputField::EnsureCaret() {
     Text* text = m_textComponent.Get();
     if (m_caret.Get() || !text || !text->GetGameObject()->GetActiveInHierarchy())
         return;
+    // A copied field finds the copy of its caret.
+    for (Transform* child : text->GetTransform()->GetChildren())
+        if (auto* copied = child->GetGameObject()->GetComponent<InputCaret>()) {
+            copied->SetField(this);
+            m_caret = Handle<InputCaret>(copied);
+            return;
+        }
     GameObject* object = GameObject::Create("Caret", text->GetTransform());
     auto* rect = object->AddComponent<RectTransform>();
     rect->SetAnchorMin({0.0f, 0.0f});
