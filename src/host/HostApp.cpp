@@ -344,6 +344,13 @@ int RunHost(const LaunchOptions& a_options) {
                 platform->InjectPointer(EInputEvent::PointerUp, pixel, kTapFinger);
                 return true;
             });
+            // A focused text field opens the keyboard or input method beside itself.
+            UiSystem::Get().GetEventSystem().SetTextInputRequest([&platform](bool a_on, glm::vec4 a_area) {
+                if (a_on)
+                    platform->StartTextInput(a_area);
+                else
+                    platform->StopTextInput();
+            });
             bool screenMaySleep = true;
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
                 for (const InputEvent& event : platform->PollEvents()) {
@@ -369,6 +376,7 @@ int RunHost(const LaunchOptions& a_options) {
             }
             std::signal(SIGINT, SIG_DFL);
             std::signal(SIGTERM, SIG_DFL);
+            UiSystem::Get().GetEventSystem().SetTextInputRequest(nullptr);
         }
         // A device start that ended before its module ran did not start the game.
         if (streaming && !InitKorvane::GetSuccess())

@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -36,9 +38,10 @@ RectTransform* Node(const std::string& a_name, Transform* a_parent, Vector2 a_si
     return rect;
 }
 
-/// Each file in ui/ runs against a small screen made here: a canvas with a group, an image, a text without a font, a button, two
-/// toggles of one group, a slider, a scroll bar and a scroll rect, all held in globals of those names.
-/// `doomed` is an image whose object is already destroyed.
+/// Each file in ui/ runs against a small screen made here: a canvas with a group, an image, a text without a font, a
+/// button, two toggles of one group, a slider, a scroll bar and a scroll rect, all held in globals of those names; also
+/// a `dropdown` with a list template, and an input `field` with its text. `doomed` is an image whose object is already
+/// destroyed.
 class UiScreen : public testing::Test {
 protected:
     UiScreen() { RegisterUiTypes(); }
@@ -93,6 +96,20 @@ protected:
         scrollbar->SetHandleRect(handle);
         Global("scrollbar", scrollbar);
 
+        RectTransform* dropdown = Node("Dropdown", root, {60, 20});
+        auto* choices = dropdown->GetGameObject()->AddComponent<Dropdown>();
+        choices->SetCaptionText(Node("Caption", dropdown, {60, 20})->GetGameObject()->AddComponent<Text>());
+        RectTransform* list = Node("Template", dropdown, {60, 60});
+        RectTransform* item = Node("Item", list, {60, 20});
+        item->GetGameObject()->AddComponent<Toggle>();
+        choices->SetTemplate(list);
+        choices->SetItemText(Node("Item Label", item, {60, 20})->GetGameObject()->AddComponent<Text>());
+        Global("dropdown", choices);
+        RectTransform* field = Node("Field", root, {100, 20});
+        auto* entry = field->GetGameObject()->AddComponent<InputField>();
+        entry->SetTextComponent(Node("Entry", field, {100, 20})->GetGameObject()->AddComponent<Text>());
+        Global("field", entry);
+
         GameObject* doomed = Node("Doomed", root, {10, 10})->GetGameObject();
         Global("doomed", doomed->AddComponent<UiImage>());
         m_world.DestroyImmediate(doomed);
@@ -121,7 +138,8 @@ subjects = {
   LayoutGroup = row, HorizontalOrVerticalLayoutGroup = row, HorizontalLayoutGroup = row, ToggleGroup = toggles,
   Toggle = first, Slider = slider, ScrollRect = scroll, Scrollbar = scrollbar, RectTransform = image.rectTransform,
   UiEvent = button.onClick, UiEventBool = first.onValueChanged, UiEventFloat = slider.onValueChanged,
-  UiEventVector2 = scroll.onValueChanged, Color = Color(), RectOffset = RectOffset(), ColorBlock = ColorBlock(),
+  UiEventVector2 = scroll.onValueChanged, Dropdown = dropdown, InputField = field, OptionData = OptionData(),
+  UiEventInt = dropdown.onValueChanged, UiEventString = field.onValueChanged, Color = Color(), RectOffset = RectOffset(), ColorBlock = ColorBlock(),
   RectTransformUtility = false, LayoutRebuilder = false, LayoutUtility = false,
 }
 local function check(label, ok, message)

@@ -135,6 +135,36 @@ TEST_F(PlatformInput, LongTypedTextArrivesWholeWithoutSplitCharacters) {
     EXPECT_EQ(received, text);
 }
 
+TEST_F(PlatformInput, EditingKeysAndLongCompositionsArriveAsTheDeviceSentThem) {
+    const std::string composing = "zhong'guo'ren'min'gong'he'guo 中华人民共和国";
+    m_platform.InjectComposition(composing, 5);
+    m_platform.InjectKey(EKey::Left, true);
+    m_platform.InjectKey(EKey::SelectAll);
+    const auto key = [](SDL_Keycode a_code, Uint16 a_mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = a_code;
+        event.key.keysym.mod = a_mod;
+        SDL_PushEvent(&event);
+    };
+    key(SDLK_a, KMOD_NONE);   // a letter comes as text, not as a key
+    key(SDLK_F5, KMOD_NONE);  // not an editing key
+    key(SDLK_KP_ENTER, KMOD_NONE);
+    key(SDLK_BACKSPACE, KMOD_RCTRL);
+    const std::vector<InputEvent> events = m_platform.PollEvents();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].type, EInputEvent::TextEditing);
+    EXPECT_EQ(events[0].text, composing) << "whole, though longer than a short event holds";
+    EXPECT_EQ(events[0].cursor, 5);
+    const std::pair<EKey, bool> keys[] = {
+        {EKey::Left, true}, {EKey::SelectAll, false}, {EKey::Return, false}, {EKey::Backspace, false}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(events[i + 1].type, EInputEvent::KeyDown);
+        EXPECT_EQ(events[i + 1].key, keys[i].first) << i;
+        EXPECT_EQ(events[i + 1].shift, keys[i].second) << i;
+    }
+}
+
 TEST_F(PlatformInput, FocusAndPauseChangeOnceAndReport) {
     const auto window = [&](SDL_WindowEventID a_id) {
         SDL_Event event{};

@@ -9,6 +9,9 @@ namespace korvane {
 /// The pointer id of the mouse. Fingers have ids from 0 up, the lowest free one on each new touch.
 inline constexpr int kMousePointerId = -1;
 
+/// The keys that edit text; other keys are not reported.
+enum class EKey { Unknown, Backspace, Delete, Left, Right, Home, End, Return, Escape, SelectAll };
+
 enum class EInputEvent {
     PointerDown,
     PointerMove,
@@ -19,6 +22,9 @@ enum class EInputEvent {
     TextInput,
     /// The input method's text being composed; `cursor` counts code points into it.
     TextEditing,
+    /// A key that edits text went down (or repeats while held); `key` says which, `shift` whether it extends a
+    /// selection.
+    KeyDown,
     /// The window's drawable size changed; `position` holds the new size in pixels.
     Resize,
     FocusGained,
@@ -37,6 +43,8 @@ struct InputEvent {
     glm::vec2 delta{0.0f};
     std::string text;
     int cursor = 0;
+    EKey key = EKey::Unknown;
+    bool shift = false;
 };
 
 }  // namespace korvane

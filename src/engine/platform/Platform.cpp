@@ -19,6 +19,24 @@ namespace {
 // Recorded fingers come from this made-up touch device, so they keep the ids their lines give.
 constexpr SDL_TouchID kRecordedTouchId = 0x4b56524eLL;
 
+// The keys that edit text, both ways between the system's key codes and ours. Select-all is "A" held with
+// control (or command).
+constexpr std::pair<SDL_Keycode, EKey> kEditKeys[] = {
+    {SDLK_BACKSPACE, EKey::Backspace}, {SDLK_DELETE, EKey::Delete},   {SDLK_LEFT, EKey::Left},
+    {SDLK_RIGHT, EKey::Right},         {SDLK_HOME, EKey::Home},       {SDLK_END, EKey::End},
+    {SDLK_RETURN, EKey::Return},       {SDLK_KP_ENTER, EKey::Return}, {SDLK_ESCAPE, EKey::Escape},
+    {SDLK_a, EKey::SelectAll},
+};
+
+EKey EditKey(const SDL_Keysym& a_key) {
+    if (a_key.sym == SDLK_a)
+        return (a_key.mod & (KMOD_CTRL | KMOD_GUI)) ? EKey::SelectAll : EKey::Unknown;
+    for (const auto& [code, key] : kEditKeys)
+        if (code == a_key.sym)
+            return key;
+    return EKey::Unknown;
+}
+
 int VendorIdFromName(std::string_view a_vendor) {
     std::string lower(a_vendor);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -228,6 +246,13 @@ void Platform::Translate(const SDL_Event& a_event, std::vector<InputEvent>& a_ou
             }
             out.cursor = a_event.editExt.start;
             break;
+        case SDL_KEYDOWN:
+            out.type = EInputEvent::KeyDown;
+            out.key = EditKey(a_event.key.keysym);
+            out.shift = (a_event.key.keysym.mod & KMOD_SHIFT) != 0;
+            if (out.key == EKey::Unknown)
+                return;
+            break;
         case SDL_WINDOWEVENT:
             switch (a_event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -339,6 +364,38 @@ void Platform::InjectText(std::string_view a_text) {
         SDL_PushEvent(&event);
         a_text.remove_prefix(cut);
     }
+}
+
+void Platform::InjectComposition(std::string_view a_text, int a_cursor) {
+    // The long form of the event carries the text whole, as an input method with a long composition sends it.
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING_EXT;
+    event.editExt.windowID = SDL_GetWindowID(m_window);
+    event.editExt.text = static_cast<char*>(SDL_malloc(a_text.size() + 1));
+    if (!event.editExt.text)
+        return;
+    std::memcpy(event.editExt.text, a_text.data(), a_text.size());
+    event.editExt.text[a_text.size()] = '\0';
+    event.editExt.start = a_cursor;
+    event.editExt.length = 0;
+    if (SDL_PushEvent(&event) != 1)
+        SDL_free(event.editExt.text);
+}
+
+void Platform::InjectKey(EKey a_key, bool a_shift) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(m_window);
+    event.key.state = SDL_PRESSED;
+    for (const auto& [code, key] : kEditKeys)
+        if (key == a_key) {
+            event.key.keysym.sym = code;
+            break;
+        }
+    event.key.keysym.mod =
+        static_cast<Uint16>((a_shift ? KMOD_LSHIFT : KMOD_NONE) | (a_key == EKey::SelectAll ? KMOD_LCTRL : KMOD_NONE));
+    if (a_key != EKey::Unknown)
+        SDL_PushEvent(&event);
 }
 
 void Platform::Present() {

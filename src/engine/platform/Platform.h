@@ -59,6 +59,10 @@ public:
     void InjectPointer(EInputEvent a_type, glm::vec2 a_pixel, int a_pointerId = kMousePointerId);
     /// Queues committed text, as the keyboard or input method would deliver it.
     void InjectText(std::string_view a_text);
+    /// Queues the input method's text being composed, with its cursor in code points; empty ends composing.
+    void InjectComposition(std::string_view a_text, int a_cursor);
+    /// Queues a key that edits text, held with shift or not.
+    void InjectKey(EKey a_key, bool a_shift = false);
 
     /// Shows what was drawn this frame. Does nothing headless: pictures are read back instead.
     void Present();

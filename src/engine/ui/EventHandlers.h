@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/InputEvent.h"
+
 namespace korvane {
 
 class PointerEventData;
@@ -95,6 +97,8 @@ public:
     virtual void OnTextInput(const char* a_text) = 0;
     /// The input method's text being composed, with its cursor in code points.
     virtual void OnTextEditing(const char* a_text, int a_cursor) = 0;
+    /// A key that edits text; `a_shift` extends a selection.
+    virtual void OnKeyDown(EKey a_key, bool a_shift) = 0;
 };
 
 }  // namespace korvane

@@ -55,11 +55,17 @@ void UiEventSystem::QueueInput(const InputEvent& a_event) {
         case EInputEvent::Wheel:
         case EInputEvent::TextInput:
         case EInputEvent::TextEditing:
+        case EInputEvent::KeyDown:
             m_queue.push_back(a_event);
             break;
         default:
             break;
     }
+}
+
+void UiEventSystem::RequestTextInput(bool a_on, glm::vec4 a_area) const {
+    if (m_textInputRequest)
+        m_textInputRequest(a_on, a_area);
 }
 
 PointerEventData& UiEventSystem::Pointer(int a_id) {
@@ -237,12 +243,15 @@ void UiEventSystem::Process() {
     const std::vector<InputEvent> queue = std::move(m_queue);
     m_queue.clear();
     for (const InputEvent& event : queue) {
-        if (event.type == EInputEvent::TextInput || event.type == EInputEvent::TextEditing) {
+        if (event.type == EInputEvent::TextInput || event.type == EInputEvent::TextEditing ||
+            event.type == EInputEvent::KeyDown) {
             ExecuteEvents::Execute<ITextInputHandler>(m_selected.Get(), [&](ITextInputHandler& a_handler) {
                 if (event.type == EInputEvent::TextInput)
                     a_handler.OnTextInput(event.text.c_str());
-                else
+                else if (event.type == EInputEvent::TextEditing)
                     a_handler.OnTextEditing(event.text.c_str(), event.cursor);
+                else
+                    a_handler.OnKeyDown(event.key, event.shift);
             });
             continue;
         }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -35,6 +38,13 @@ public:
     /// Sends deselect to the old selection and select to the new one.
     void SetSelectedGameObject(GameObject* a_object);
 
+    /// Who opens the keyboard or input method: told `true` and where the text is on screen (x, y, width,
+    /// height from the bottom-left) when a field starts taking text, `false` when it stops.
+    using TextInputRequest = Callback<void(bool a_on, glm::vec4 a_area)>;
+    void SetTextInputRequest(TextInputRequest a_request) { m_textInputRequest = std::move(a_request); }
+    /// Passes a field's wish on; nothing happens while nobody listens, as in a test without a keyboard.
+    void RequestTextInput(bool a_on, glm::vec4 a_area = {}) const;
+
     /// Every hit at the screen point over all canvases, the topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 a_screenPoint) const;
     /// Whether the pointer is over a UI object now.
@@ -62,6 +72,7 @@ private:
     Handle<GameObject> m_selected;
     bool m_bSelecting = false;
     int m_nPixelDragThreshold = 10;
+    TextInputRequest m_textInputRequest;
 };
 
 }  // namespace korvane

@@ -6,9 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputCaret.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -69,6 +72,16 @@ void RegisterUiTypes() {
     TypeOf<Slider>();
     TypeOf<Scrollbar>();
     TypeOf<ScrollRect>();
+    types.RegisterEnum<EContentType>("ContentType", {{"Standard", 0},
+                                                     {"IntegerNumber", 1},
+                                                     {"DecimalNumber", 2},
+                                                     {"Alphanumeric", 3},
+                                                     {"Password", 4},
+                                                     {"Pin", 5}});
+    TypeOf<OptionData>();
+    TypeOf<Dropdown>();
+    TypeOf<InputCaret>();
+    TypeOf<InputField>();
 }
 
 }  // namespace korvane

@@ -11,9 +11,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
@@ -25,9 +27,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "host/bindings/Bindings.h"
@@ -454,6 +456,59 @@ void BindControls(ScriptDomain& a_domain) {
         .Method("IsDragging", &SR::IsDragging);
 }
 
+void BindTextControls(ScriptDomain& a_domain) {
+    BindEvent<int>(a_domain, "UiEventInt");
+    BindEvent<std::string>(a_domain, "UiEventString");
+
+    a_domain.Value<OptionData>("OptionData").Constructor<>().Field("text", &OptionData::text).Equality();
+    a_domain.Class<Dropdown, Selectable>("Dropdown")
+        .Property("options", &Dropdown::GetOptions, &Dropdown::SetOptions)
+        .Property("value", &Dropdown::GetValue, &Dropdown::SetValue)
+        .Property("captionText", &Dropdown::GetCaptionText, &Dropdown::SetCaptionText)
+        .Property("template", &Dropdown::GetTemplate, &Dropdown::SetTemplate)
+        .Property("itemText", &Dropdown::GetItemText, &Dropdown::SetItemText)
+        .Property("onValueChanged", &Dropdown::GetOnValueChanged)
+        .Method("AddOptions", &Dropdown::AddOptions)
+        .Method("ClearOptions", &Dropdown::ClearOptions)
+        .Method("GetOptionCount", &Dropdown::GetOptionCount)
+        .Method("GetOptionText", &Dropdown::GetOptionText)
+        .Method("SetOptionText", &Dropdown::SetOptionText)
+        .Method("SetValueWithoutNotify", &Dropdown::SetValueWithoutNotify)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide)
+        .Method("IsExpanded", &Dropdown::IsExpanded);
+
+    a_domain.Enum<EContentType>("ContentType")
+        .Value("Standard", EContentType::Standard)
+        .Value("IntegerNumber", EContentType::IntegerNumber)
+        .Value("DecimalNumber", EContentType::DecimalNumber)
+        .Value("Alphanumeric", EContentType::Alphanumeric)
+        .Value("Password", EContentType::Password)
+        .Value("Pin", EContentType::Pin);
+    a_domain.Class<InputField, Selectable>("InputField")
+        .Property("text", &InputField::GetText, &InputField::SetText)
+        .Property("textComponent", &InputField::GetTextComponent, &InputField::SetTextComponent)
+        .Property("placeholder", &InputField::GetPlaceholder, &InputField::SetPlaceholder)
+        .Property("characterLimit", &InputField::GetCharacterLimit, &InputField::SetCharacterLimit)
+        .Property("contentType", &InputField::GetContentType, &InputField::SetContentType)
+        .Property("caretColor", &InputField::GetCaretColor, &InputField::SetCaretColor)
+        .Property("selectionColor", &InputField::GetSelectionColor, &InputField::SetSelectionColor)
+        .Property("caretBlinkRate", &InputField::GetCaretBlinkRate, &InputField::SetCaretBlinkRate)
+        .Property("caretWidth", &InputField::GetCaretWidth, &InputField::SetCaretWidth)
+        .Property("caretPosition", &InputField::GetCaretPosition, &InputField::SetCaretPosition)
+        .Property("selectionAnchorPosition", &InputField::GetSelectionAnchorPosition,
+                  &InputField::SetSelectionAnchorPosition)
+        .Property("selectionFocusPosition", &InputField::GetSelectionFocusPosition,
+                  &InputField::SetSelectionFocusPosition)
+        .Property("compositionString", &InputField::GetCompositionString)
+        .Property("isFocused", &InputField::IsFocused)
+        .Property("onValueChanged", &InputField::GetOnValueChanged)
+        .Property("onEndEdit", &InputField::GetOnEndEdit)
+        .Method("SetTextWithoutNotify", &InputField::SetTextWithoutNotify)
+        .Method("ActivateInputField", &InputField::ActivateInputField)
+        .Method("DeactivateInputField", &InputField::DeactivateInputField);
+}
+
 }  // namespace
 
 void BindUi(ScriptDomain& a_domain) {
@@ -464,6 +519,7 @@ void BindUi(ScriptDomain& a_domain) {
     BindGraphics(a_domain);
     BindLayout(a_domain);
     BindControls(a_domain);
+    BindTextControls(a_domain);
 }
 
 }  // namespace korvane
