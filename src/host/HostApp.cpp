@@ -44,6 +44,7 @@
 #include "host/update/StoreFileSource.h"
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
+#include "ui/widgets/ScrollViewTypes.h"
 #include "ui/GuiTypes.h"
 
 namespace korvane {
@@ -181,6 +182,7 @@ void RegisterHostTypes() {
     CoreAssets::RegisterTypes();
     BattleTypes::Register();
     RegisterGuiTypes();
+    RegisterScrollViewTypes();
 }
 
 }  // namespace
