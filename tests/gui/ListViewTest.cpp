@@ -15,6 +15,7 @@
 #include "ui/widgets/ComUIListElementScript.h"
 #include "ui/widgets/ComUIListScript.h"
 #include "ui/widgets/GuiScrollView.h"
+#include "ui/widgets/GuiScrollViewOriginal.h"
 #include "ui/widgets/ScrollViewTypes.h"
 
 namespace korvane::test {
@@ -374,6 +375,37 @@ TEST_F(ListView, TheScrollViewReportsItemsAsScreenObjectsOfItsScene) {
         Frame();
     EXPECT_EQ(m_list->GetElementScripts()[1]->m_rect.m_top, -60);
     EXPECT_EQ(m_list->GetElementScripts()[0]->m_rect.m_top, 0);
+}
+
+TEST_F(ListView, ThePlainScrollViewPassesADragsPositionsOn) {
+    auto* screen = m_object->GetTransform()->GetParent()->GetGameObject()->AddComponent<GuiObject>();
+    auto* view = m_object->AddComponent<GuiScrollViewOriginal>();
+    ASSERT_TRUE(screen->Initialize(std::make_shared<GuiScene>("Main"), "Screen", EGuiObjectType::UI, false));
+    screen->Show(false, nullptr);
+    m_content->SetAnchorMin({0, 1});
+    m_content->SetAnchorMax({0, 1});
+    m_content->SetPivot({0, 1});
+    m_content->SetSizeDelta({100, 300});
+    m_scroll->SetHorizontal(false);
+    std::vector<float> heard;
+    view->SetOnValueChanged([&](float, float a_y) { heard.push_back(a_y); });
+    Frame();
+    heard.clear();
+
+    Pointer(EInputEvent::PointerDown, {80, 30});
+    for (int step = 1; step <= 3; ++step)
+        Pointer(EInputEvent::PointerMove, {80, 30.0f + 20.0f * static_cast<float>(step)});
+    Pointer(EInputEvent::PointerUp, {80, 90});
+    ASSERT_FALSE(heard.empty());
+    EXPECT_FLOAT_EQ(heard.back(), 0.8f) << "40 of the 200 that do not fit";
+    EXPECT_FLOAT_EQ(view->GetVerticalNormalizedPosition(), 0.8f);
+
+    view->RemoveOnValueChanged();
+    heard.clear();
+    view->SetVerticalNormalizedPosition(0);
+    Frame();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FLOAT_EQ(m_content->GetAnchoredPosition().y, 200.0f);
 }
 
 }  // namespace
