@@ -21,6 +21,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/VariableHeightList.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace korvane {
@@ -69,6 +70,7 @@ void RegisterUiTypes() {
     TypeOf<Slider>();
     TypeOf<Scrollbar>();
     TypeOf<ScrollRect>();
+    TypeOf<VariableHeightList>();
 }
 
 }  // namespace korvane
