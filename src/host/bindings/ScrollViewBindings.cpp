@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/VariableHeightList.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "ui/GuiControl.h"
@@ -174,11 +175,41 @@ void BindScrollViews(ScriptDomain& a_domain) {
         .Method("ToScrollViewOriginal", [](GuiControl& a_control) { return dynamic_cast<O*>(&a_control); });
 }
 
+void BindVariableHeightList(ScriptDomain& a_domain) {
+    using H = VariableHeightList;
+    a_domain.Class<H, Component>("VariableHeightList")
+        .Field("onCreateHolder", &H::onCreateHolder)
+        .Field("onFill", &H::onFill)
+        .Field("onMeasure", &H::onMeasure)
+        .Method("ResetItems", &H::ResetItems)
+        .Method("InsertItem", &H::InsertItem)
+        .Method("RemoveItem", &H::RemoveItem)
+        .Method("GetItemsCount", &H::GetItemsCount)
+        .Method("MarkForRemeasure", &H::MarkForRemeasure)
+        .Method("MarkAllForRemeasure", &H::MarkAllForRemeasure)
+        .Method("RefillVisible", &H::RefillVisible)
+        .Property("normalizedPosition", &H::GetNormalizedPosition, &H::SetNormalizedPosition)
+        .Method("ScrollTo", &H::ScrollTo)
+        .Method("SmoothScrollTo", &H::SmoothScrollTo)
+        .Method("IsDragging", &H::IsDragging)
+        .Method("GetVisibleCount", &H::GetVisibleCount)
+        .Method("GetVisibleHolder", &H::GetVisibleHolder)
+        .Method("GetVisibleItemIndex", &H::GetVisibleItemIndex)
+        .Method("GetItemTop", &H::GetItemTop)
+        .Method("GetItemHeight", &H::GetItemHeight)
+        .Method("GetContentHeight", &H::GetContentHeight)
+        .Method("Refresh", &H::Refresh)
+        .Field("itemTemplate", &H::itemTemplate)
+        .Field("estimatedHeight", &H::estimatedHeight)
+        .Field("spacing", &H::spacing);
+}
+
 }  // namespace
 
 void BindScrollView(ScriptDomain& a_domain) {
     BindList(a_domain);
     BindScrollViews(a_domain);
+    BindVariableHeightList(a_domain);
 }
 
 }  // namespace korvane

@@ -68,3 +68,26 @@ case("a plain scroll view passes its positions on", function()
   expect_eq(false, notes.scollRect.enabled)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
+
+case("a list of measured heights fills only what it shows and follows inserts", function()
+  local chat = shop().rectTransform:Find("Chat").gameObject:GetComponent(VariableHeightList)
+  local filled = {}
+  chat.onFill = function(holder, index) filled[#filled + 1] = index end
+  chat.onMeasure = function(holder, index) return index == 0 and 50 or 20 end
+  chat:ResetItems(10)
+  chat:Refresh()
+  -- Tops 0, 55 and 80 lie within the 100 of the view; item 3 would start at 105.
+  expect_eq("0 1 2", table.concat(filled, " "))
+  expect_eq(3, chat:GetVisibleCount())
+  expect_eq(80, chat:GetItemTop(2))
+  expect_eq(50 + 20 * 2 + 40 * 7 + 5 * 9, chat:GetContentHeight())
+  chat:InsertItem(0)
+  expect_eq(11, chat:GetItemsCount())
+  filled = {}
+  chat:Refresh()
+  expect_eq("0 1 2", table.concat(filled, " "), "the holders after the insert are filled again")
+  chat.normalizedPosition = 0
+  expect_eq(0, chat.normalizedPosition)
+  expect_eq(false, chat:IsDragging())
+  GuiManager.Get():DestroyGuiScene("Main")
+end)
