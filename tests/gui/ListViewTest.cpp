@@ -323,6 +323,44 @@ TEST_F(ListView, ScrollHelpersMoveTheContentAndShiftItemsFromTheirOrigin) {
     EXPECT_EQ(items[2]->m_rect.m_top, -60);
 }
 
+TEST_F(ListView, AListThatOwnsItsScrollRectEnablesItOnlyForAContentThatOutgrowsTheArea) {
+    m_list->m_scrollExternal = false;
+    m_list->m_elementAmount = 2;
+    m_list->Initialize();
+    Frame();
+    EXPECT_FALSE(m_scroll->GetEnabled()) << "60 of items fit in 100";
+    m_list->SetElementAmount(6);
+    Frame();
+    EXPECT_TRUE(m_scroll->GetEnabled());
+    m_content->SetAnchoredPosition({0, 40});
+    Frame();
+    EXPECT_EQ(m_list->GetScrollValue(), (Vector2{0, 0.5f})) << "40 of the 80 that do not fit";
+
+    m_list->SetRollEnable(false);
+    EXPECT_FALSE(m_scroll->GetVertical());
+    m_list->SetRollEnable(true);
+    EXPECT_TRUE(m_scroll->GetVertical());
+    EXPECT_FALSE(m_scroll->GetHorizontal()) << "a vertical list never scrolls sideways";
+}
+
+TEST_F(ListView, ASmallContentIsCentredOrShrinksTheArea) {
+    m_list->m_autoCenteredElements = true;
+    m_list->m_elementAmount = 2;
+    m_list->Initialize();
+    EXPECT_EQ(m_content->GetAnchoredPosition(), (Vector2{0, -20})) << "60 of items centred in 100";
+    EXPECT_EQ(m_list->GetContentSize(), (Vector2{100, 100}));
+
+    m_list->m_autoCenteredElements = false;
+    m_list->m_autoAdjustScrollAreaSize = true;
+    m_list->m_scrollRectAreaMaxSize = {100, 80};
+    m_list->SetElementAmount(2);
+    EXPECT_EQ(m_list->GetScrollAreaSize(), (Vector2{100, 60}));
+    EXPECT_EQ(dynamic_cast<RectTransform*>(m_object->GetTransform())->GetSizeDelta(), (Vector2{100, 60}));
+    m_list->SetElementAmount(5);
+    EXPECT_EQ(m_list->GetScrollAreaSize(), (Vector2{100, 80})) << "up to its bound";
+    EXPECT_EQ(dynamic_cast<RectTransform*>(m_object->GetTransform())->GetSizeDelta(), (Vector2{100, 80}));
+}
+
 TEST_F(ListView, ACallbackMayRebuildOrDestroyTheListThatCallsIt) {
     m_list->m_elementAmount = 4;
     m_list->Initialize();

@@ -199,16 +199,26 @@ void VariableHeightList::Refresh() {
         if (restarted)
             continue;
 
-        // Holders marked for measuring are measured without filling them again.
-        for (Holder& holder : m_visible) {
-            if (m_measured[holder.itemIndex])
+        // Holders marked for measuring are measured without filling them again. By position and with a
+        // copy: a measure may change the items, and then the next pass starts over.
+        const std::uint64_t serial = m_serial;
+        for (std::size_t position = 0; position < m_visible.size() && serial == m_serial; ++position) {
+            const Holder holder = m_visible[position];
+            GameObject* root = holder.root.Get();
+            if (!root || m_measured[holder.itemIndex])
                 continue;
-            RectTransform* rect = RectOf(holder.root.Get());
-            const float height = onMeasure ? onMeasure(holder.root.Get(), holder.itemIndex)
-                                 : rect ? (LayoutRebuilder::ForceRebuildLayoutImmediate(*rect), rect->GetRect().height)
-                                        : 0.0f;
-            SetMeasuredHeight(holder.itemIndex, height);
+            float height = 0;
+            if (onMeasure)
+                height = onMeasure(root, holder.itemIndex);
+            else if (RectTransform* rect = RectOf(root)) {
+                LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+                height = rect->GetRect().height;
+            }
+            if (serial == m_serial)
+                SetMeasuredHeight(holder.itemIndex, height);
         }
+        if (serial != m_serial)
+            continue;
         if (!m_topsDirty)
             break;
     }
