@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <any>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -187,6 +188,8 @@ TEST_F(ListView, AnEmptyListShowsItsTipsAndKeepsOnlyItsTrailingPadding) {
 
 TEST_F(ListView, ReusesItsObjectsInOrderAndCopiesTheTemplateOnlyWhenNoneIsFree) {
     Record();
+    int bound = 0;
+    m_list->onBindItem = [&](GameObject*) { return std::any(++bound); };
     m_list->m_elementAmount = 3;
     m_list->Initialize();
     const std::vector<ComUIListElementScript*> first = m_list->GetElementScripts();
@@ -213,6 +216,8 @@ TEST_F(ListView, ReusesItsObjectsInOrderAndCopiesTheTemplateOnlyWhenNoneIsFree) 
     EXPECT_TRUE(std::find(first.begin(), first.end(), more[3]) == first.end()) << "a new copy";
     EXPECT_EQ(more[3]->GetTransform()->GetParent(), m_content);
     EXPECT_EQ(Alpha(more[3]), 1.0f);
+    EXPECT_EQ(bound, 4) << "each object is bound once, when it first shows an item";
+    EXPECT_EQ(std::any_cast<int>(more[0]->gameObjectBindScript), 3);
 
     m_list->SetElementAmount(2, std::vector<Vector2>{{0, 10}});
     EXPECT_EQ(m_list->GetElementAmount(), 4) << "a size list of the wrong count changes nothing";
