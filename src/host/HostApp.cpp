@@ -44,6 +44,7 @@
 #include "host/update/StoreFileSource.h"
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
+#include "ui/widgets/ScrollViewTypes.h"
 #include "ui/GuiTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
@@ -183,6 +184,7 @@ void RegisterHostTypes() {
     BattleTypes::Register();
     RegisterGuiTypes();
     RegisterWidgetTypes();
+    RegisterScrollViewTypes();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/VariableHeightList.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace korvane {
@@ -82,6 +83,7 @@ void RegisterUiTypes() {
     TypeOf<Dropdown>();
     TypeOf<InputCaret>();
     TypeOf<InputField>();
+    TypeOf<VariableHeightList>();
 }
 
 }  // namespace korvane

@@ -27,6 +27,8 @@ void BindValueTypes(ScriptDomain& a_domain);
 void BindUi(ScriptDomain& a_domain);
 void BindGui(ScriptDomain& a_domain);
 void BindLinkText(ScriptDomain& a_domain);
+/// The recycling list, its item components and the scroll view widgets.
+void BindScrollView(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -42,6 +44,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindBattle(a_domain);
     BindGui(a_domain);
     BindLinkText(a_domain);
+    BindScrollView(a_domain);
     BindBattleView(a_domain);
 }
 
