@@ -39,10 +39,14 @@ Transform* Follow(Transform* a_root, const std::vector<int>& a_path) {
 }
 
 void GiveOwnCanvas(GameObject& a_object, int a_order) {
-    auto* canvas = a_object.AddComponent<Canvas>();
+    // A template may bring its own canvas and raycaster.
+    auto* canvas = a_object.GetComponent<Canvas>();
+    if (!canvas)
+        canvas = a_object.AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(a_order);
-    a_object.AddComponent<GraphicRaycaster>();
+    if (!a_object.GetComponent<GraphicRaycaster>())
+        a_object.AddComponent<GraphicRaycaster>();
 }
 
 }  // namespace

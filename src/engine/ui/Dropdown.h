@@ -10,8 +10,6 @@
 
 namespace korvane {
 
-class Toggle;
-
 /// One choice of a dropdown: the caption it shows.
 struct OptionData {
     static constexpr const char* kTypeName = "OptionData";
