@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
@@ -237,6 +238,66 @@ TEST_F(CanvasDrawing, CameraAndWorldCanvasesDrawThroughTheirCamera) {
     EXPECT_TRUE(Near(At(frame, 40, 60), kRed)) << "the camera canvas fills the view like the screen";
     EXPECT_TRUE(Near(At(frame, 80 + 30, 60), {0, 255, 0, 255})) << "the world canvas at x 0.5, 60 pixels a unit";
     EXPECT_TRUE(Near(At(frame, 80, 100), kBlack));
+}
+
+// A flat quad drawn by a mesh renderer, `a_side` pixels wide on an overlay canvas.
+MeshRenderer* QuadRenderer(const std::string& a_name, Transform* a_parent, Vector3 a_position, float a_side,
+                           glm::vec4 a_color) {
+    GameObject* object = GameObject::Create(a_name, a_parent);
+    object->GetTransform()->SetLocalPosition(a_position);
+    object->GetTransform()->SetLocalScale({a_side, a_side, 1});
+    object->AddComponent<MeshFilter>()->SetMeshPath("Quad");
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+    material->SetColor("_Color", a_color);
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+TEST_F(CanvasDrawing, ARendererUnderACanvasDrawsAmongItsGraphicsAndSortsAgainstNestedCanvases) {
+    constexpr glm::ivec4 kGreen{0, 255, 0, 255};
+    constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});                               // x 50 to 110
+    MeshRenderer* quad = QuadRenderer("Quad", Root(), {20, 0, 0}, 40, {0, 1, 0, 1});  // x 80 to 120
+    Box("Blue", Root(), {40, 0}, {40, 40}, {0, 0, 1, 1});                             // x 100 to 140
+    RectTransform* popup = Node("Popup", Root(), {30, 0}, {20, 20});                  // x 100 to 120
+    Canvas* popupCanvas = popup->GetGameObject()->AddComponent<Canvas>();
+    popupCanvas->SetOverrideSorting(true);
+    popupCanvas->SetSortingOrder(2);
+    Box("White", popup, {0, 0}, {20, 20}, {1, 1, 1, 1});
+
+    struct Case {
+        int order;
+        glm::ivec4 overRed, overBlue, underWhite;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, kGreen, kBlue, kWhite, "the canvas's own order: after Red, before Blue"},
+        {1, kGreen, kGreen, kWhite, "above the whole canvas, below the popup at 2"},
+        {3, kGreen, kGreen, kGreen, "above the popup too"},
+        {-1, kRed, kBlue, kWhite, "below the whole canvas"},
+    };
+    for (const Case& c : cases) {
+        quad->SetSortingOrder(c.order);
+        const Image image = Frame();
+        EXPECT_TRUE(Near(At(image, 90, 50), c.overRed)) << c.why;
+        EXPECT_TRUE(Near(At(image, 105, 45), c.overBlue)) << c.why;
+        EXPECT_TRUE(Near(At(image, 110, 60), c.underWhite)) << c.why;
+        EXPECT_TRUE(Near(At(image, 60, 60), kRed)) << c.why;
+    }
+    quad->SetSortingOrder(0);
+    Frame().SavePng((std::filesystem::temp_directory_path() / "korvane-ui-renderer-order.png").string());
+}
+
+TEST_F(CanvasDrawing, AMaskStillCutsTheGraphicsThatFollowARendererInsideIt) {
+    UiImage* window = Box("Window", Root(), {0, 0}, {40, 40}, {1, 1, 1, 1});  // x 60 to 100, y 40 to 80
+    window->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    QuadRenderer("Spark", window->GetTransform(), {-50, 0, 0}, 10, {0, 1, 0, 1});
+    Box("Cut", window->GetTransform(), {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 80, 60), kRed)) << "inside the mask";
+    EXPECT_TRUE(Near(At(image, 80, 95), kBlack)) << "outside the mask";
+    EXPECT_TRUE(Near(At(image, 30, 60), {0, 255, 0, 255})) << "masks do not cut renderers";
 }
 
 TEST_F(CanvasDrawing, SavesAPictureOfATestCanvas) {
