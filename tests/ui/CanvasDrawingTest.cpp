@@ -3,6 +3,8 @@
 #include "UiTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
@@ -298,6 +300,42 @@ TEST_F(CanvasDrawing, AMaskStillCutsTheGraphicsThatFollowARendererInsideIt) {
     EXPECT_TRUE(Near(At(image, 80, 60), kRed)) << "inside the mask";
     EXPECT_TRUE(Near(At(image, 80, 95), kBlack)) << "outside the mask";
     EXPECT_TRUE(Near(At(image, 30, 60), {0, 255, 0, 255})) << "masks do not cut renderers";
+}
+
+TEST_F(CanvasDrawing, AParticleOneOrderAboveItsScreenShowsOverItButUnderTheNextScreen) {
+    m_world.SetFixedFrameTime(0.1);
+    m_canvas->SetSortingOrder(3005);
+    Box("Panel", Root(), {0, 0}, {160, 120}, {0, 0, 1, 1});
+    GameObject* emitter = GameObject::Create("Sparkle", Root());
+    emitter->GetTransform()->SetLocalPosition({-30, 0, 0});  // screen x 50
+    auto* sparkle = emitter->AddComponent<ParticleSystem>();
+    ParticleEmission emission;
+    emission.rateOverTime = 0;
+    emission.bursts.push_back({0, 1, 1, 0.01f});
+    sparkle->SetEmission(emission);
+    ParticleShape shape;
+    shape.enabled = false;
+    sparkle->SetShape(shape);
+    sparkle->SetStartSpeed(0);
+    sparkle->SetStartSize(30);
+    sparkle->SetStartColor(Color{0, 1, 0, 1});
+    sparkle->Stop(false, EParticleStopBehavior::StopEmittingAndClear);
+    sparkle->Play(false);
+    emitter->AddComponent<ParticleSystemRenderer>()->SetSortingOrder(3006);
+
+    GameObject* next = GameObject::Create("Next screen");
+    next->AddComponent<RectTransform>();
+    next->AddComponent<Canvas>()->SetSortingOrder(3010);
+    Box("Dialog", next->GetTransform(), {-10, 0}, {40, 40}, {1, 1, 1, 1});  // x 50 to 90
+
+    const Image image = Frame();
+    ASSERT_EQ(sparkle->GetParticleCount(), 1);
+    const glm::ivec4 sparkleCentre = At(image, 46, 60);
+    EXPECT_GT(sparkleCentre.g, 128) << "over its own screen's panel";
+    EXPECT_LT(sparkleCentre.b, 128);
+    EXPECT_TRUE(Near(At(image, 54, 60), kWhite)) << "under the next screen";
+    EXPECT_TRUE(Near(At(image, 20, 60), {0, 0, 255, 255}));
+    Frame().SavePng((std::filesystem::temp_directory_path() / "korvane-ui-particle-order.png").string());
 }
 
 TEST_F(CanvasDrawing, SavesAPictureOfATestCanvas) {
