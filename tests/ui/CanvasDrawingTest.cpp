@@ -9,6 +9,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
@@ -242,27 +243,27 @@ TEST_F(CanvasDrawing, CameraAndWorldCanvasesDrawThroughTheirCamera) {
     EXPECT_TRUE(Near(At(frame, 80, 100), kBlack));
 }
 
-// A flat quad drawn by a mesh renderer, `a_side` pixels wide on an overlay canvas.
-MeshRenderer* QuadRenderer(const std::string& a_name, Transform* a_parent, Vector3 a_position, float a_side,
-                           glm::vec4 a_color) {
+// A square sprite renderer, `a_side` pixels wide on an overlay canvas.
+SpriteRenderer* QuadRenderer(const std::string& a_name, Transform* a_parent, Vector3 a_position, float a_side,
+                             const Color& a_color) {
     GameObject* object = GameObject::Create(a_name, a_parent);
     object->GetTransform()->SetLocalPosition(a_position);
     object->GetTransform()->SetLocalScale({a_side, a_side, 1});
-    object->AddComponent<MeshFilter>()->SetMeshPath("Quad");
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    auto material = std::make_shared<Material>(Shader::Find("Unlit"));
-    material->SetColor("_Color", a_color);
-    renderer->SetSharedMaterial(std::move(material));
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    std::shared_ptr<Sprite> sprite = SolidSprite({255, 255, 255, 255});
+    sprite->pixelsPerUnit = 4;  // one unit
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetColor(a_color);
     return renderer;
 }
 
 TEST_F(CanvasDrawing, ARendererUnderACanvasDrawsAmongItsGraphicsAndSortsAgainstNestedCanvases) {
     constexpr glm::ivec4 kGreen{0, 255, 0, 255};
     constexpr glm::ivec4 kBlue{0, 0, 255, 255};
-    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});                               // x 50 to 110
-    MeshRenderer* quad = QuadRenderer("Quad", Root(), {20, 0, 0}, 40, {0, 1, 0, 1});  // x 80 to 120
-    Box("Blue", Root(), {40, 0}, {40, 40}, {0, 0, 1, 1});                             // x 100 to 140
-    RectTransform* popup = Node("Popup", Root(), {30, 0}, {20, 20});                  // x 100 to 120
+    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});                                 // x 50 to 110
+    SpriteRenderer* quad = QuadRenderer("Quad", Root(), {20, 0, 0}, 40, {0, 1, 0, 1});  // x 80 to 120
+    Box("Blue", Root(), {40, 0}, {40, 40}, {0, 0, 1, 1});                               // x 100 to 140
+    RectTransform* popup = Node("Popup", Root(), {30, 0}, {20, 20});                    // x 100 to 120
     Canvas* popupCanvas = popup->GetGameObject()->AddComponent<Canvas>();
     popupCanvas->SetOverrideSorting(true);
     popupCanvas->SetSortingOrder(2);
@@ -300,6 +301,26 @@ TEST_F(CanvasDrawing, AMaskStillCutsTheGraphicsThatFollowARendererInsideIt) {
     EXPECT_TRUE(Near(At(image, 80, 60), kRed)) << "inside the mask";
     EXPECT_TRUE(Near(At(image, 80, 95), kBlack)) << "outside the mask";
     EXPECT_TRUE(Near(At(image, 30, 60), {0, 255, 0, 255})) << "masks do not cut renderers";
+}
+
+TEST_F(CanvasDrawing, AMeshUnderACanvasIsLeftToTheCameraThatSeesIt) {
+    // A model shown in a screen hangs below the screen's canvas and is drawn by a camera of its own.
+    GameObject* eye = GameObject::Create("Model camera");
+    eye->GetTransform()->SetPosition({100, 60, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    GameObject* model = GameObject::Create("Model", Root());
+    model->GetTransform()->SetLocalPosition({20, 0, 0});  // world (100, 60)
+    model->GetTransform()->SetLocalScale({10, 10, 1});
+    model->AddComponent<MeshFilter>()->SetMeshPath("Quad");
+    auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+    material->SetColor("_Color", {0, 1, 0, 1});
+    model->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 80, 60), {0, 255, 0, 255})) << "the camera shows it 60 pixels wide at the centre";
+    EXPECT_TRUE(Near(At(image, 80, 95), kBlack));
 }
 
 TEST_F(CanvasDrawing, AParticleOneOrderAboveItsScreenShowsOverItButUnderTheNextScreen) {

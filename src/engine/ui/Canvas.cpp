@@ -261,7 +261,7 @@ void Canvas::Collect(Transform& a_node, const Matrix4x4& a_matrix, Walk& a_walk,
     // Asked for one first: most objects of a UI have none, and listing them would allocate.
     if (object->GetComponent<Renderer>())
         for (Renderer* renderer : object->GetComponents<Renderer>())
-            if (renderer->GetEnabled())
+            if (renderer->GetEnabled() && renderer->DrawsWithCanvas())
                 m_scratchRenderers.push_back({Handle<Renderer>(renderer), a_out.size(), 0});
     for (Transform* child : a_node.GetChildren())
         Collect(*child,

@@ -37,7 +37,8 @@ enum class ERenderMode {
 /// canvas scaler sets). Canvases draw in `sortingOrder`, lower first; a nested canvas uses its parent's
 /// order unless `overrideSorting`, and draws after its parent's own graphics.
 ///
-/// Renderers below it (particles, skeletons, meshes) draw with it rather than with the scene: one whose
+/// Renderers below it that draw with canvases (sprites, particles, skeletons) draw with it rather than with the
+/// scene; meshes are left to the cameras. One whose
 /// `sortingOrder` is the canvas's own order draws between the graphics before and after it in the hierarchy;
 /// one of another order draws as a canvas of that order would, before or after this canvas and its nested ones.
 /// On a screen-space canvas they draw over the scene, whatever its depth. Masks do not cut them.

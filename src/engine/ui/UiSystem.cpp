@@ -183,6 +183,8 @@ void UiSystem::DrawPass(RenderDevice& a_device, const std::vector<Canvas*>& a_ca
 }
 
 bool UiSystem::DrawsRenderer(const Renderer& a_renderer) const {
+    if (!a_renderer.DrawsWithCanvas())
+        return false;
     // Asked once a renderer a frame: the list of an object's canvases is made only where it has one.
     for (const Transform* node = a_renderer.GetTransform(); node; node = node->GetParent())
         if (node->GetGameObject()->GetComponent<Canvas>())

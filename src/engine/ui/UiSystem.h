@@ -41,7 +41,7 @@ public:
 
     void DrawForCamera(RenderDevice& a_device, const Camera& a_camera) override;
     void DrawOverlay(RenderDevice& a_device) override;
-    /// A renderer with an enabled canvas above it draws with that canvas.
+    /// A renderer that draws with canvases, with an enabled canvas above it.
     bool DrawsRenderer(const Renderer& a_renderer) const override;
 
 private:
