@@ -318,6 +318,8 @@ TEST_F(CanvasDrawing, AMeshUnderACanvasIsLeftToTheCameraThatSeesIt) {
     auto material = std::make_shared<Material>(Shader::Find("Unlit"));
     material->SetColor("_Color", {0, 1, 0, 1});
     model->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    // The scene is gathered before the canvas is placed over a screen whose size the first frame learns.
+    Frame();
     const Image image = Frame();
     EXPECT_TRUE(Near(At(image, 80, 60), {0, 255, 0, 255})) << "the camera shows it 60 pixels wide at the centre";
     EXPECT_TRUE(Near(At(image, 80, 95), kBlack));
