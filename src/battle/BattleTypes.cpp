@@ -28,8 +28,6 @@ void BattleTypes::Register() {
                                                                         {"Born", 11},
                                                                         {"ItemArea", 100},
                                                                         {"ItemNode", 101}});
-    TypeRegistry::Get().RegisterEnum<EParticleStopBehavior>("EParticleStopBehavior",
-                                                            {{"StopEmitting", 0}, {"StopEmittingAndClear", 1}});
     TypeOf<ParticleSystemController>();
     TypeOf<ParticleSystemExtra>();
     TypeOf<BattleMap>();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/EffectParts.h"
+#include "battle/EEffectPoint.h"
 #include "battle/EffectRecords.h"
 #include "battle/IEffectHolder.h"
 #include "engine/scene/Transform.h"

@@ -30,7 +30,7 @@ void EffectImage::Track(float a_x, float a_duration) {
 
 void EffectSpine::Init(int a_nLoopDuration) {
     GameObject* object = gameObject();
-    m_skeletonAnimation = object ? object->GetComponent<ISkeletonAnimation>() : nullptr;
+    m_skeletonAnimation = Handle<SkeletonAnimation>(object ? object->GetComponent<SkeletonAnimation>() : nullptr);
     life = a_nLoopDuration;
     currentTime = 0;
     if (!m_skeletonAnimation)
@@ -40,24 +40,25 @@ void EffectSpine::Init(int a_nLoopDuration) {
 void EffectSpine::PlayAnim(const std::string& a_strAnimName, bool a_bLoop, std::function<void(int)> a_luaCall) {
     // Kept first: a looping effect whose template has no skeleton still ends by its life.
     bLoop = a_bLoop;
-    if (!m_skeletonAnimation || !m_skeletonAnimation->HasAnimationState())
+    SkeletonAnimation* skeleton = m_skeletonAnimation.Get();
+    const std::shared_ptr<AnimationState> state = skeleton ? skeleton->GetAnimationState() : nullptr;
+    if (!state)
         return;
     if (a_strAnimName.empty())
-        m_skeletonAnimation->ClearTrack(0);
+        state->ClearTrack(0);
     else
-        m_skeletonAnimation->SetAnimation(0, a_strAnimName, a_bLoop);
-    m_skeletonAnimation->SetTimeScale(1);
-    m_skeletonAnimation->UpdateSkeleton(0);
+        state->SetAnimation(0, a_strAnimName, a_bLoop);
+    skeleton->SetTimeScale(1);
+    skeleton->Update(0);
     if (a_bLoop || !a_luaCall)
         return;
     // The id, not the record, is kept: a completion that comes after this effect ended finds no
     // record under it, and never stops whatever effect the pooled record serves next.
     const int id = guid;
-    m_skeletonAnimation->AddCompleteHandler(
-        [id, name = a_strAnimName, call = std::move(a_luaCall)](const std::string& a_completed) {
-            if (a_completed == name)
-                call(id);
-        });
+    state->AddCompleteListener([id, name = a_strAnimName, call = std::move(a_luaCall)](TrackEntry& a_entry) {
+        if (a_entry.GetAnimationName() == name)
+            call(id);
+    });
 }
 
 void EffectSpine::_OnEvent(const std::string& a_name) {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/EffectParts.h"
 #include "core/AssetObj.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Vector3.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace korvane {
 
@@ -66,7 +66,7 @@ public:
     int currentTime = 0;
     bool bLoop = false;
     int life = 0;
-    ISkeletonAnimation* m_skeletonAnimation = nullptr;
+    Handle<SkeletonAnimation> m_skeletonAnimation;
 
 private:
     std::function<void(const std::string&)> m_onEvent;

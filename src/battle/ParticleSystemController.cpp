@@ -7,42 +7,43 @@ namespace korvane {
 
 void ParticleSystemController::Initialize() {
     m_arrayParticles.emplace();
-    for (IParticleSystem* system : GetGameObject()->GetComponentsInChildren<IParticleSystem>(true))
-        m_arrayParticles->emplace_back(dynamic_cast<Component*>(system));
+    for (ParticleSystem* system : GetGameObject()->GetComponentsInChildren<ParticleSystem>(true))
+        m_arrayParticles->emplace_back(system);
 }
 
 template <class F>
 void ParticleSystemController::ForEach(const F& a_call) const {
     if (!m_arrayParticles)
         return;
-    for (const Handle<Component>& handle : *m_arrayParticles)
-        if (auto* system = dynamic_cast<IParticleSystem*>(handle.Get()))
+    for (const Handle<ParticleSystem>& handle : *m_arrayParticles)
+        if (ParticleSystem* system = handle.Get())
             a_call(*system);
 }
 
 void ParticleSystemController::Clear() {
-    ForEach([](IParticleSystem& a_system) { a_system.Stop(EParticleStopBehavior::StopEmittingAndClear); });
+    ForEach([](ParticleSystem& a_system) { a_system.Stop(false, EParticleStopBehavior::StopEmittingAndClear); });
     m_arrayParticles.reset();
 }
 
 void ParticleSystemController::Play() {
-    ForEach([](IParticleSystem& a_system) { a_system.Play(); });
+    ForEach([](ParticleSystem& a_system) { a_system.Play(false); });
 }
 
 void ParticleSystemController::Stop() {
-    ForEach([](IParticleSystem& a_system) { a_system.Stop(EParticleStopBehavior::StopEmitting); });
+    ForEach([](ParticleSystem& a_system) { a_system.Stop(false, EParticleStopBehavior::StopEmitting); });
 }
 
 void ParticleSystemController::Simulate(float a_fTimeElapsed) {
-    ForEach([a_fTimeElapsed](IParticleSystem& a_system) {
-        a_system.Simulate(a_fTimeElapsed);
-        a_system.Play();
+    // Simulating leaves a system paused where it got to; playing resumes it from there.
+    ForEach([a_fTimeElapsed](ParticleSystem& a_system) {
+        a_system.Simulate(a_fTimeElapsed, false, false);
+        a_system.Play(false);
     });
 }
 
 bool ParticleSystemController::isAlive() const {
     bool alive = false;
-    ForEach([&alive](IParticleSystem& a_system) { alive = alive || a_system.IsAlive(); });
+    ForEach([&alive](const ParticleSystem& a_system) { alive = alive || a_system.IsAlive(false); });
     return alive;
 }
 
@@ -51,11 +52,7 @@ void ParticleSystemExtra::Describe(Type<ParticleSystemExtra>& a_type) {
 }
 
 void ParticleSystemExtra::Awake() {
-    m_particleSystem = dynamic_cast<Component*>(GetComponent<IParticleSystem>());
-}
-
-IParticleSystem* ParticleSystemExtra::parSystem() const {
-    return dynamic_cast<IParticleSystem*>(m_particleSystem.Get());
+    m_particleSystem = Handle<ParticleSystem>(GetComponent<ParticleSystem>());
 }
 
 }  // namespace korvane

@@ -3,13 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "battle/EffectParts.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Component.h"
 
 namespace korvane {
 
-/// Drives every particle system under a particle effect's object as one. Before `Initialize`, and
-/// after `Clear`, it has no systems and every call does nothing.
+/// Drives every particle system under a particle effect's object as one. Each call acts on each
+/// system alone, not on the systems below it: those are in the list already. Before `Initialize`,
+/// and after `Clear`, it has no systems and every call does nothing.
 class ParticleSystemController final : public Component {
 public:
     static constexpr const char* kTypeName = "ParticleSystemController";
@@ -32,7 +33,7 @@ private:
     template <class F>
     void ForEach(const F& a_call) const;
 
-    std::optional<std::vector<Handle<Component>>> m_arrayParticles;
+    std::optional<std::vector<Handle<ParticleSystem>>> m_arrayParticles;
 };
 
 /// Settings of one particle system: how it stops.
@@ -42,7 +43,7 @@ public:
     static void Describe(Type<ParticleSystemExtra>& a_type);
 
     /// The particle system on the same object, or null.
-    IParticleSystem* parSystem() const;
+    ParticleSystem* parSystem() const { return m_particleSystem.Get(); }
 
     EParticleStopBehavior stopBehavior = EParticleStopBehavior::StopEmitting;
 
@@ -50,7 +51,7 @@ protected:
     void Awake() override;
 
 private:
-    Handle<Component> m_particleSystem;
+    Handle<ParticleSystem> m_particleSystem;
 };
 
 }  // namespace korvane

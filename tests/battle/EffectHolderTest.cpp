@@ -1,65 +1,44 @@
 #include "ArenaFixture.h"
 #include "battle/EffectHolderCommon.h"
 #include "battle/ParticleSystemController.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/scene/Type.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 
 namespace korvane {
 namespace {
 
-// Stands in for the drawing floor's emitter: it counts what the effects ask of it.
-class TestEmitter final : public Component, public IParticleSystem {
-public:
-    static constexpr const char* kTypeName = "TestEmitter";
-    static void Describe(Type<TestEmitter>&) {}
-    void Play() override { ++plays, alive = true; }
-    void Stop(EParticleStopBehavior a_behavior) override {
-        ++stops;
-        cleared = a_behavior == EParticleStopBehavior::StopEmittingAndClear;
-        alive = !cleared;
-    }
-    void Simulate(float a_seconds) override { simulated += a_seconds; }
-    bool IsAlive() const override { return alive; }
-    int plays = 0, stops = 0;
-    bool cleared = false, alive = false;
-    float simulated = 0;
-};
+// Three sparks at the start of every one-second cycle, each living half a second, standing still.
+constexpr const char* kSparks = R"({"type": "ParticleSystem", "fields": {"duration": 1,
+    "startLifetime": {"min": 0.5, "max": 0.5}, "startSpeed": {"min": 0, "max": 0}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 3}]}}})";
 
-// Stands in for a skeletal animation: the test completes its animation by hand.
-class TestSkeleton final : public Component, public ISkeletonAnimation {
-public:
-    static constexpr const char* kTypeName = "TestSkeleton";
-    static void Describe(Type<TestSkeleton>&) {}
-    bool HasAnimationState() const override { return true; }
-    void ClearTrack(int) override { playing.clear(); }
-    void SetAnimation(int, const std::string& a_name, bool) override { playing = a_name; }
-    void SetTimeScale(float) override {}
-    void UpdateSkeleton(float) override {}
-    void AddCompleteHandler(CompleteHandler a_handler) override { handlers.push_back(std::move(a_handler)); }
-    void Complete() {
-        // As an animation state would: handlers added meanwhile wait for the next completion.
-        const auto now = handlers;
-        for (const auto& handler : now)
-            handler(playing);
-    }
-    std::string playing;
-    std::vector<CompleteHandler> handlers;
-};
+// A slash that swings its blade from 0 to 90 degrees in half a second.
+constexpr const char* kSlash = R"({"bones": [{"name": "root"}, {"name": "blade", "parent": "root"}],
+    "animations": {"cut": {"bones": {"blade": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 90}]}}},
+                   "idle": {"bones": {"blade": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 0}]}}}}})";
 
 constexpr const char* kPuff = R"({"states": [{"name": "Puff", "clip": {"length": 0.5}}]})";
 
 class Effects : public test::ArenaTest {
 protected:
     Effects() {
-        TypeOf<TestEmitter>();
-        TypeOf<TestSkeleton>();
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(loader);
+        files["Skeletons/slash.skeleton"] = kSlash;
         files["Anim/puff.controller"] = std::string(R"({"layers": [)") + kPuff + "]}";
-        Template("Fx/dust", "Dust", R"("components": [{"type": "ParticleSystemController"}],
-            "children": [{"name": "A", "components": [{"type": "TestEmitter"}]},
-                         {"name": "B", "active": false, "components": [{"type": "TestEmitter"}]}])");
+        Template("Fx/dust", "Dust",
+                 std::string(R"("components": [{"type": "ParticleSystemController"}], "children": [
+            {"name": "A", "components": [)") +
+                     kSparks + R"(]},
+            {"name": "B", "active": false, "components": [)" +
+                     kSparks + "]}]");
         Template("Fx/bare", "Bare");
         Template("Fx/puff", "Puff", R"("children": [{"name": "Body", "components": [
             {"type": "Animator", "fields": {"runtimeAnimatorController": "Anim/puff"}}]}])");
-        Template("Fx/slash", "Slash", R"("components": [{"type": "TestSkeleton"}])");
+        Template("Fx/slash", "Slash", R"("components": [{"type": "SkeletonAnimation",
+            "fields": {"skeletonData": "Skeletons/slash"}}])");
         owner = GameObject::Create("Hero")->GetTransform();
         for (const char* point : {"Top", "Center", "Bottom"})
             GameObject::Create(point)->GetTransform()->SetParent(owner, false);
@@ -70,7 +49,9 @@ protected:
         auto* record = dynamic_cast<IEffectGameObject*>(holder.GetEffectByGUID(a_id));
         return record ? record->gameObject() : nullptr;
     }
-    std::vector<TestEmitter*> Emitters(int a_id) { return ObjectOf(a_id)->GetComponentsInChildren<TestEmitter>(true); }
+    std::vector<ParticleSystem*> Systems(int a_id) {
+        return ObjectOf(a_id)->GetComponentsInChildren<ParticleSystem>(true);
+    }
 
     Transform* owner = nullptr;
     EffectHolderCommon holder;
@@ -111,23 +92,32 @@ TEST_F(Effects, AParticleEffectPlaysEverySystemAtItsAttachPointAndGoesBackToItsP
     EXPECT_EQ(dust->GetTransform()->GetParent(), owner->Find("Bottom"));
     EXPECT_TRUE(test::Near(dust->GetTransform()->GetLocalPosition(), {1.5f, 0, -0.25f}));
     EXPECT_TRUE(test::Near(dust->GetTransform()->GetLocalScale(), {2, 2, 2}));
-    const auto emitters = Emitters(id);
-    ASSERT_EQ(emitters.size(), 2u) << "inactive systems too";
-    for (TestEmitter* emitter : emitters)
-        EXPECT_EQ(emitter->plays, 1);
+    const auto systems = Systems(id);
+    ASSERT_EQ(systems.size(), 2u) << "inactive systems too";
+    for (ParticleSystem* system : systems)
+        EXPECT_TRUE(system->IsPlaying()) << system->GetGameObject()->GetName();
+    ParticleSystem* shown = dust->GetTransform()->Find("A")->GetGameObject()->GetComponent<ParticleSystem>();
+    Frames(1);
+    EXPECT_EQ(shown->GetParticleCount(), 3) << "the first cycle's burst";
+    Frames(35);
+    EXPECT_EQ(shown->GetParticleCount(), 0) << "the sparks lived half a second";
+    Frames(30);
+    EXPECT_EQ(shown->GetParticleCount(), 3) << "the second cycle bursts again";
 
     holder.StopEffect(id);
     EXPECT_TRUE(holder.IsEffectFinished(id));
-    for (TestEmitter* emitter : emitters)
-        EXPECT_EQ(emitter->stops, 1) << "stopped emitting";
+    for (ParticleSystem* system : systems)
+        EXPECT_FALSE(system->IsEmitting()) << "stopped emitting";
     EXPECT_FALSE(dust->GetActiveSelf()) << "parked in its pool";
 
     const int again = holder.PlayPar("Fx/dust", {}, one, false, 100, 1);
     EXPECT_EQ(ObjectOf(again), dust) << "the pooled instance serves again";
     EXPECT_EQ(dust->GetTransform()->GetParent(), owner->Find("Top"));
+    Frames(1);
+    EXPECT_EQ(shown->GetParticleCount(), 3) << "a fresh run";
     holder.ClearEffects();
-    for (TestEmitter* emitter : emitters)
-        EXPECT_TRUE(emitter->cleared);
+    for (ParticleSystem* system : systems)
+        EXPECT_FALSE(system->IsAlive(false)) << "cleared";
 }
 
 TEST_F(Effects, FailedStartsAnswerZeroAndRegisterNothing) {
@@ -175,22 +165,39 @@ TEST_F(Effects, AOneShotAnimatorEndsOnTheFirstUpdateAfterItsStateHasRunThrough) 
     EXPECT_EQ(animator->GetSpeed(), 2);
 }
 
-TEST_F(Effects, AOneShotSpineStopsItselfOnCompletionAndALateCompletionStopsNothingElse) {
+TEST_F(Effects, AOneShotSpineSwingsOnSteppedTimeAndALateCompletionStopsNothingElse) {
     const int first = holder.PlaySpine("Fx/slash", {}, one, "cut", false, 0);
-    auto* skeleton = owner->GetGameObject()->GetComponentInChildren<TestSkeleton>();
-    ASSERT_NE(skeleton, nullptr);
-    EXPECT_EQ(skeleton->playing, "cut");
-    skeleton->Complete();  // the effect is stopped from its own completion
-    EXPECT_EQ(holder.GetEffectCount(), 0u);
+    auto* slash = owner->GetGameObject()->GetComponentInChildren<SkeletonAnimation>();
+    ASSERT_NE(slash, nullptr);
+    ASSERT_NE(slash->GetSkeleton(), nullptr);
+    const Bone* blade = slash->GetSkeleton()->FindBone("blade");
+    Frames(15);
+    EXPECT_NEAR(blade->rotation, 45.0f, 0.5f) << "halfway through the swing after a quarter second";
+    EXPECT_EQ(holder.GetEffectCount(), 1u);
+    const std::shared_ptr<AnimationState> firstState = slash->GetAnimationState();
+    Frames(16);
+    EXPECT_EQ(holder.GetEffectCount(), 0u) << "stopped from its own completion";
 
     // The record goes back to its pool and serves the next effect; the first one's handler, fired
     // late, must leave that effect running.
     const int second = holder.PlayImage("Fx/bare", {}, one, 4);
     const int third = holder.PlaySpine("Fx/slash", {}, one, "", false, 0);
     EXPECT_NE(second, first);
-    skeleton->Complete();
+    firstState->SetAnimation(0, "cut", false);
+    firstState->Update(1);
     EXPECT_NE(holder.GetEffectByGUID(second), nullptr);
     EXPECT_EQ(holder.GetEffectCount(), 2u) << "spine " << third << " has no handler for an empty name";
+}
+
+TEST_F(Effects, ALoopingSpinePlaysOnUntilItsLifeRunsOut) {
+    const int id = holder.PlaySpine("Fx/slash", {}, one, "cut", true, 2000);
+    ASSERT_GT(id, 0);
+    auto* slash = owner->GetGameObject()->GetComponentInChildren<SkeletonAnimation>();
+    Frames(45);
+    EXPECT_NEAR(slash->GetSkeleton()->FindBone("blade")->rotation, 45.0f, 0.5f) << "a quarter into its second loop";
+    EXPECT_EQ(holder.GetEffectCount(), 1u) << "looping: completions end nothing";
+    holder.UpdateEffects(2000);
+    EXPECT_EQ(holder.GetEffectCount(), 0u);
 }
 
 TEST_F(Effects, ALoopingSpineWithALifeEndsByTime) {
@@ -217,18 +224,40 @@ TEST_F(Effects, APooledRecordCarriesNothingOverFromItsLastUse) {
     EXPECT_EQ(reused->life, 50);
 }
 
-TEST_F(Effects, AControllerWithoutSystemsOrWithDestroyedOnesDoesNothing) {
-    GameObject* object = GameObject::Create("Loose");
-    auto* controller = object->AddComponent<ParticleSystemController>();
+TEST_F(Effects, AControllerDrivesEachSystemOnSteppedTimeAndSkipsDestroyedOnes) {
+    const std::shared_ptr<AssetObj> asset =
+        AssetManager::Get()->CreateObject("Fx/dust", AssetLoader::kTemplateKind, false);
+    GameObject* object = asset->GetGameObject();
+    auto* controller = object->GetComponent<ParticleSystemController>();
     controller->Play();
-    EXPECT_FALSE(controller->isAlive());
-    auto* emitter = GameObject::Create("E")->AddComponent<TestEmitter>();
-    emitter->GetTransform()->SetParent(object->GetTransform(), false);
+    EXPECT_FALSE(controller->isAlive()) << "not initialised: no systems";
+
     controller->Initialize();
+    auto* sparks = object->GetTransform()->Find("A")->GetGameObject()->GetComponent<ParticleSystem>();
     controller->Simulate(0.25f);
-    EXPECT_FLOAT_EQ(emitter->simulated, 0.25f);
+    ASSERT_EQ(sparks->GetParticleCount(), 3);
+    EXPECT_NEAR(sparks->GetParticles()[0].age, 0.25f, 1e-4f) << "advanced at once";
+    EXPECT_TRUE(sparks->IsPlaying()) << "and plays on from there";
+    Frames(6);
+    EXPECT_NEAR(sparks->GetParticles()[0].age, 0.35f, 1e-3f);
+
+    controller->Stop();
+    EXPECT_FALSE(sparks->IsEmitting());
+    EXPECT_EQ(sparks->GetParticleCount(), 3) << "live sparks run out";
     EXPECT_TRUE(controller->isAlive());
-    DestroyImmediate(emitter->GetGameObject());
+    Frames(12);
+    EXPECT_FALSE(sparks->IsAlive(false)) << "B, on an inactive object, stands still and keeps its sparks";
+
+    controller->Play();
+    Frames(1);
+    EXPECT_EQ(sparks->GetParticleCount(), 3);
+    controller->Clear();
+    EXPECT_EQ(sparks->GetParticleCount(), 0);
+    EXPECT_FALSE(sparks->IsAlive(false));
+
+    controller->Initialize();
+    for (const char* name : {"A", "B"})
+        DestroyImmediate(object->GetTransform()->Find(name)->GetGameObject());
     controller->Play();
     EXPECT_FALSE(controller->isAlive());
 }

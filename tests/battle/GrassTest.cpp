@@ -4,6 +4,7 @@
 #include "battle/GrassManager.h"
 #include "battle/ParticleSystemController.h"
 #include "battle/PlotGrass.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 
 namespace korvane {
 namespace {
@@ -157,7 +158,11 @@ TEST_F(Grass, ObstaclesBindTheBlocksOfTheCellsTheyCover) {
 }
 
 TEST_F(Grass, ASeenBlockBurstsForASecondAndGivesItsBurstBackOnce) {
-    Template(BlockPlot::kBoomPath, "Boom", R"("components": [{"type": "ParticleSystemController"}])");
+    RegisterParticleTypes();
+    // Twelve chips thrown forward at once.
+    Template(BlockPlot::kBoomPath, "Boom", R"("components": [{"type": "ParticleSystemController"},
+        {"type": "ParticleSystem", "fields": {"playOnAwake": false, "looping": false, "startSpeed": {"min": 2, "max": 2},
+         "shape": {"enabled": false}, "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]}}}])");
     BlockPlot* block = MakeBlock(1, 1);
     block->GetGameObject()->AddComponent<MeshRenderer>();
     Frames(1);
@@ -168,8 +173,12 @@ TEST_F(Grass, ASeenBlockBurstsForASecondAndGivesItsBurstBackOnce) {
     EXPECT_FALSE(block->GetComponent<Renderer>()->GetEnabled());
     Transform* boom = object->GetTransform()->GetChild(0);
     ASSERT_NE(boom, nullptr);
+    auto* chips = boom->GetGameObject()->GetComponent<ParticleSystem>();
     Frames(30);
     EXPECT_TRUE(object) << "half a second in";
+    ASSERT_EQ(chips->GetParticleCount(), 12) << "the burst played";
+    for (const ParticleState& chip : chips->GetParticles())
+        EXPECT_TRUE(test::Near(chip.position, {0, 0, 1}, 0.02f)) << "2 units a second for half a second";
     Frames(31);
     EXPECT_FALSE(object) << "a second later the block is gone";
     EXPECT_TRUE(boom != nullptr && AssetManager::Get()->GetPoolObject() != nullptr);

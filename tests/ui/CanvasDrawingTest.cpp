@@ -3,9 +3,13 @@
 #include "UiTestSupport.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/Type.h"
 #include "engine/ui/CanvasGroup.h"
@@ -237,6 +241,124 @@ TEST_F(CanvasDrawing, CameraAndWorldCanvasesDrawThroughTheirCamera) {
     EXPECT_TRUE(Near(At(frame, 40, 60), kRed)) << "the camera canvas fills the view like the screen";
     EXPECT_TRUE(Near(At(frame, 80 + 30, 60), {0, 255, 0, 255})) << "the world canvas at x 0.5, 60 pixels a unit";
     EXPECT_TRUE(Near(At(frame, 80, 100), kBlack));
+}
+
+// A square sprite renderer, `a_side` pixels wide on an overlay canvas.
+SpriteRenderer* QuadRenderer(const std::string& a_name, Transform* a_parent, Vector3 a_position, float a_side,
+                             const Color& a_color) {
+    GameObject* object = GameObject::Create(a_name, a_parent);
+    object->GetTransform()->SetLocalPosition(a_position);
+    object->GetTransform()->SetLocalScale({a_side, a_side, 1});
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    std::shared_ptr<Sprite> sprite = SolidSprite({255, 255, 255, 255});
+    sprite->pixelsPerUnit = 4;  // one unit
+    renderer->SetSprite(std::move(sprite));
+    renderer->SetColor(a_color);
+    return renderer;
+}
+
+TEST_F(CanvasDrawing, ARendererUnderACanvasDrawsAmongItsGraphicsAndSortsAgainstNestedCanvases) {
+    constexpr glm::ivec4 kGreen{0, 255, 0, 255};
+    constexpr glm::ivec4 kBlue{0, 0, 255, 255};
+    Box("Red", Root(), {0, 0}, {60, 60}, {1, 0, 0, 1});                                 // x 50 to 110
+    SpriteRenderer* quad = QuadRenderer("Quad", Root(), {20, 0, 0}, 40, {0, 1, 0, 1});  // x 80 to 120
+    Box("Blue", Root(), {40, 0}, {40, 40}, {0, 0, 1, 1});                               // x 100 to 140
+    RectTransform* popup = Node("Popup", Root(), {30, 0}, {20, 20});                    // x 100 to 120
+    Canvas* popupCanvas = popup->GetGameObject()->AddComponent<Canvas>();
+    popupCanvas->SetOverrideSorting(true);
+    popupCanvas->SetSortingOrder(2);
+    Box("White", popup, {0, 0}, {20, 20}, {1, 1, 1, 1});
+
+    struct Case {
+        int order;
+        glm::ivec4 overRed, overBlue, underWhite;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, kGreen, kBlue, kWhite, "the canvas's own order: after Red, before Blue"},
+        {1, kGreen, kGreen, kWhite, "above the whole canvas, below the popup at 2"},
+        {3, kGreen, kGreen, kGreen, "above the popup too"},
+        {-1, kRed, kBlue, kWhite, "below the whole canvas"},
+    };
+    for (const Case& c : cases) {
+        quad->SetSortingOrder(c.order);
+        const Image image = Frame();
+        EXPECT_TRUE(Near(At(image, 90, 50), c.overRed)) << c.why;
+        EXPECT_TRUE(Near(At(image, 105, 45), c.overBlue)) << c.why;
+        EXPECT_TRUE(Near(At(image, 110, 60), c.underWhite)) << c.why;
+        EXPECT_TRUE(Near(At(image, 60, 60), kRed)) << c.why;
+    }
+    quad->SetSortingOrder(0);
+    Frame().SavePng((std::filesystem::temp_directory_path() / "korvane-ui-renderer-order.png").string());
+}
+
+TEST_F(CanvasDrawing, AMaskStillCutsTheGraphicsThatFollowARendererInsideIt) {
+    UiImage* window = Box("Window", Root(), {0, 0}, {40, 40}, {1, 1, 1, 1});  // x 60 to 100, y 40 to 80
+    window->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    QuadRenderer("Spark", window->GetTransform(), {-50, 0, 0}, 10, {0, 1, 0, 1});
+    Box("Cut", window->GetTransform(), {0, 0}, {100, 100}, {1, 0, 0, 1});
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 80, 60), kRed)) << "inside the mask";
+    EXPECT_TRUE(Near(At(image, 80, 95), kBlack)) << "outside the mask";
+    EXPECT_TRUE(Near(At(image, 30, 60), {0, 255, 0, 255})) << "masks do not cut renderers";
+}
+
+TEST_F(CanvasDrawing, AMeshUnderACanvasIsLeftToTheCameraThatSeesIt) {
+    // A model shown in a screen hangs below the screen's canvas and is drawn by a camera of its own.
+    GameObject* eye = GameObject::Create("Model camera");
+    eye->GetTransform()->SetPosition({100, 60, -10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(10);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    GameObject* model = GameObject::Create("Model", Root());
+    model->GetTransform()->SetLocalPosition({20, 0, 0});  // world (100, 60)
+    model->GetTransform()->SetLocalScale({10, 10, 1});
+    model->AddComponent<MeshFilter>()->SetMeshPath("Quad");
+    auto material = std::make_shared<Material>(Shader::Find("Unlit"));
+    material->SetColor("_Color", {0, 1, 0, 1});
+    model->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+    // The scene is gathered before the canvas is placed over a screen whose size the first frame learns.
+    Frame();
+    const Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 80, 60), {0, 255, 0, 255})) << "the camera shows it 60 pixels wide at the centre";
+    EXPECT_TRUE(Near(At(image, 80, 95), kBlack));
+}
+
+TEST_F(CanvasDrawing, AParticleOneOrderAboveItsScreenShowsOverItButUnderTheNextScreen) {
+    m_world.SetFixedFrameTime(0.1);
+    m_canvas->SetSortingOrder(3005);
+    Box("Panel", Root(), {0, 0}, {160, 120}, {0, 0, 1, 1});
+    GameObject* emitter = GameObject::Create("Sparkle", Root());
+    emitter->GetTransform()->SetLocalPosition({-30, 0, 0});  // screen x 50
+    auto* sparkle = emitter->AddComponent<ParticleSystem>();
+    ParticleEmission emission;
+    emission.rateOverTime = 0;
+    emission.bursts.push_back({0, 1, 1, 0.01f});
+    sparkle->SetEmission(emission);
+    ParticleShape shape;
+    shape.enabled = false;
+    sparkle->SetShape(shape);
+    sparkle->SetStartSpeed(0);
+    sparkle->SetStartSize(30);
+    sparkle->SetStartColor(Color{0, 1, 0, 1});
+    sparkle->Stop(false, EParticleStopBehavior::StopEmittingAndClear);
+    sparkle->Play(false);
+    emitter->AddComponent<ParticleSystemRenderer>()->SetSortingOrder(3006);
+
+    GameObject* next = GameObject::Create("Next screen");
+    next->AddComponent<RectTransform>();
+    next->AddComponent<Canvas>()->SetSortingOrder(3010);
+    Box("Dialog", next->GetTransform(), {-10, 0}, {40, 40}, {1, 1, 1, 1});  // x 50 to 90
+
+    const Image image = Frame();
+    ASSERT_EQ(sparkle->GetParticleCount(), 1);
+    const glm::ivec4 sparkleCentre = At(image, 46, 60);
+    EXPECT_GT(sparkleCentre.g, 128) << "over its own screen's panel";
+    EXPECT_LT(sparkleCentre.b, 128);
+    EXPECT_TRUE(Near(At(image, 54, 60), kWhite)) << "under the next screen";
+    EXPECT_TRUE(Near(At(image, 20, 60), {0, 0, 255, 255}));
+    Frame().SavePng((std::filesystem::temp_directory_path() / "korvane-ui-particle-order.png").string());
 }
 
 TEST_F(CanvasDrawing, SavesAPictureOfATestCanvas) {

@@ -22,6 +22,8 @@ public:
 
     ParticleSystemRenderer();
 
+    bool DrawsWithCanvas() const override { return true; }
+
 protected:
     const Mesh* GetDrawMesh() const override;
     void AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const override;

@@ -14,6 +14,7 @@ namespace korvane {
 
 class Camera;
 class RenderDevice;
+class Renderer;
 
 /// What a draw does to the stencil buffer, which holds how many masks enclose each pixel.
 enum class EStencilOp {
@@ -47,6 +48,8 @@ struct CanvasDrawList {
     std::span<const CanvasDrawCommand> commands;
     /// World-space canvases hide behind nearer scenery; screen-space ones draw over everything.
     bool depthTest = false;
+    /// Goes on from an earlier part of the same canvas, whose masks still hold: the stencil is kept.
+    bool continues = false;
 };
 
 /// The UI's side of the drawing phase: after each camera has drawn its scene, the canvases it shows; after all
@@ -56,6 +59,8 @@ public:
     virtual ~ICanvasDrawer() = default;
     virtual void DrawForCamera(RenderDevice& a_device, const Camera& a_camera) = 0;
     virtual void DrawOverlay(RenderDevice& a_device) = 0;
+    /// Whether a canvas draws this renderer in its own order, so that the cameras' scene pass leaves it out.
+    virtual bool DrawsRenderer(const Renderer&) const { return false; }
 };
 
 }  // namespace korvane

@@ -119,7 +119,7 @@ void Graphics::DrawFrame() {
     m_items.clear();
     const std::vector<Renderer*> renderers = Renderer::GetActiveRenderers();
     for (const Renderer* renderer : renderers)
-        if (renderer->IsActiveAndEnabled())
+        if (renderer->IsActiveAndEnabled() && !(ms_canvasDrawer && ms_canvasDrawer->DrawsRenderer(*renderer)))
             renderer->CollectDraws(m_items);
     for (const Instanced& group : m_frameInstanced) {
         DrawItem item;

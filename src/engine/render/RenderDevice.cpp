@@ -233,9 +233,11 @@ void RenderDevice::RenderCanvas(CameraView a_camera, const CanvasDrawList& a_lis
     if (!a_list.mesh || a_list.commands.empty() || !BindTarget(a_camera, a_target))
         return;
     const glm::mat4 viewProjection = a_camera.GetProjectionMatrix() * a_camera.GetViewMatrix();
-    glClearStencil(0);
-    glStencilMask(0xff);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!a_list.continues) {
+        glClearStencil(0);
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     if (a_list.depthTest) {

@@ -84,7 +84,8 @@ public:
     void Render(CameraView a_camera, std::span<const DrawItem> a_items, RenderTexture* a_target = nullptr);
 
     /// Draws a canvas as the camera sees it, into `a_target` or the screen, in the order of its commands. Colour
-    /// and depth are kept; the stencil starts from zero for each canvas, so masks never leak between them.
+    /// and depth are kept; the stencil starts from zero for each canvas, so masks never leak between them, unless
+    /// the list goes on from an earlier part of the same canvas.
     void RenderCanvas(CameraView a_camera, const CanvasDrawList& a_list, RenderTexture* a_target = nullptr);
 
     /// What the target, or the screen, holds now; the top row first, as a picture file wants it.

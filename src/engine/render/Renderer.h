@@ -55,6 +55,11 @@ public:
     int GetSortingOrder() const { return m_nSortingOrder; }
     void SetSortingOrder(int a_order) { m_nSortingOrder = a_order; }
 
+    /// Whether a canvas above it draws it, in the canvas's order among the UI's graphics. Flat effects that
+    /// sort by `sortingOrder` (sprites, particles, skeletons) do; meshes do not, since a screen shows a model
+    /// through a camera of its own, which draws it in its scene pass wherever it hangs.
+    virtual bool DrawsWithCanvas() const { return false; }
+
     /// Whether some camera saw it in the last drawn frame.
     bool IsVisible() const { return m_bVisible; }
     /// The world-space box around what it draws; empty without a mesh.

@@ -30,6 +30,8 @@ public:
     bool GetFlipY() const { return m_bFlipY; }
     void SetFlipY(bool a_flip);
 
+    bool DrawsWithCanvas() const override { return true; }
+
 protected:
     const Mesh* GetDrawMesh() const override;
     void AddItems(std::vector<DrawItem>& a_out, const glm::mat4& a_model) const override;

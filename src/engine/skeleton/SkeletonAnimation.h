@@ -74,6 +74,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    bool DrawsWithCanvas() const override { return true; }
 
 protected:
     const Mesh* GetDrawMesh() const override;

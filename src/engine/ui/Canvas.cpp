@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SceneMath.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
@@ -257,6 +258,11 @@ void Canvas::Collect(Transform& a_node, const Matrix4x4& a_matrix, Walk& a_walk,
     } else if (graphic) {
         Emit(*graphic, a_matrix, walk, graphic->GetMaskable() ? walk.depth : 0, EStencilOp::Keep, true, a_out);
     }
+    // Asked for one first: most objects of a UI have none, and listing them would allocate.
+    if (object->GetComponent<Renderer>())
+        for (Renderer* renderer : object->GetComponents<Renderer>())
+            if (renderer->GetEnabled() && renderer->DrawsWithCanvas())
+                m_scratchRenderers.push_back({Handle<Renderer>(renderer), a_out.size(), 0});
     for (Transform* child : a_node.GetChildren())
         Collect(*child,
                 a_matrix * Matrix4x4::TRS(child->GetLocalPosition(), child->GetLocalRotation(), child->GetLocalScale()),
@@ -267,14 +273,18 @@ void Canvas::Collect(Transform& a_node, const Matrix4x4& a_matrix, Walk& a_walk,
 
 bool Canvas::UpdateGeometry() {
     m_scratch.clear();
+    m_scratchRenderers.clear();
     Walk walk;
     if (Transform* parent = GetTransform()->GetParent())
         walk.alpha = CanvasGroup::GetAlphaAt(*parent);
     if (IsActiveAndEnabled())
         Collect(*GetTransform(), Matrix4x4::Identity(), walk, m_scratch);
-    if (m_scratch != m_entries)
+    if (m_scratch != m_entries || m_scratchRenderers != m_renderers)
         m_bChanged = true;
     std::swap(m_scratch, m_entries);
+    // The slots' command indices are the last rebuild's; they stand as long as nothing changed.
+    if (m_bChanged)
+        std::swap(m_scratchRenderers, m_renderers);
     if (!m_bChanged)
         return false;
     m_bChanged = false;
@@ -305,7 +315,14 @@ void Canvas::Rebuild() {
     mesh.subMeshes.clear();
     m_commands.clear();
     const Entry* last = nullptr;
-    for (const Entry& entry : m_entries) {
+    auto slot = m_renderers.begin();
+    for (std::size_t index = 0; index < m_entries.size(); ++index) {
+        const Entry& entry = m_entries[index];
+        // A renderer between two graphics ends the batch, so that it can draw between them.
+        for (; slot != m_renderers.end() && slot->entry == index; ++slot) {
+            slot->command = m_commands.size();
+            last = nullptr;
+        }
         const Cached& cache = m_cache[entry.graphic];
         const VertexHelper& vertices = entry.graphic->GetMesh();
         if (!last || !last->SameDraw(entry)) {
@@ -341,6 +358,8 @@ void Canvas::Rebuild() {
             mesh.subMeshes.back().indexCount += 3;
         }
     }
+    for (; slot != m_renderers.end(); ++slot)
+        slot->command = m_commands.size();
     m_bUpload = true;
 }
 
@@ -357,18 +376,55 @@ CameraView Canvas::OverlayView(glm::ivec2 a_screenSize) {
 }
 
 void Canvas::Draw(RenderDevice& a_device, const CameraView& a_view, RenderTexture* a_target) {
-    if (m_commands.empty() || !m_mesh)
-        return;
-    if (m_bUpload) {
+    if (m_mesh && m_bUpload) {
         m_mesh->Apply();
         m_bUpload = false;
     }
     CanvasDrawList list;
     list.mesh = m_mesh.get();
     list.model = ToGlm(GetTransform()->GetLocalToWorldMatrix());
-    list.commands = m_commands;
     list.depthTest = GetEffectiveRenderMode() == ERenderMode::WorldSpace;
-    a_device.RenderCanvas(a_view, list, a_target);
+    const std::span<const CanvasDrawCommand> commands = m_commands;
+    std::size_t next = 0;
+    auto drawUpTo = [&](std::size_t a_end) {
+        if (a_end <= next || !m_mesh)
+            return;
+        list.commands = commands.subspan(next, a_end - next);
+        a_device.RenderCanvas(a_view, list, a_target);
+        // Later parts keep the masks that earlier ones opened.
+        list.continues = true;
+        next = a_end;
+    };
+    const int order = GetEffectiveSortingOrder();
+    for (const RendererSlot& slot : m_renderers) {
+        const Renderer* renderer = slot.renderer.Get();
+        if (!renderer || !renderer->IsActiveAndEnabled() || renderer->GetSortingOrder() != order)
+            continue;
+        drawUpTo(slot.command);
+        DrawRenderer(a_device, *renderer, a_view, a_target);
+    }
+    drawUpTo(m_commands.size());
+}
+
+std::vector<Renderer*> Canvas::GetRenderers() const {
+    std::vector<Renderer*> renderers;
+    for (const RendererSlot& slot : m_renderers)
+        if (Renderer* renderer = slot.renderer.Get(); renderer && renderer->IsActiveAndEnabled())
+            renderers.push_back(renderer);
+    return renderers;
+}
+
+void Canvas::DrawRenderer(RenderDevice& a_device, const Renderer& a_renderer, CameraView a_view,
+                          RenderTexture* a_target) const {
+    m_rendererItems.clear();
+    a_renderer.CollectDraws(m_rendererItems);
+    if (m_rendererItems.empty())
+        return;
+    // The canvas decides what is seen, not the camera's layers. Over a screen-space canvas the scene's depth
+    // would hide the renderer behind whatever the camera drew, so each starts from a clear depth.
+    a_view.cullingMask = 0xffffffffu;
+    a_view.clear = GetEffectiveRenderMode() == ERenderMode::WorldSpace ? ECameraClear::Nothing : ECameraClear::Depth;
+    a_device.Render(a_view, m_rendererItems, a_target);
 }
 
 }  // namespace korvane

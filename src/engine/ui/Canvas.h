@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/CanvasDraw.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Matrix4x4.h"
 #include "engine/scene/Rect.h"
@@ -35,6 +36,12 @@ enum class ERenderMode {
 /// A root canvas in screen space sizes its own rect transform to the screen (divided by `scaleFactor`, which a
 /// canvas scaler sets). Canvases draw in `sortingOrder`, lower first; a nested canvas uses its parent's
 /// order unless `overrideSorting`, and draws after its parent's own graphics.
+///
+/// Renderers below it that draw with canvases (sprites, particles, skeletons) draw with it rather than with the
+/// scene; meshes are left to the cameras. One whose
+/// `sortingOrder` is the canvas's own order draws between the graphics before and after it in the hierarchy;
+/// one of another order draws as a canvas of that order would, before or after this canvas and its nested ones.
+/// On a screen-space canvas they draw over the scene, whatever its depth. Masks do not cut them.
 class Canvas : public Component {
 public:
     static constexpr const char* kTypeName = "Canvas";
@@ -75,8 +82,14 @@ public:
     void PlaceOnScreen(glm::ivec2 a_screenSize);
     /// Collects its graphics and rebuilds its mesh when something changed. Returns whether it rebuilt.
     bool UpdateGeometry();
-    /// Draws what the last update built, uploading the mesh when it changed.
+    /// Draws what the last update built, uploading the mesh when it changed, with the renderers of its own
+    /// order in their places.
     void Draw(RenderDevice& a_device, const CameraView& a_view, RenderTexture* a_target);
+    /// Renderers below it, not below a nested canvas, in hierarchy order as of the last update.
+    std::vector<Renderer*> GetRenderers() const;
+    /// Draws one renderer as this canvas is seen.
+    void DrawRenderer(RenderDevice& a_device, const Renderer& a_renderer, CameraView a_view,
+                      RenderTexture* a_target) const;
     /// The view an overlay canvas is drawn with, for a screen of this many pixels.
     static CameraView OverlayView(glm::ivec2 a_screenSize);
 
@@ -95,6 +108,15 @@ protected:
 private:
     struct Entry;
     struct Walk;
+    // A renderer in the hierarchy, after `entry` graphic draws; `command` is the first draw command after it.
+    struct RendererSlot {
+        Handle<Renderer> renderer;
+        std::size_t entry = 0;
+        std::size_t command = 0;
+        friend bool operator==(const RendererSlot& a_a, const RendererSlot& a_b) {
+            return a_a.renderer == a_b.renderer && a_a.entry == a_b.entry;
+        }
+    };
     struct Cached {
         std::uint64_t version = 0;
         Matrix4x4 matrix;
@@ -117,6 +139,9 @@ private:
 
     std::vector<Entry> m_entries;
     std::vector<Entry> m_scratch;
+    std::vector<RendererSlot> m_renderers;
+    std::vector<RendererSlot> m_scratchRenderers;
+    mutable std::vector<DrawItem> m_rendererItems;
     std::unordered_map<const Graphic*, Cached> m_cache;
     // Held by handle: raycasts read it in the next frame's input, after destruction has run.
     std::vector<Handle<Graphic>> m_drawn;

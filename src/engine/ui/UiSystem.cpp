@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -122,26 +123,75 @@ void UiSystem::CatchUp() {
 void UiSystem::DrawForCamera(RenderDevice& a_device, const Camera& a_camera) {
     CatchUp();
     const std::uint32_t mask = static_cast<std::uint32_t>(a_camera.GetCullingMask());
+    std::vector<Canvas*> pass;
     for (Canvas* canvas : GetCanvasesInDrawOrder()) {
         const ERenderMode mode = canvas->GetEffectiveRenderMode();
         const bool mine = (mode == ERenderMode::ScreenSpaceCamera && canvas->GetEventCamera() == &a_camera) ||
                           (mode == ERenderMode::WorldSpace && (mask & (1u << canvas->GetGameObject()->GetLayer())));
-        if (!mine)
-            continue;
-        canvas->UpdateGeometry();
-        canvas->Draw(a_device, a_camera.GetView(), a_camera.GetTargetTexture().get());
+        if (mine)
+            pass.push_back(canvas);
     }
+    DrawPass(a_device, pass, a_camera.GetView(), a_camera.GetTargetTexture().get());
 }
 
 void UiSystem::DrawOverlay(RenderDevice& a_device) {
     CatchUp();
-    const glm::ivec2 screen = a_device.GetScreenSize();
-    for (Canvas* canvas : GetCanvasesInDrawOrder()) {
-        if (!DrawsOverScreen(*canvas))
-            continue;
+    std::vector<Canvas*> pass;
+    for (Canvas* canvas : GetCanvasesInDrawOrder())
+        if (DrawsOverScreen(*canvas))
+            pass.push_back(canvas);
+    DrawPass(a_device, pass, Canvas::OverlayView(a_device.GetScreenSize()), nullptr);
+}
+
+void UiSystem::DrawPass(RenderDevice& a_device, const std::vector<Canvas*>& a_canvases, const CameraView& a_view,
+                        RenderTexture* a_target) {
+    // Each canvas in its place; a renderer of another order than its canvas's goes after the last canvas
+    // that sorts before it, as a canvas at the renderer's place in the hierarchy would.
+    struct Apart {
+        Canvas* canvas;
+        Handle<Renderer> renderer;
+        int order;
+        std::vector<int> path;
+    };
+    std::vector<Apart> apart;
+    std::vector<std::pair<int, std::vector<int>>> keys;
+    for (Canvas* canvas : a_canvases) {
         canvas->UpdateGeometry();
-        canvas->Draw(a_device, Canvas::OverlayView(screen), nullptr);
+        const int order = canvas->GetEffectiveSortingOrder();
+        keys.emplace_back(order, HierarchyPath(*canvas->GetTransform()));
+        for (Renderer* renderer : canvas->GetRenderers())
+            if (renderer->GetSortingOrder() != order)
+                apart.push_back({canvas, Handle<Renderer>(renderer), renderer->GetSortingOrder(),
+                                 HierarchyPath(*renderer->GetTransform())});
     }
+    std::stable_sort(apart.begin(), apart.end(), [](const Apart& a_left, const Apart& a_right) {
+        return std::tie(a_left.order, a_left.path) < std::tie(a_right.order, a_right.path);
+    });
+    auto next = apart.begin();
+    auto drawApartBefore = [&](const std::pair<int, std::vector<int>>* a_key) {
+        for (; next != apart.end() &&
+               (!a_key || std::tie(next->order, next->path) < std::tie(a_key->first, a_key->second));
+             ++next)
+            if (const Renderer* renderer = next->renderer.Get())
+                next->canvas->DrawRenderer(a_device, *renderer, a_view, a_target);
+    };
+    for (std::size_t i = 0; i < a_canvases.size(); ++i) {
+        drawApartBefore(&keys[i]);
+        a_canvases[i]->Draw(a_device, a_view, a_target);
+    }
+    drawApartBefore(nullptr);
+}
+
+bool UiSystem::DrawsRenderer(const Renderer& a_renderer) const {
+    if (!a_renderer.DrawsWithCanvas())
+        return false;
+    // Asked once a renderer a frame: the list of an object's canvases is made only where it has one.
+    for (const Transform* node = a_renderer.GetTransform(); node; node = node->GetParent())
+        if (node->GetGameObject()->GetComponent<Canvas>())
+            for (const Canvas* canvas : node->GetGameObject()->GetComponents<Canvas>())
+                if (canvas->GetEnabled())
+                    return true;
+    return false;
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/CameraView.h"
 #include "engine/render/CanvasDraw.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UiEventSystem.h"
@@ -9,6 +10,7 @@
 namespace korvane {
 
 class Canvas;
+class RenderTexture;
 class World;
 
 /// The UI's part of the frame, one per world: pointer events in the input phase; in the layout phase the
@@ -39,10 +41,16 @@ public:
 
     void DrawForCamera(RenderDevice& a_device, const Camera& a_camera) override;
     void DrawOverlay(RenderDevice& a_device) override;
+    /// A renderer that draws with canvases, with an enabled canvas above it.
+    bool DrawsRenderer(const Renderer& a_renderer) const override;
 
 private:
     void OnInput();
     void CatchUp();
+    /// Draws the canvases of one pass, in the order given, with the renderers that sort apart from their
+    /// canvas placed among them by their own order.
+    void DrawPass(RenderDevice& a_device, const std::vector<Canvas*>& a_canvases, const CameraView& a_view,
+                  RenderTexture* a_target);
 
     World& m_world;
     UiEventSystem m_events;
