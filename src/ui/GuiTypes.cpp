@@ -2,10 +2,15 @@
 
 #include "core/UserData.h"
 #include "engine/scene/TypeRegistry.h"
+#include "ui/Gui3DModel.h"
 #include "ui/GuiCanvasAdaptation.h"
 #include "ui/GuiControl.h"
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
+#include "ui/GuiParticleSystem.h"
+#include "ui/GuiSlider.h"
+#include "ui/GuiSliderButton.h"
+#include "ui/GuiSpine.h"
 #include "ui/UIRootManager.h"
 
 namespace korvane {
@@ -23,6 +28,14 @@ void RegisterGuiTypes() {
     types.Register<GuiEffector>();
     types.Register<GuiCanvasAdaptation>();
     types.Register<UIRootManager>();
+    types.RegisterEnum<handlerState>("handlerState", {{"left", 0}, {"right", 1}});
+    types.Register<GuiSpine>();
+    types.Register<GuiParticleSystem>();
+    types.Register<Gui3DModel>();
+    types.Register<GuiSlider>();
+    types.Register<BloodImage>();
+    types.Register<GuiSliderButton>();
+    types.Register<GuideInfoCollect>();
 }
 
 }  // namespace korvane
