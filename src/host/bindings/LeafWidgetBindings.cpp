@@ -26,7 +26,9 @@ void BindSpine(ScriptDomain& a_domain) {
         .Method("SetCurrentSkin", &S::SetCurrentSkin)
         .Method("SetSlotAttachment", &S::SetSlotAttachment)
         .Method("ChangeAttachment", &S::ChangeAttachment)
-        .Method("RemoveAttachment", &S::RemoveAttachment);
+        .Method("RemoveAttachment", &S::RemoveAttachment)
+        .Property("spineObject", &S::GetSpineObject)
+        .Property("skeletonAnimation", &S::GetSkeletonAnimation);
     // The casts by which scripts reach a widget of the right kind from its screen's list.
     a_domain.Class<GuiControl>("GuiControl")
         .Method("ToSpine", [](GuiControl& a_self) { return dynamic_cast<GuiSpine*>(&a_self); })
