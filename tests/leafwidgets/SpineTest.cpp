@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "LeafWidgetFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "engine/skeleton/AnimationState.h"
@@ -222,6 +223,30 @@ TEST_F(SpineTest, SkinsAndReplacedAttachmentsAreRepackedIntoOneAtlas) {
     spine->SetSlotAttachment("green", "tail", "head");
     spine->SetSlotAttachment("purple", "head", "");
     EXPECT_NE(Bones().GetSlots()[head]->GetAttachment(), nullptr) << "unknown skins and slots change nothing";
+}
+
+TEST_F(SpineTest, TheRepackedFigureIsDrawnWithItsReplacedHead) {
+    ASSERT_NE(spine, nullptr);
+    spine->SetScale(1);
+    spine->ChangeAttachment("base", "head", "head", "Textures/gold");
+    // A camera two units tall looking at the figure: its body fills (-0.5, -0.5)..(0.5, 0.5) and
+    // its head of 0.5 stands on the neck half a unit up.
+    const Vector3 at = spine->GetSpineObject()->GetTransform()->GetPosition();
+    const Vector3 scale = spine->GetSpineObject()->GetTransform()->GetLossyScale();
+    GameObject* eye = GameObject::Create("Eye");
+    eye->GetTransform()->SetPosition({at.x, at.y, at.z - 10});
+    auto* camera = eye->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.0f * scale.y);
+    camera->SetBackgroundColor({0, 0, 0, 1});
+    const Image picture = Frame();
+    picture.SavePng(std::string(KORVANE_SOURCE_DIR) + "/build/widget-skeleton.png");
+    auto pixelAt = [&](float a_x, float a_y) {
+        const Vector3 screenPoint = camera->WorldToScreenPoint({at.x + a_x * scale.x, at.y + a_y * scale.y, at.z});
+        return test::At(picture, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
+    };
+    EXPECT_EQ(pixelAt(0, -0.2f), glm::ivec4(255, 0, 0, 255)) << "the body, from the atlas";
+    EXPECT_EQ(pixelAt(0, 0.6f), glm::ivec4(255, 200, 0, 255)) << "the gold head";
 }
 
 }  // namespace
