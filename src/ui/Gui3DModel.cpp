@@ -67,6 +67,8 @@ void Gui3DModel::UpdateModeRotation(float a_y) {
         return;
     Transform* transform = model->GetTransform();
     const float yaw = transform->GetLocalEulerAngles().y;
+    // The new spin takes over from wherever the last one has brought the model.
+    m_tween.Kill();
     m_tween =
         Tweens::Get().LocalRotate(*transform, Vector3{0.0f, yaw + a_y * -10.0f, 0.0f}, 1.0f).SetEase(EEase::OutCubic);
 }

@@ -12,15 +12,19 @@ void BloodImage::Describe(Type<BloodImage>& a_type) {
     a_type.Base<RawImage>();
 }
 
-void BloodImage::OnRectTransformDimensionsChange() {
-    RawImage::OnRectTransformDimensionsChange();
+Slider* BloodImage::GetBloodSlider() {
     if (!_BloodSlider.Get()) {
         const Transform* parent = GetTransform()->GetParent();
         const Transform* grandparent = parent ? parent->GetParent() : nullptr;
         if (grandparent)
             _BloodSlider = grandparent->GetGameObject()->GetComponent<Slider>();
     }
-    if (const Slider* slider = _BloodSlider.Get())
+    return _BloodSlider.Get();
+}
+
+void BloodImage::OnRectTransformDimensionsChange() {
+    RawImage::OnRectTransformDimensionsChange();
+    if (const Slider* slider = GetBloodSlider())
         SetUvRect(Rect{0.0f, 0.0f, slider->GetValue(), 1.0f});
 }
 

@@ -17,7 +17,7 @@ public:
     static void Describe(Type<BloodImage>& a_type);
 
     /// The slider that drives it, found on first need; null when there is none.
-    Slider* GetBloodSlider() const { return _BloodSlider.Get(); }
+    Slider* GetBloodSlider();
 
 protected:
     void OnRectTransformDimensionsChange() override;

@@ -46,7 +46,8 @@ void BindParticles(ScriptDomain& a_domain) {
         .Method("Destroy", &P::Destroy)
         .Method("SetColor", static_cast<void (P::*)(const Color&)>(&P::SetColor))
         .Method("SetColor", static_cast<void (P::*)(const std::string&, const std::string&)>(&P::SetColor))
-        .Property("followFinger", &P::GetFollowFinger, &P::SetFollowFinger);
+        .Property("followFinger", &P::GetFollowFinger, &P::SetFollowFinger)
+        .Property("particleSystem", &P::GetParticleSystem);
 }
 
 void BindModel(ScriptDomain& a_domain) {
@@ -76,8 +77,12 @@ void BindSliders(ScriptDomain& a_domain) {
         .Property("progress", &S::GetProgress, &S::SetProgress)
         .Property("minValue", &S::GetMinValue, &S::SetMinValue)
         .Property("maxValue", &S::GetMaxValue, &S::SetMaxValue)
-        .Property("interactable", &S::GetInteractable, &S::SetInteractable);
-    a_domain.Class<BloodImage, RawImage>("BloodImage");
+        .Property("interactable", &S::GetInteractable, &S::SetInteractable)
+        .Property("slider", &S::GetSlider)
+        .Property("fillImage", &S::GetFillImage)
+        .Property("blood", &S::GetBlood)
+        .Property("onValueChange", nullptr, &S::SetOnValueChange);
+    a_domain.Class<BloodImage, RawImage>("BloodImage").Property("bloodSlider", &BloodImage::GetBloodSlider);
 
     using B = GuiSliderButton;
     a_domain.Enum<handlerState>("handlerState").Value("left", handlerState::left).Value("right", handlerState::right);
@@ -86,6 +91,18 @@ void BindSliders(ScriptDomain& a_domain) {
         .Method("StartMove", &B::StartMove)
         .Method("limitValue", &B::limitValue)
         .Method("changeState", &B::changeState)
+        .Property(
+            "BgImg", [](const B& a_self) { return a_self.BgImg.Get(); },
+            [](B& a_self, UiImage* a_image) { a_self.BgImg = a_image; })
+        .Property(
+            "handleImg", [](const B& a_self) { return a_self.handleImg.Get(); },
+            [](B& a_self, UiImage* a_image) { a_self.handleImg = a_image; })
+        .Property(
+            "handleParent", [](const B& a_self) { return a_self.handleParent.Get(); },
+            [](B& a_self, RectTransform* a_rect) { a_self.handleParent = a_rect; })
+        .Property(
+            "handle", [](const B& a_self) { return a_self.handle.Get(); },
+            [](B& a_self, RectTransform* a_rect) { a_self.handle = a_rect; })
         .Field("BgHighlightedSprite", &B::BgHighlightedSprite)
         .Field("BgPressedSprite", &B::BgPressedSprite)
         .Field("handleHighlightedSprite", &B::handleHighlightedSprite)

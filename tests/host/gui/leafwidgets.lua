@@ -42,6 +42,7 @@ end)
 case("a particle widget plays, stops and takes colours", function()
   local fx = widgets():GetControl(2):ToParticleSystem()
   expect_eq(1, fx.SortingOrderOffset)
+  assert(fx.particleSystem ~= nil, "the widget's particle system")
   fx.SortingOrderOffset = 4
   expect_eq(true, fx.followFinger)
   fx:Play(true)
@@ -85,6 +86,11 @@ case("a slider widget sets its value and bounds, and a switch slides", function(
   expect_eq(10, slider.maxValue)
   slider.interactable = false
   expect_eq(false, slider.interactable)
+  local reported = nil
+  slider.onValueChange = function(value) reported = value end
+  slider.progress = 6
+  expect_eq(6, reported)
+  assert(slider.blood.bloodSlider == slider.slider, "the bar finds its slider")
   local switchObject = slider.rectTransform.parent:Find("Switch").gameObject
   local switch = switchObject:GetComponent(GuiSliderButton)
   local changed = 0
@@ -97,6 +103,7 @@ case("a slider widget sets its value and bounds, and a switch slides", function(
   expect_eq(false, switch.isMove)
   expect_eq(1, switch.value)
   expect_eq(handlerState.right, switch.nowState)
+  assert(switch.BgImg ~= nil and switch.handle == nil, "the references of the template")
   expect_eq(12, switchObject:GetComponent(GuideInfoCollect).guideId)
   done()
 end)
