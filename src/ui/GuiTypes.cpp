@@ -2,16 +2,16 @@
 
 #include "core/UserData.h"
 #include "engine/scene/TypeRegistry.h"
-#include "ui/Gui3DModel.h"
 #include "ui/GuiCanvasAdaptation.h"
 #include "ui/GuiControl.h"
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
-#include "ui/GuiParticleSystem.h"
-#include "ui/GuiSlider.h"
-#include "ui/GuiSliderButton.h"
-#include "ui/GuiSpine.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/Gui3DModel.h"
+#include "ui/widgets/GuiParticleSystem.h"
+#include "ui/widgets/GuiSlider.h"
+#include "ui/widgets/GuiSliderButton.h"
+#include "ui/widgets/GuiSpine.h"
 
 namespace korvane {
 

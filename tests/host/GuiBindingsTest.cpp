@@ -41,13 +41,14 @@ protected:
         RegisterRenderAssets(m_loader);
         RegisterSkeletonAssets(m_loader);
     }
-    ~GuiCases() override {
-        GuiManager::Destroy();
-        SetRenderAssetLoader(nullptr);
-    }
+    ~GuiCases() override { GuiManager::Destroy(); }
 
     World m_world;
     AssetLoader m_loader;
+    // Skeletons and their atlases load through the render assets, which must not outlive the loader.
+    struct RenderLoaderReset {
+        ~RenderLoaderReset() { SetRenderAssetLoader(nullptr); }
+    } m_renderLoaderReset;
 };
 
 TEST_P(GuiCases, Pass) {

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
-#include "ui/Gui3DModel.h"
+#include "ui/widgets/Gui3DModel.h"
 
 namespace korvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "LeafWidgetFixture.h"
 #include "engine/scene/Transform.h"
-#include "ui/GuiParticleSystem.h"
+#include "ui/widgets/GuiParticleSystem.h"
 
 namespace korvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "LeafWidgetFixture.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/GuiSlider.h"
-#include "ui/GuiSliderButton.h"
+#include "ui/widgets/GuiSlider.h"
+#include "ui/widgets/GuiSliderButton.h"
 
 namespace korvane {
 namespace {

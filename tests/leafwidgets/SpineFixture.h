@@ -3,7 +3,7 @@
 #include "LeafWidgetFixture.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
-#include "ui/GuiSpine.h"
+#include "ui/widgets/GuiSpine.h"
 
 namespace korvane::test {
 

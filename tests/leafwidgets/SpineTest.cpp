@@ -9,7 +9,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/Skin.h"
 #include "engine/skeleton/Slot.h"
-#include "ui/GuiSpine.h"
+#include "ui/widgets/GuiSpine.h"
 
 namespace korvane {
 namespace {

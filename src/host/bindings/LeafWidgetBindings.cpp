@@ -2,12 +2,12 @@
 #include "engine/ui/RawImage.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
-#include "ui/Gui3DModel.h"
 #include "ui/GuiControl.h"
-#include "ui/GuiParticleSystem.h"
-#include "ui/GuiSlider.h"
-#include "ui/GuiSliderButton.h"
-#include "ui/GuiSpine.h"
+#include "ui/widgets/Gui3DModel.h"
+#include "ui/widgets/GuiParticleSystem.h"
+#include "ui/widgets/GuiSlider.h"
+#include "ui/widgets/GuiSliderButton.h"
+#include "ui/widgets/GuiSpine.h"
 
 namespace korvane {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/GuiSliderButton.h"
+#include "ui/widgets/GuiSliderButton.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "ui/GuiSpine.h"
+#include "ui/widgets/GuiSpine.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "ui/GuiParticleSystem.h"
+#include "ui/widgets/GuiParticleSystem.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"

@@ -1,4 +1,4 @@
-#include "ui/Gui3DModel.h"
+#include "ui/widgets/Gui3DModel.h"
 
 #include "character/AnimationVariable.h"
 #include "character/CharacterCombineSkinned.h"

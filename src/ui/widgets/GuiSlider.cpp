@@ -1,4 +1,4 @@
-#include "ui/GuiSlider.h"
+#include "ui/widgets/GuiSlider.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
