@@ -10,11 +10,16 @@
 #include "ui/UIRootManager.h"
 #include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
+#include "ui/widgets/Gui3DModel.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiParticleSystem.h"
 #include "ui/widgets/GuiPicLinkText.h"
 #include "ui/widgets/GuiRawImage.h"
+#include "ui/widgets/GuiSlider.h"
+#include "ui/widgets/GuiSliderButton.h"
+#include "ui/widgets/GuiSpine.h"
 #include "ui/widgets/GuiText.h"
 
 namespace korvane {
@@ -44,6 +49,14 @@ void RegisterGuiTypes() {
     types.RegisterEnum<GradientType>("GradientType", {{"Horizontal", 0}, {"Vertical", 1}});
     types.RegisterEnum<GradientBlend>("GradientBlend", {{"Override", 0}, {"Add", 1}, {"Multiply", 2}});
     types.Register<CustomGradient>();
+    types.RegisterEnum<handlerState>("handlerState", {{"left", 0}, {"right", 1}});
+    types.Register<GuiSpine>();
+    types.Register<GuiParticleSystem>();
+    types.Register<Gui3DModel>();
+    types.Register<GuiSlider>();
+    types.Register<BloodImage>();
+    types.Register<GuiSliderButton>();
+    types.Register<GuideInfoCollect>();
 }
 
 }  // namespace korvane

@@ -4,9 +4,13 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/ui/UiTypes.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
@@ -33,11 +37,18 @@ protected:
         RegisterGuiTypes();
         TypeOf<Camera>();
         m_loader.AttachToWorld();
+        RegisterParticleTypes();
+        RegisterRenderAssets(m_loader);
+        RegisterSkeletonAssets(m_loader);
     }
     ~GuiCases() override { GuiManager::Destroy(); }
 
     World m_world;
     AssetLoader m_loader;
+    // Skeletons and their atlases load through the render assets, which must not outlive the loader.
+    struct RenderLoaderReset {
+        ~RenderLoaderReset() { SetRenderAssetLoader(nullptr); }
+    } m_renderLoaderReset;
 };
 
 TEST_P(GuiCases, Pass) {

@@ -29,6 +29,8 @@ void BindGui(ScriptDomain& a_domain);
 void BindLinkText(ScriptDomain& a_domain);
 /// The recycling list, its item components and the scroll view widgets.
 void BindScrollView(ScriptDomain& a_domain);
+/// The skeleton, particle, model and slider widgets and the slide switch.
+void BindLeafWidgets(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -45,6 +47,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindGui(a_domain);
     BindLinkText(a_domain);
     BindScrollView(a_domain);
+    BindLeafWidgets(a_domain);
     BindBattleView(a_domain);
 }
 

@@ -221,7 +221,7 @@ void BindGuiControl(ScriptDomain& a_domain) {
     a_domain.Class<GuiEffector, GuiControl>("GuiEffector");
 }
 
-void BindLeafWidgets(ScriptDomain& a_domain) {
+void BindButtonsAndImages(ScriptDomain& a_domain) {
     using B = GuiButton;
     a_domain.Class<GuiButton, GuiControl>("GuiButton")
         .Property("OnClick", &B::GetOnClick, &B::SetOnClick)
@@ -345,7 +345,7 @@ void BindGui(ScriptDomain& a_domain) {
     BindGuiManager(a_domain);
     BindGuiObject(a_domain);
     BindGuiControl(a_domain);
-    BindLeafWidgets(a_domain);
+    BindButtonsAndImages(a_domain);
     BindGuiRoot(a_domain);
 }
 
