@@ -7,6 +7,12 @@
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/DynamicJoystick.h"
+#include "ui/widgets/FixedJoystick.h"
+#include "ui/widgets/FloatingJoystick.h"
+#include "ui/widgets/GuiJoy.h"
+#include "ui/widgets/GuiJoystick.h"
+#include "ui/widgets/VariableJoystick.h"
 
 namespace korvane {
 
@@ -23,6 +29,15 @@ void RegisterGuiTypes() {
     types.Register<GuiEffector>();
     types.Register<GuiCanvasAdaptation>();
     types.Register<UIRootManager>();
+    types.RegisterEnum<AxisOptions>("AxisOptions", {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+    types.RegisterEnum<JoystickType>("JoystickType", {{"Fixed", 0}, {"Floating", 1}, {"Dynamic", 2}});
+    types.Register<Joystick>();
+    types.Register<VariableJoystick>();
+    types.Register<DynamicJoystick>();
+    types.Register<FloatingJoystick>();
+    types.Register<FixedJoystick>();
+    types.Register<GuiJoy>();
+    types.Register<GuiJoystick>();
 }
 
 }  // namespace korvane

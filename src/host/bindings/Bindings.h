@@ -26,6 +26,8 @@ void BindRoutines(ScriptDomain& a_domain);
 void BindValueTypes(ScriptDomain& a_domain);
 void BindUi(ScriptDomain& a_domain);
 void BindGui(ScriptDomain& a_domain);
+/// The movement and skill-aim sticks and the virtual joysticks under them.
+void BindJoystick(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -40,6 +42,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindUi(a_domain);
     BindBattle(a_domain);
     BindGui(a_domain);
+    BindJoystick(a_domain);
     BindBattleView(a_domain);
 }
 
