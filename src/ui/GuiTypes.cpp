@@ -10,6 +10,7 @@
 #include "ui/widgets/DynamicJoystick.h"
 #include "ui/widgets/FixedJoystick.h"
 #include "ui/widgets/FloatingJoystick.h"
+#include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
 #include "ui/widgets/VariableJoystick.h"
@@ -38,6 +39,9 @@ void RegisterGuiTypes() {
     types.Register<FixedJoystick>();
     types.Register<GuiJoy>();
     types.Register<GuiJoystick>();
+    types.RegisterEnum<ScrollDir_Plorvin>("ScrollDir_Plorvin", {{"Horizontal", 0}, {"Vertical", 1}});
+    types.RegisterEnum<ImageType_Plorvin>("ImageType_Plorvin", {{"Image", 0}});
+    types.Register<GuiBannerScrollView>();
 }
 
 }  // namespace korvane

@@ -28,6 +28,8 @@ void BindUi(ScriptDomain& a_domain);
 void BindGui(ScriptDomain& a_domain);
 /// The movement and skill-aim sticks and the virtual joysticks under them.
 void BindJoystick(ScriptDomain& a_domain);
+/// The banner carousel.
+void BindBanner(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -43,6 +45,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindBattle(a_domain);
     BindGui(a_domain);
     BindJoystick(a_domain);
+    BindBanner(a_domain);
     BindBattleView(a_domain);
 }
 

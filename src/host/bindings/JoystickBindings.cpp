@@ -8,8 +8,8 @@
 #include "ui/widgets/FloatingJoystick.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
-#include "ui/widgets/JoystickCasts.h"
 #include "ui/widgets/VariableJoystick.h"
+#include "ui/widgets/WidgetCasts.h"
 
 namespace korvane {
 namespace {

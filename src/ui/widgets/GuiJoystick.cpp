@@ -129,13 +129,8 @@ void GuiJoystick::OnPointerDown(PointerEventData& a_event) {
     m_touchOrigin = _GetPos(a_event.position);
     if (m_bChangePos)
         _SetPanelPosition(m_touchOrigin);
-    if (m_onDragDeal) {
-        // The callback may switch the stick off or destroy it.
-        const Handle<GameObject> self(GetGameObject());
+    if (m_onDragDeal)
         m_onDragDeal(0, true);
-        if (!self)
-            return;
-    }
     _CollisionCancel({0, 0});
 }
 
@@ -154,10 +149,7 @@ void GuiJoystick::OnPointerUp(PointerEventData& a_event) {
     if (m_bDown) {
         m_bDown = false;
         m_bDrag = false;
-        const Handle<GameObject> self(GetGameObject());
         _DragDeal(m_touchOrigin, true);
-        if (!self)
-            return;
         if (m_bChangePos)
             _SetPanelPosition(m_startPos);
         SetLocalXY(m_touch.Get(), {0, 0});

@@ -1,5 +1,6 @@
-#include "ui/widgets/JoystickCasts.h"
+#include "ui/widgets/WidgetCasts.h"
 
+#include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
 
@@ -11,6 +12,10 @@ GuiJoy* ToJoy(GuiControl* a_control) {
 
 GuiJoystick* ToJoystick(GuiControl* a_control) {
     return dynamic_cast<GuiJoystick*>(a_control);
+}
+
+GuiBannerScrollView* ToBannerScrollView(GuiControl* a_control) {
+    return dynamic_cast<GuiBannerScrollView*>(a_control);
 }
 
 }  // namespace korvane

@@ -2,12 +2,14 @@
 
 namespace korvane {
 
+class GuiBannerScrollView;
 class GuiControl;
 class GuiJoy;
 class GuiJoystick;
 
-/// The widget as the named stick, else null; null for a null widget.
+/// The widget as the named class, else null; null for a null widget.
 GuiJoy* ToJoy(GuiControl* a_control);
 GuiJoystick* ToJoystick(GuiControl* a_control);
+GuiBannerScrollView* ToBannerScrollView(GuiControl* a_control);
 
 }  // namespace korvane
