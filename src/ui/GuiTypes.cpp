@@ -13,6 +13,7 @@
 #include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
+#include "ui/widgets/GuiTabPage.h"
 #include "ui/widgets/VariableJoystick.h"
 
 namespace korvane {
@@ -42,6 +43,8 @@ void RegisterGuiTypes() {
     types.RegisterEnum<ScrollDir_Plorvin>("ScrollDir_Plorvin", {{"Horizontal", 0}, {"Vertical", 1}});
     types.RegisterEnum<ImageType_Plorvin>("ImageType_Plorvin", {{"Image", 0}});
     types.Register<GuiBannerScrollView>();
+    types.RegisterEnum<ELayout>("ELayout", {{"Horizontal", 0}, {"Vertical", 1}});
+    types.Register<GuiTabPage>();
 }
 
 }  // namespace korvane

@@ -28,7 +28,7 @@ void BindUi(ScriptDomain& a_domain);
 void BindGui(ScriptDomain& a_domain);
 /// The movement and skill-aim sticks and the virtual joysticks under them.
 void BindJoystick(ScriptDomain& a_domain);
-/// The banner carousel.
+/// The banner carousel and the tab page.
 void BindBanner(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.

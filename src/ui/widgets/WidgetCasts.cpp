@@ -3,6 +3,7 @@
 #include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
+#include "ui/widgets/GuiTabPage.h"
 
 namespace korvane {
 
@@ -16,6 +17,10 @@ GuiJoystick* ToJoystick(GuiControl* a_control) {
 
 GuiBannerScrollView* ToBannerScrollView(GuiControl* a_control) {
     return dynamic_cast<GuiBannerScrollView*>(a_control);
+}
+
+GuiTabPage* ToTabPage(GuiControl* a_control) {
+    return dynamic_cast<GuiTabPage*>(a_control);
 }
 
 }  // namespace korvane

@@ -13,13 +13,11 @@ case("the banner makes its items, knows where each is centred and glides on requ
   banner.OnSelect = function() end
   banner:SetCount(3)
   expect_eq("0:0, 1:0, 2:0", table.concat(made, ", "))
-  local positions = banner.ChildrenPositions
-  expect_eq(3, #positions)
-  expect_eq(200, positions[1])
-  expect_eq(-240, positions[3])
-  local position, index = banner:FindClosestChildPos(-100)
-  expect_eq(-20, position)
-  expect_eq(1, index)
+  for _, want in ipairs({{250, 200, 0}, {-100, -20, 1}, {-1000, -240, 2}}) do
+    local position, index = banner:FindClosestChildPos(want[1])
+    expect_eq(want[2], position, "nearest to " .. want[1])
+    expect_eq(want[3], index, "index nearest to " .. want[1])
+  end
   expect_eq(200, banner:GetChildItemWidth(0))
   expect_eq(0, banner:GetChildItemWidth(9), "no such item")
 
