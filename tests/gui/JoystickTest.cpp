@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/scene/EngineLog.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/GuiObject.h"
 #include "ui/GuiTypes.h"
@@ -188,7 +190,11 @@ TEST_F(Joysticks, AStickOutsideACanvasSaysSoAndIgnoresPointers) {
     auto* joystick = loose->AddComponent<VariableJoystick>();
     PointerEventData press;
     press.position = {10, 10};
+    std::vector<std::string> errors;
+    EngineLog::SetErrorSink([&](std::string_view a_text) { errors.emplace_back(a_text); });
     Frame();
+    EngineLog::SetErrorSink(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{"The Joystick is not placed inside a canvas"});
     joystick->OnPointerDown(press);
     joystick->OnDrag(press);
     EXPECT_EQ(joystick->GetDirection().SqrMagnitude(), 0);
