@@ -10,17 +10,25 @@
 #include "ui/UIRootManager.h"
 #include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
+#include "ui/widgets/DynamicJoystick.h"
+#include "ui/widgets/FixedJoystick.h"
+#include "ui/widgets/FloatingJoystick.h"
 #include "ui/widgets/Gui3DModel.h"
+#include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiJoy.h"
+#include "ui/widgets/GuiJoystick.h"
 #include "ui/widgets/GuiParticleSystem.h"
 #include "ui/widgets/GuiPicLinkText.h"
 #include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiSlider.h"
 #include "ui/widgets/GuiSliderButton.h"
 #include "ui/widgets/GuiSpine.h"
+#include "ui/widgets/GuiTabPage.h"
 #include "ui/widgets/GuiText.h"
+#include "ui/widgets/VariableJoystick.h"
 
 namespace korvane {
 
@@ -57,6 +65,20 @@ void RegisterGuiTypes() {
     types.Register<BloodImage>();
     types.Register<GuiSliderButton>();
     types.Register<GuideInfoCollect>();
+    types.RegisterEnum<AxisOptions>("AxisOptions", {{"Both", 0}, {"Horizontal", 1}, {"Vertical", 2}});
+    types.RegisterEnum<JoystickType>("JoystickType", {{"Fixed", 0}, {"Floating", 1}, {"Dynamic", 2}});
+    types.Register<Joystick>();
+    types.Register<VariableJoystick>();
+    types.Register<DynamicJoystick>();
+    types.Register<FloatingJoystick>();
+    types.Register<FixedJoystick>();
+    types.Register<GuiJoy>();
+    types.Register<GuiJoystick>();
+    types.RegisterEnum<ScrollDir_Plorvin>("ScrollDir_Plorvin", {{"Horizontal", 0}, {"Vertical", 1}});
+    types.RegisterEnum<ImageType_Plorvin>("ImageType_Plorvin", {{"Image", 0}});
+    types.Register<GuiBannerScrollView>();
+    types.RegisterEnum<ELayout>("ELayout", {{"Horizontal", 0}, {"Vertical", 1}});
+    types.Register<GuiTabPage>();
 }
 
 }  // namespace korvane

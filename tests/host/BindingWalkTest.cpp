@@ -124,7 +124,10 @@ TEST(BindingWalk, EveryMemberGivesAResultOrAnErrorNamingItForWrongArgumentsAndDe
         const auto walk = domain.Function<std::string(std::string, std::string, std::string)>("Walk");
         int walked = 0;
         std::set<std::string> unresolved;
-        for (const script::ClassInfo& info : domain.Registry().Classes()) {
+        // By index: a walked member may bind a class on first use, and a growing deque keeps its
+        // elements in place but not its iterators.
+        for (std::size_t next = 0; next < domain.Registry().Classes().size(); ++next) {
+            const script::ClassInfo& info = domain.Registry().Classes()[next];
             if (kLeftOutClasses.count(info.name) || info.name.find('<') != std::string::npos)
                 continue;
             for (const MemberInfo& member : info.listed) {

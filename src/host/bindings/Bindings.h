@@ -31,6 +31,10 @@ void BindLinkText(ScriptDomain& a_domain);
 void BindScrollView(ScriptDomain& a_domain);
 /// The skeleton, particle, model and slider widgets and the slide switch.
 void BindLeafWidgets(ScriptDomain& a_domain);
+/// The movement and skill-aim sticks and the virtual joysticks under them.
+void BindJoystick(ScriptDomain& a_domain);
+/// The banner carousel and the tab page.
+void BindBanner(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -48,6 +52,8 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindLinkText(a_domain);
     BindScrollView(a_domain);
     BindLeafWidgets(a_domain);
+    BindJoystick(a_domain);
+    BindBanner(a_domain);
     BindBattleView(a_domain);
 }
 

@@ -1,0 +1,30 @@
+-- The tab page as a script drives it, against UI/Tabs.
+
+case("the tab page reports every tab with its look and follows the selection", function()
+  local scene = GuiManager.Get():CreateGuiScene("Tabs")
+  local screen = scene:LoadGuiObject("Tabs", "UI/Tabs")
+  local page = screen:GetControl(4):ToTabPage()
+  assert(page ~= nil, "the tab page casts")
+  expect_eq(nil, screen:GetControl(4):ToBannerScrollView())
+
+  local seen, changed = {}, {}
+  page.OnVisible = function(look, index, selected) seen[#seen + 1] = index .. look.rectTransform.gameObject.name .. selected end
+  page.OnSelectChange = function(index) changed[#changed + 1] = index end
+  page:Setup(3, 2)
+  expect_eq("0Off0, 1Off0, 2On1", table.concat(seen, ", "))
+  expect_eq(2, page.SelectIndex)
+
+  seen = {}
+  page:SelectElement(0)
+  expect_eq("2Off0, 0On1", table.concat(seen, ", "))
+  expect_eq("0", table.concat(changed, ", "))
+  page:Setup(2, {1})
+  expect_eq(1, page.SelectIndex)
+  expect_eq(nil, page:GetElemenetByIndex(5))
+  page.LayoutType = ELayout.Vertical
+  expect_eq(ELayout.Vertical, page.LayoutType)
+  seen = {}
+  page:Refresh()
+  expect_eq("0Off0, 1On1", table.concat(seen, ", "))
+  GuiManager.Get():DestroyGuiScene("Tabs")
+end)
