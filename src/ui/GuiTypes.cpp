@@ -12,10 +12,13 @@
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
+#include "ui/widgets/GuiDropDown.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiInputFiled.h"
 #include "ui/widgets/GuiPicLinkText.h"
 #include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
+#include "ui/widgets/GuiToggle.h"
 
 namespace korvane {
 
@@ -44,6 +47,9 @@ void RegisterGuiTypes() {
     types.RegisterEnum<GradientType>("GradientType", {{"Horizontal", 0}, {"Vertical", 1}});
     types.RegisterEnum<GradientBlend>("GradientBlend", {{"Override", 0}, {"Add", 1}, {"Multiply", 2}});
     types.Register<CustomGradient>();
+    types.Register<GuiToggle>();
+    types.Register<GuiDropDown>();
+    types.Register<GuiInputFiled>();
 }
 
 }  // namespace korvane
