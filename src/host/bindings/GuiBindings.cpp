@@ -11,6 +11,7 @@
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
@@ -266,6 +267,15 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
         .Method("RefreshNormalScale", &R::RefreshNormalScale)
         .Method("SetSprite", &R::SetSprite)
         .Method("SetDefaultSprite", &R::SetDefaultSprite)
+        .Method("AddListener", &R::AddListener)
+        .Method("RemoveListener", &R::RemoveListener)
+        .Method("SetNativeSize", &R::SetNativeSize)
+        .Method("SetColor", static_cast<void (R::*)(const std::string&, float)>(&R::SetColor))
+        .Method("SetColor", static_cast<void (R::*)(float, float, float, float)>(&R::SetColor))
+        .Method("EnableMake", &R::EnableMake)
+        .Method("DisableMake", &R::DisableMake)
+        .Method("ChangeImageMaterial", &R::ChangeImageMaterial)
+        .Method("SetImageRaycastTarget", &R::SetImageRaycastTarget)
         .Property("Plorvin_Button", &R::GetButton)
         .Property("isPointerDown", [](R& a_button) { return a_button.GetPress().isPointerDown; });
 
@@ -338,6 +348,27 @@ void BindLeafWidgets(ScriptDomain& a_domain) {
 }
 
 void BindChoiceWidgets(ScriptDomain& a_domain) {
+    a_domain.Class<BaseImage, Graphic>("BaseImage")
+        .Property("pixelsPerUnit", &BaseImage::GetPixelsPerUnit)
+        .Property("preferredWidth", &BaseImage::GetPreferredWidth)
+        .Property("preferredHeight", &BaseImage::GetPreferredHeight);
+    a_domain
+        .Class<CircularImage, BaseImage>("CircularImage")
+        // The disc is rebuilt with its new shape.
+        .Property(
+            "radius", [](const CircularImage& a_self) { return a_self.radius; },
+            [](CircularImage& a_self, float a_radius) {
+                a_self.radius = a_radius;
+                a_self.SetVerticesDirty();
+            })
+        .Property(
+            "segment", [](const CircularImage& a_self) { return a_self.segment; },
+            [](CircularImage& a_self, int a_segment) {
+                a_self.segment = a_segment;
+                a_self.SetVerticesDirty();
+            });
+    a_domain.Class<GuiCircularButton>("GuiCircularButton").Property("Plorvin_Image", &GuiCircularButton::GetImage);
+
     a_domain.Class<GuiToggle, GuiControl>("GuiToggle")
         .Property("OnClick", &GuiToggle::GetOnClick, &GuiToggle::SetOnClick)
         .Property("IsOn", &GuiToggle::GetIsOn, &GuiToggle::SetIsOn);

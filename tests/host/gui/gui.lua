@@ -169,6 +169,20 @@ case("buttons and images are reached through their casts", function()
   round.OnClick = function(control) end
   round.interactable = true
   expect_eq(false, round.isPointerDown)
+  local clicks = 0
+  local listener = function() clicks = clicks + 1 end
+  round:AddListener(listener)
+  round:AddListener(listener)
+  round.Plorvin_Button.onClick:Invoke()
+  expect_eq(1, clicks, "a listener is never registered twice")
+  round:RemoveListener(listener)
+  round:SetColor("#00FF00", 0.5)
+  expect_eq(0.5, round.Plorvin_Image.color.a)
+  round:DisableMake()
+  expect_eq(false, round.Plorvin_Button.enabled)
+  round.Plorvin_Image.segment = 8
+  expect_eq(8, round.Plorvin_Image.segment)
+  expect_eq(EGuiState.Opened, round.guiState)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
 
