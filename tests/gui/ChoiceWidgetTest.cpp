@@ -146,11 +146,28 @@ TEST_F(ChoiceWidgetTest, ScriptsFillTheOptionsInOrderAndChooseWithinThem) {
     EXPECT_EQ(options.GetValue(), 0);
 }
 
-TEST_F(ChoiceWidgetTest, AListenerMayUnloadTheScreenOfItsDropdown) {
+TEST_F(ChoiceWidgetTest, AListenerMayUnloadTheScreenOfItsDropdownOrToggle) {
     dropdown->SetOnValueChanged([&](int) { scene->UnloadGuiObject("Choices"); });
     Tap({110, 90});
     Tap({110, 50});
     EXPECT_EQ(scene->FindGuiObject("Choices"), nullptr);
+    Frame();
+
+    screen = scene->LoadGuiObject("Choices", "UI/Choices");
+    screen->Show(false, nullptr);
+    ToToggle(screen->GetControl(1))->SetOnClick([&](bool) { scene->UnloadGuiObject("Choices"); });
+    Frame();
+    Tap({30, 90});
+    EXPECT_EQ(scene->FindGuiObject("Choices"), nullptr);
+    Frame();
+}
+
+TEST_F(ChoiceWidgetTest, AListenerMayUnloadTheScreenOfItsFieldWhileTheUserTypes) {
+    field->SetOnValueChanged([&](const std::string&) { scene->UnloadGuiObject("Choices"); });
+    Tap({80, 30});
+    Type("A");
+    EXPECT_EQ(scene->FindGuiObject("Choices"), nullptr);
+    Type("B");
     Frame();
 }
 
