@@ -17,7 +17,9 @@
 #include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
+#include "ui/widgets/GuiDropDown.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiInputFiled.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
 #include "ui/widgets/GuiParticleSystem.h"
@@ -28,6 +30,7 @@
 #include "ui/widgets/GuiSpine.h"
 #include "ui/widgets/GuiTabPage.h"
 #include "ui/widgets/GuiText.h"
+#include "ui/widgets/GuiToggle.h"
 #include "ui/widgets/VariableJoystick.h"
 
 namespace korvane {
@@ -79,6 +82,9 @@ void RegisterGuiTypes() {
     types.Register<GuiBannerScrollView>();
     types.RegisterEnum<ELayout>("ELayout", {{"Horizontal", 0}, {"Vertical", 1}});
     types.Register<GuiTabPage>();
+    types.Register<GuiToggle>();
+    types.Register<GuiDropDown>();
+    types.Register<GuiInputFiled>();
 }
 
 }  // namespace korvane

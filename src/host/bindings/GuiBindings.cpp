@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "ui/GuiCanvasAdaptation.h"
@@ -9,14 +11,18 @@
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiControlCasts.h"
+#include "ui/widgets/GuiDropDown.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiInputFiled.h"
 #include "ui/widgets/GuiPicLinkText.h"
 #include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
+#include "ui/widgets/GuiToggle.h"
 
 namespace korvane {
 namespace {
@@ -242,6 +248,8 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Method("DisableMake", &B::DisableMake)
         .Method("ChangeImageMaterial", &B::ChangeImageMaterial)
         .Method("SetImageRaycastTarget", &B::SetImageRaycastTarget)
+        .Property("Plorvin_Button", &B::GetButton)
+        .Property("Plorvin_Image", &B::GetImage)
         .Property("isLongPress", [](B& a_button) { return a_button.GetPress().isLongPress; })
         .Property("downScale", [](B& a_button) { return a_button.GetPress().downScale; })
         .Property("timeLongPress", [](B& a_button) { return a_button.GetPress().timeLongPress; })
@@ -259,6 +267,16 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Method("RefreshNormalScale", &R::RefreshNormalScale)
         .Method("SetSprite", &R::SetSprite)
         .Method("SetDefaultSprite", &R::SetDefaultSprite)
+        .Method("AddListener", &R::AddListener)
+        .Method("RemoveListener", &R::RemoveListener)
+        .Method("SetNativeSize", &R::SetNativeSize)
+        .Method("SetColor", static_cast<void (R::*)(const std::string&, float)>(&R::SetColor))
+        .Method("SetColor", static_cast<void (R::*)(float, float, float, float)>(&R::SetColor))
+        .Method("EnableMake", &R::EnableMake)
+        .Method("DisableMake", &R::DisableMake)
+        .Method("ChangeImageMaterial", &R::ChangeImageMaterial)
+        .Method("SetImageRaycastTarget", &R::SetImageRaycastTarget)
+        .Property("Plorvin_Button", &R::GetButton)
         .Property("isPointerDown", [](R& a_button) { return a_button.GetPress().isPointerDown; });
 
     using I = GuiImage;
@@ -283,7 +301,8 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Method("SetColor", static_cast<void (I::*)(float, float, float, float)>(&I::SetColor))
         .Method("ChangeImageMaterial", &I::ChangeImageMaterial)
         .Method("SetImageGray", &I::SetImageGray)
-        .Method("SetImageDefault", &I::SetImageDefault);
+        .Method("SetImageDefault", &I::SetImageDefault)
+        .Property("Plorvin_Image", &I::GetImage);
 
     using T = GuiText;
     a_domain.Class<GuiText, GuiControl>("GuiText")
@@ -328,6 +347,52 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Method("ToPicLinkText", [](GuiControl& a_control) { return ToPicLinkText(&a_control); });
 }
 
+void BindChoiceWidgets(ScriptDomain& a_domain) {
+    a_domain.Class<BaseImage, Graphic>("BaseImage")
+        .Property("pixelsPerUnit", &BaseImage::GetPixelsPerUnit)
+        .Property("preferredWidth", &BaseImage::GetPreferredWidth)
+        .Property("preferredHeight", &BaseImage::GetPreferredHeight);
+    a_domain
+        .Class<CircularImage, BaseImage>("CircularImage")
+        // The disc is rebuilt with its new shape.
+        .Property(
+            "radius", [](const CircularImage& a_self) { return a_self.radius; },
+            [](CircularImage& a_self, float a_radius) {
+                a_self.radius = a_radius;
+                a_self.SetVerticesDirty();
+            })
+        .Property(
+            "segment", [](const CircularImage& a_self) { return a_self.segment; },
+            [](CircularImage& a_self, int a_segment) {
+                a_self.segment = a_segment;
+                a_self.SetVerticesDirty();
+            });
+    a_domain.Class<GuiCircularButton>("GuiCircularButton").Property("Plorvin_Image", &GuiCircularButton::GetImage);
+
+    a_domain.Class<GuiToggle, GuiControl>("GuiToggle")
+        .Property("OnClick", &GuiToggle::GetOnClick, &GuiToggle::SetOnClick)
+        .Property("IsOn", &GuiToggle::GetIsOn, &GuiToggle::SetIsOn);
+
+    using D = GuiDropDown;
+    a_domain.Class<GuiDropDown, GuiControl>("GuiDropDown")
+        .Property("interactable", &D::GetInteractable, &D::SetInteractable)
+        .Property("onValueChanged", &D::GetOnValueChanged, &D::SetOnValueChanged)
+        .Method("UpdateItemName", &D::UpdateItemName)
+        .Method("SetDropIndex", &D::SetDropIndex);
+
+    using F = GuiInputFiled;
+    a_domain.Class<GuiInputFiled, GuiControl>("GuiInputFiled")
+        .Property("OnValueChanged", &F::GetOnValueChanged, &F::SetOnValueChanged)
+        .Property("Text", &F::GetText, &F::SetText)
+        .Method("Show", static_cast<void (F::*)()>(&F::Show))
+        .Method("Hide", static_cast<void (F::*)()>(&F::Hide));
+
+    a_domain.Class<GuiControl>("GuiControl")
+        .Method("ToToggle", [](GuiControl& a_control) { return ToToggle(&a_control); })
+        .Method("ToDropDown", [](GuiControl& a_control) { return ToDropDown(&a_control); })
+        .Method("ToInputFiled", [](GuiControl& a_control) { return ToInputFiled(&a_control); });
+}
+
 void BindGuiRoot(ScriptDomain& a_domain) {
     a_domain.Class<GuiCanvasAdaptation>("GuiCanvasAdaptation")
         .Field("designWidth", &GuiCanvasAdaptation::designWidth)
@@ -346,6 +411,7 @@ void BindGui(ScriptDomain& a_domain) {
     BindGuiObject(a_domain);
     BindGuiControl(a_domain);
     BindButtonsAndImages(a_domain);
+    BindChoiceWidgets(a_domain);
     BindGuiRoot(a_domain);
 }
 

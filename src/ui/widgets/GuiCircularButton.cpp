@@ -5,7 +5,9 @@
 #include "core/Logger.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/text/HtmlColor.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/widgets/CircularImage.h"
 
 namespace korvane {
@@ -101,6 +103,57 @@ void GuiCircularButton::SetDefaultSprite(const std::string& a_strDefaultPath) {
     CircularImage& image = RequireImage();
     if (m_defaultAsset.Load(a_strDefaultPath, kTypeName) && !m_asset.IsHeld())
         image.SetSprite(m_defaultAsset.GetSprite());
+}
+
+void GuiCircularButton::AddListener(Callback<void()> a_call) {
+    UiEvent<>& click = RequireButton().GetOnClick();
+    click.RemoveListener(a_call);
+    click.AddListener(a_call);
+}
+
+void GuiCircularButton::RemoveListener(Callback<void()> a_call) {
+    RequireButton().GetOnClick().RemoveListener(a_call);
+}
+
+void GuiCircularButton::SetNativeSize() {
+    CircularImage& image = RequireImage();
+    RectTransform* rect = image.GetRectTransform();
+    if (!image.GetOverrideSprite() || !rect)
+        return;
+    rect->SetAnchorMax(rect->GetAnchorMin());
+    rect->SetSizeDelta({image.GetPreferredWidth(), image.GetPreferredHeight()});
+    image.SetAllDirty();
+}
+
+void GuiCircularButton::SetColor(const std::string& a_color, float a_alpha) {
+    CircularImage& image = RequireImage();
+    if (std::optional<Color> color = HtmlColor::Parse(a_color)) {
+        color->a = a_alpha;
+        image.SetColor(*color);
+    }
+}
+
+void GuiCircularButton::SetColor(float a_r, float a_g, float a_b, float a_a) {
+    if (CircularImage* image = m_image.Get())
+        image->SetColor({a_r, a_g, a_b, a_a});
+}
+
+void GuiCircularButton::EnableMake() {
+    RequireImage().SetColor({1, 1, 1, 1});
+    RequireButton().SetEnabled(true);
+}
+
+void GuiCircularButton::DisableMake() {
+    RequireImage().SetColor({1, 1, 1, 0});
+    RequireButton().SetEnabled(false);
+}
+
+void GuiCircularButton::ChangeImageMaterial(const std::string& a_strPath) {
+    RequireImage().SetMaterialPath(a_strPath);
+}
+
+void GuiCircularButton::SetImageRaycastTarget(bool a_bStatus) {
+    RequireImage().SetRaycastTarget(a_bStatus);
 }
 
 }  // namespace korvane

@@ -41,6 +41,20 @@ public:
     void SetSprite(const std::string& a_strPath, bool a_bAsync);
     /// Shown only while there is no main sprite.
     void SetDefaultSprite(const std::string& a_strDefaultPath);
+    /// A listener of the button's click, never registered twice.
+    void AddListener(Callback<void()> a_call);
+    void RemoveListener(Callback<void()> a_call);
+    /// The rect takes the shown sprite's size in UI units; nothing without a sprite.
+    void SetNativeSize();
+    /// An HTML colour with its alpha replaced; a colour that does not parse changes nothing.
+    void SetColor(const std::string& a_color, float a_alpha);
+    void SetColor(float a_r, float a_g, float a_b, float a_a);
+    /// Opaque white and enabled / clear white and disabled.
+    void EnableMake();
+    void DisableMake();
+    /// Null or empty: the graphic's default material.
+    void ChangeImageMaterial(const std::string& a_strPath);
+    void SetImageRaycastTarget(bool a_bStatus);
     Button* GetButton() const;
     CircularImage* GetImage() const;
     ButtonPress& GetPress() { return m_press; }

@@ -2,10 +2,13 @@
 
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
+#include "ui/widgets/GuiDropDown.h"
 #include "ui/widgets/GuiImage.h"
+#include "ui/widgets/GuiInputFiled.h"
 #include "ui/widgets/GuiPicLinkText.h"
 #include "ui/widgets/GuiRawImage.h"
 #include "ui/widgets/GuiText.h"
+#include "ui/widgets/GuiToggle.h"
 
 namespace korvane {
 
@@ -31,6 +34,18 @@ GuiRawImage* ToRawImage(GuiControl* a_control) {
 
 GuiPicLinkText* ToPicLinkText(GuiControl* a_control) {
     return dynamic_cast<GuiPicLinkText*>(a_control);
+}
+
+GuiToggle* ToToggle(GuiControl* a_control) {
+    return dynamic_cast<GuiToggle*>(a_control);
+}
+
+GuiDropDown* ToDropDown(GuiControl* a_control) {
+    return dynamic_cast<GuiDropDown*>(a_control);
+}
+
+GuiInputFiled* ToInputFiled(GuiControl* a_control) {
+    return dynamic_cast<GuiInputFiled*>(a_control);
 }
 
 }  // namespace korvane

@@ -5,10 +5,13 @@ namespace korvane {
 class GuiButton;
 class GuiCircularButton;
 class GuiControl;
+class GuiDropDown;
 class GuiImage;
+class GuiInputFiled;
 class GuiPicLinkText;
 class GuiRawImage;
 class GuiText;
+class GuiToggle;
 
 /// The widget as the named class (or one derived from it), else null; null for a null widget.
 GuiButton* ToButton(GuiControl* a_control);
@@ -17,5 +20,8 @@ GuiImage* ToImage(GuiControl* a_control);
 GuiText* ToGuiText(GuiControl* a_control);
 GuiRawImage* ToRawImage(GuiControl* a_control);
 GuiPicLinkText* ToPicLinkText(GuiControl* a_control);
+GuiToggle* ToToggle(GuiControl* a_control);
+GuiDropDown* ToDropDown(GuiControl* a_control);
+GuiInputFiled* ToInputFiled(GuiControl* a_control);
 
 }  // namespace korvane

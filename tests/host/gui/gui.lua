@@ -169,6 +169,20 @@ case("buttons and images are reached through their casts", function()
   round.OnClick = function(control) end
   round.interactable = true
   expect_eq(false, round.isPointerDown)
+  local clicks = 0
+  local listener = function() clicks = clicks + 1 end
+  round:AddListener(listener)
+  round:AddListener(listener)
+  round.Plorvin_Button.onClick:Invoke()
+  expect_eq(1, clicks, "a listener is never registered twice")
+  round:RemoveListener(listener)
+  round:SetColor("#00FF00", 0.5)
+  expect_eq(0.5, round.Plorvin_Image.color.a)
+  round:DisableMake()
+  expect_eq(false, round.Plorvin_Button.enabled)
+  round.Plorvin_Image.segment = 8
+  expect_eq(8, round.Plorvin_Image.segment)
+  expect_eq(EGuiState.Opened, round.guiState)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
 
@@ -186,5 +200,45 @@ case("texts take their text, colour and gradient from scripts", function()
   title:SetEffectColor("#000000")
   title:SetPreferred(100, 40)
   expect_eq(nil, screen:GetControl(1):ToButton())
+  GuiManager.Get():DestroyGuiScene("Main")
+end)
+
+case("toggles, dropdowns and input fields are reached through their casts", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  local screen = scene:LoadGuiObject("Choices", "UI/Choices")
+  local toggle = screen:GetControl(1):ToToggle()
+  assert(toggle, "widget 1 is a toggle")
+  expect_eq(nil, screen:GetControl(1):ToDropDown())
+  local heard = {}
+  toggle.OnClick = function(on) heard[#heard + 1] = on end
+  expect_eq(true, toggle.IsOn)
+  toggle.IsOn = false
+  expect_eq(false, toggle.IsOn)
+  expect_eq(0, #heard, "setting the state is not a click")
+
+  local dropdown = GuiControl.ToDropDown(screen:GetControl(2))
+  assert(dropdown, "widget 2 is a dropdown")
+  local chosen = {}
+  dropdown.onValueChanged = function(index) chosen[#chosen + 1] = index end
+  dropdown:UpdateItemName(0, "Calm")
+  dropdown:UpdateItemName(1, "Fierce")
+  dropdown:SetDropIndex(1)
+  dropdown:SetDropIndex(7)
+  expect_eq(2, #chosen)
+  expect_eq(1, chosen[1])
+  expect_eq(0, chosen[2], "past the options, the first")
+  expect_error("no option 5", function() dropdown:UpdateItemName(5, "Lost") end)
+  dropdown.interactable = false
+  expect_eq(false, dropdown.interactable)
+
+  local field = screen:GetControl(3):ToInputFiled()
+  assert(field, "widget 3 is an input field")
+  local typed
+  field.OnValueChanged = function(text) typed = text end
+  field.Text = "Rook"
+  expect_eq("Rook", typed)
+  expect_eq("Rook", field.Text)
+  field:Hide()
+  expect_eq(EGuiState.Closed, field.guiState)
   GuiManager.Get():DestroyGuiScene("Main")
 end)
