@@ -1,6 +1,8 @@
 // Object templates and scenes, as a module's resources bring them. The input is read both as a
 // template and as a scene, each one that loads is built into a scene of its own and run for a frame,
-// and the scene is unloaded again. A second template, "Badge", is there to be nested.
+// and the scene is unloaded again. A second template, "Badge", is there to be nested. Building may
+// still refuse a reference whose object has no component of the field's type; it must then leave
+// nothing of the tree behind.
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,10 +50,15 @@ korvane::World& TheWorld() {
 void BuildAndRun(korvane::World& a_world, const korvane::TemplateAsset& a_asset, bool a_scene) {
     korvane::Scene* scene = a_world.CreateScene("Fuzz");
     a_world.SetActiveScene(scene);
-    if (a_scene)
-        a_asset.InstantiateRoots();
-    else
-        a_asset.Instantiate();
+    try {
+        if (a_scene)
+            a_asset.InstantiateRoots();
+        else
+            a_asset.Instantiate();
+    } catch (const korvane::AssetError&) {
+        if (scene->GetRootCount() != 0)
+            std::abort();
+    }
     a_world.RunFrame(0.02);
     a_world.UnloadScene(*scene);
     a_world.RunFrame(0.02);
