@@ -249,6 +249,9 @@ int Kcp::Recv(std::span<std::uint8_t> a_out) {
 }
 
 void Kcp::UpdateRtt(std::int32_t a_rtt) {
+    // The timestamp is the peer's echo of ours, so it can claim any age; a round trip longer than the
+    // longest time-out tells nothing more, and bounding it keeps the sums below from overflowing.
+    a_rtt = std::min(a_rtt, static_cast<std::int32_t>(kMaxRto));
     if (m_rxSrtt == 0) {
         m_rxSrtt = a_rtt;
         m_rxRttVal = a_rtt / 2;

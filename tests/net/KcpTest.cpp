@@ -332,6 +332,29 @@ TEST(Kcp, DropsGarbageDatagramsAndKeepsDelivering) {
     EXPECT_EQ(received[0], message);
 }
 
+TEST(Kcp, KeepsItsTimeOutSaneWhenAcknowledgementsClaimAncientTimestamps) {
+    // The echoed timestamp is the peer's to choose. Round trips near 2^30 ms overflowed the smoothing
+    // sums (the sanitizer build stops there); they count as the longest round trip instead.
+    std::vector<Bytes> wire;
+    Kcp kcp(1, [&](std::span<const std::uint8_t> a_d) { wire.emplace_back(a_d.begin(), a_d.end()); });
+    kcp.SetNoDelay(true, 10, 0, true);
+    std::uint32_t now = 0x40000000;
+    for (std::uint8_t sn = 0; sn < 3; ++sn) {
+        ASSERT_EQ(kcp.Send(Bytes{'m'}), 0);
+        kcp.Update(now += 10);
+        const Bytes ack{1, 0, 0, 0, 82, 0, 128, 0, 1, 0, 0, 0, sn, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        ASSERT_EQ(kcp.Input(ack), 0);
+    }
+    ASSERT_EQ(kcp.WaitingToSend(), 0u);
+
+    wire.clear();
+    ASSERT_EQ(kcp.Send(Bytes{'n'}), 0);
+    for (int step = 0; step < 500; ++step)
+        kcp.Update(now += 100);
+    const auto pushes = std::count_if(wire.begin(), wire.end(), [](const Bytes& a_d) { return a_d[4] == 81; });
+    EXPECT_EQ(pushes, 1) << "resent within 50 s, with the time-out at its longest";
+}
+
 TEST(Kcp, RefusesAMessageTooLargeForTheReceiveWindow) {
     Kcp kcp(1, nullptr);
     EXPECT_EQ(kcp.Send(Bytes(kcp.MaxMessageSize())), 0);

@@ -35,6 +35,8 @@ public:
 
     /// The template's object tree, new, under `a_parent`. Its components are created once every
     /// field is set, and references inside the template point at the new objects.
+    /// Throws `AssetError` for a reference to an object with no component that the field takes;
+    /// nothing of the tree is left then.
     GameObject* Instantiate(Transform* a_parent = nullptr) const;
     /// A scene's root objects, new, at the root of the active scene.
     std::vector<GameObject*> InstantiateRoots() const;
