@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <locale>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -286,9 +286,15 @@ TEST(SkillExport, LuaTablesRunAndHoldWhatTheJsonFileHolds) {
     std::erase(jsonNames, "place");
     Names luaNames;
     const std::string lua = ReadText(luaFile);
-    const std::regex member(R"((\w+) = )");
-    for (auto it = std::sregex_iterator(lua.begin(), lua.end(), member); it != std::sregex_iterator(); ++it)
-        luaNames.push_back((*it)[1]);
+    // Every "name = " of the file, in order: a run of word characters just before " = ".
+    const auto isWord = [](char a_c) { return std::isalnum(static_cast<unsigned char>(a_c)) || a_c == '_'; };
+    for (std::size_t at = lua.find(" = "); at != std::string::npos; at = lua.find(" = ", at + 3)) {
+        std::size_t start = at;
+        while (start > 0 && isWord(lua[start - 1]))
+            --start;
+        if (start < at)
+            luaNames.push_back(lua.substr(start, at - start));
+    }
     ASSERT_FALSE(luaNames.empty());
     luaNames.erase(luaNames.begin());  // "local effects ="
     auto oddType = std::find(luaNames.begin(), luaNames.end(), "targetLogic");
