@@ -44,8 +44,8 @@
 #include "host/update/StoreFileSource.h"
 #include "host/update/UpdateScreen.h"
 #include "host/update/Updater.h"
-#include "ui/widgets/ScrollViewTypes.h"
 #include "ui/GuiTypes.h"
+#include "ui/widgets/ScrollViewTypes.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace korvane {

@@ -113,7 +113,8 @@ protected:
     void Load(ScriptDomain& a_domain) {
         BindAll(a_domain);
         a_domain.Class<Loop>("Loop").Static("Until", &TickUntil);
-        a_domain.Class<Server>("Server").Static("DropClients", [this] { m_tcp.CloseClients(); })
+        a_domain.Class<Server>("Server")
+            .Static("DropClients", [this] { m_tcp.CloseClients(); })
             .Static("AcceptedCount", [this] { return m_tcp.GetAcceptedCount(); });
         a_domain.Run(kPrelude, "prelude");
         a_domain.Run("tcpPort = " + std::to_string(m_tcp.GetPort()) + " kcpPort = " + std::to_string(m_kcp.GetPort()) +

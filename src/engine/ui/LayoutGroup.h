@@ -25,7 +25,6 @@ struct RectOffset {
     friend bool operator==(const RectOffset&, const RectOffset&) = default;
 };
 
-
 /// The common part of the layout groups: padding, alignment, the children it places (active ones without
 /// `ignoreLayout`) and the sizes it asks for. It asks for a new solve whenever those children change.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {

@@ -139,10 +139,10 @@ void Text::PopulateWith(const std::string& a_text, VertexHelper& a_vertices) {
     const float unit = 1.0f / scale;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const TextVertex& vertex = vertices[i];
-        a_vertices.AddVert(Vector3(vertex.position.x * unit, vertex.position.y * unit, vertex.position.z),
-                           Color(vertex.color.r / 255.0f, vertex.color.g / 255.0f, vertex.color.b / 255.0f,
-                                 vertex.color.a / 255.0f),
-                           Vector2(vertex.uv.x, vertex.uv.y));
+        a_vertices.AddVert(
+            Vector3(vertex.position.x * unit, vertex.position.y * unit, vertex.position.z),
+            Color(vertex.color.r / 255.0f, vertex.color.g / 255.0f, vertex.color.b / 255.0f, vertex.color.a / 255.0f),
+            Vector2(vertex.uv.x, vertex.uv.y));
         // A character that draws nothing keeps its four vertices, for the indices above, but no triangles.
         if (i % 4 == 3) {
             const auto first = static_cast<int>(i - 3);
