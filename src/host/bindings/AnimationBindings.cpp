@@ -14,16 +14,7 @@
 namespace korvane {
 namespace {
 
-void BindColor(ScriptDomain& a_domain) {
-    a_domain.Value<Color>("Color")
-        .Constructor<>()
-        .Constructor<float, float, float>()
-        .Constructor<float, float, float, float>()
-        .Field("r", &Color::r)
-        .Field("g", &Color::g)
-        .Field("b", &Color::b)
-        .Field("a", &Color::a)
-        .Equality();
+void BindRenderer(ScriptDomain& a_domain) {
     a_domain.Class<Renderer, Component>("Renderer")
         .Property("sortingOrder", &Renderer::GetSortingOrder, &Renderer::SetSortingOrder);
 }
@@ -268,7 +259,7 @@ void BindSkeleton(ScriptDomain& a_domain) {
 }  // namespace
 
 void BindAnimation(ScriptDomain& a_domain) {
-    BindColor(a_domain);
+    BindRenderer(a_domain);
     BindParticleModules(a_domain);
     BindParticleSystem(a_domain);
     BindSkeleton(a_domain);

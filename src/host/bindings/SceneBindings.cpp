@@ -11,6 +11,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -589,6 +590,16 @@ void BindValueTypes(ScriptDomain& a_domain) {
         .Field("y", &Vector2::y)
         .Arithmetic<float>()
         .Negate()
+        .Equality();
+
+    a_domain.Value<Color>("Color")
+        .Constructor<>()
+        .Constructor<float, float, float>()
+        .Constructor<float, float, float, float>()
+        .Field("r", &Color::r)
+        .Field("g", &Color::g)
+        .Field("b", &Color::b)
+        .Field("a", &Color::a)
         .Equality();
 }
 

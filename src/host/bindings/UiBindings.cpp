@@ -148,16 +148,6 @@ void BindEvent(ScriptDomain& a_domain, const std::string& a_name) {
 }
 
 void BindValues(ScriptDomain& a_domain) {
-    a_domain.Value<Color>("Color")
-        .Constructor<>()
-        .Constructor<float, float, float>()
-        .Constructor<float, float, float, float>()
-        .Field("r", &Color::r)
-        .Field("g", &Color::g)
-        .Field("b", &Color::b)
-        .Field("a", &Color::a)
-        .Equality();
-    a_domain.Value<Vector2>("Vector2").Constructor<float, float>();
     a_domain.Value<RectOffset>("RectOffset")
         .Constructor<>()
         .Field("left", &RectOffset::left)
