@@ -243,6 +243,11 @@ void ActorEntity::UpdateIndicatorPosition(const Vector3& a_pos) {
         indicator->GetTransform()->SetLocalPosition(m_indicatorPosition);
 }
 
+void ActorEntity::BindHeader(GuiObject* a_header) {
+    if (m_graph)
+        m_header = a_header;
+}
+
 void ActorEntity::UpdateHeader() {
     if (GuiObject* header = m_header.Get()) {
         const Vector3 position = GetCurrentWorldPosition(30);

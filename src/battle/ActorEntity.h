@@ -83,8 +83,9 @@ public:
     /// raised by `a_height`; without either camera, the model's own world position raised.
     Vector3 GetCurrentWorldPosition(float a_height) const;
     /// The head-up display, a screen object that follows the model through the UI camera and is
-    /// shown and hidden with the unit's decorations. Null unbinds it.
-    void BindHeader(GuiObject* a_header) { m_header = a_header; }
+    /// shown and hidden with the unit's decorations. Null unbinds it; `Init` and `Dispose` let it go,
+    /// so a unit binds its display once built (before, the call does nothing, as every other).
+    void BindHeader(GuiObject* a_header);
     GuiObject* GetHeader() const { return m_header.Get(); }
     void BindCamera();
     void UntieCamera();
