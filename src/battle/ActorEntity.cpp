@@ -19,25 +19,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "math/LMathExtension.h"
+#include "ui/GuiManager.h"
+#include "ui/widgets/GuiControlCasts.h"
+#include "ui/widgets/GuiImage.h"
 
 namespace korvane {
-namespace {
-
-Handle<Camera>& UiCamera() {
-    static Handle<Camera> camera;
-    return camera;
-}
-
-}  // namespace
-
 ActorEntity::ActorEntity() : lastAnimId(AnimationVariable::ANIM_IS_IDLE) {}
 
 ActorEntity::~ActorEntity() {
     Dispose();
-}
-
-void ActorEntity::SetUiCamera(Camera* a_camera) {
-    UiCamera() = a_camera;
 }
 
 std::shared_ptr<AssetObj> ActorEntity::Decoration(const std::string& a_path, Transform* a_parent) {
@@ -197,12 +187,16 @@ void ActorEntity::ShowUI(bool a_status) {
     for (const auto& decoration : {m_indicator, m_quan, m_shadow})
         if (GameObject* object = decoration ? decoration->GetGameObject() : nullptr)
             object->SetActive(a_status);
-    if (!m_header)
+    GuiObject* header = m_header.Get();
+    if (!header)
         return;
-    if (a_status)
-        m_header->Show();
-    else
-        m_header->Hide();
+    if (a_status) {
+        header->Show(false, {});
+        return;
+    }
+    if (GuiImage* image = ToImage(header->GetControl(2)))
+        image->Hide();
+    header->Hide(false, {});
 }
 
 void ActorEntity::Perspective() {
@@ -249,11 +243,15 @@ void ActorEntity::UpdateIndicatorPosition(const Vector3& a_pos) {
         indicator->GetTransform()->SetLocalPosition(m_indicatorPosition);
 }
 
+void ActorEntity::BindHeader(GuiObject* a_header) {
+    if (m_graph)
+        m_header = a_header;
+}
+
 void ActorEntity::UpdateHeader() {
-    if (m_header) {
-        Vector3 position = GetCurrentWorldPosition(30);
-        position.z = 0;
-        m_header->SetWorldPosition(position);
+    if (GuiObject* header = m_header.Get()) {
+        const Vector3 position = GetCurrentWorldPosition(30);
+        header->SetWorldPosition(position.x, position.y, 0);
     }
 }
 
@@ -264,7 +262,8 @@ Vector3 ActorEntity::GetCurrentWorldPosition(float a_height) const {
     Vector3 position = graph->GetPosition();
     BattleMap* map = BattleMap::GetInstance();
     const Camera* scene = map ? map->sceneCamera.Get() : nullptr;
-    if (const Camera* ui = UiCamera().Get(); scene && ui)
+    const GuiManager* gui = GuiManager::Find();
+    if (const Camera* ui = gui ? gui->GetUiCamera() : nullptr; scene && ui)
         position = ui->ScreenToWorldPoint(scene->WorldToScreenPoint(position));
     position.y += a_height;
     return position;

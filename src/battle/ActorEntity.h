@@ -7,7 +7,6 @@
 
 #include "base/Callback.h"
 #include "battle/EffectHolderCommon.h"
-#include "battle/IActorHeader.h"
 #include "battle/KeyboardCtrl.h"
 #include "battle/PetEntity.h"
 #include "battle/PositionController.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Quaternion.h"
 #include "math/LVector3.h"
+#include "ui/GuiObject.h"
 
 namespace korvane {
 
@@ -79,9 +79,14 @@ public:
     void UpdatePlotAlpha(float a_alpha);
     void UpdateIndicatorPosition(const Vector3& a_pos);
     void UpdateHeader();
-    /// The model's position as the head-up display sees it, raised by `a_height`.
+    /// The model's position seen through the battle camera and carried into the UI camera's world,
+    /// raised by `a_height`; without either camera, the model's own world position raised.
     Vector3 GetCurrentWorldPosition(float a_height) const;
-    void BindHeader(std::shared_ptr<IActorHeader> a_header) { m_header = std::move(a_header); }
+    /// The head-up display, a screen object that follows the model through the UI camera and is
+    /// shown and hidden with the unit's decorations. Null unbinds it; `Init` and `Dispose` let it go,
+    /// so a unit binds its display once built (before, the call does nothing, as every other).
+    void BindHeader(GuiObject* a_header);
+    GuiObject* GetHeader() const { return m_header.Get(); }
     void BindCamera();
     void UntieCamera();
     void SetMiniMapObject(const std::shared_ptr<MiniMap>& a_miniMap, const std::string& a_path);
@@ -144,9 +149,6 @@ public:
     PositionController* GetPositionController() const { return m_positionController.Get(); }
     int GetLastAnimId() const { return lastAnimId; }
 
-    /// The UI camera that carries the head-up displays; without one, positions stay in the world.
-    static void SetUiCamera(Camera* a_camera);
-
     bool bCheck = true;
     bool bInGrass = false;
 
@@ -185,7 +187,7 @@ private:
     Handle<Animator> m_animator;
     bool m_isPlayer = false;
     bool m_checkDanger = false;
-    std::shared_ptr<IActorHeader> m_header;
+    Handle<GuiObject> m_header;
     std::unique_ptr<EffectHolderCommon> m_effectHolder;
 };
 

@@ -4,6 +4,9 @@
 #include "character/AnimationVariable.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiTypes.h"
+#include "ui/GuiManager.h"
+#include "ui/widgets/GuiImage.h"
 
 namespace korvane {
 namespace {
@@ -246,6 +249,102 @@ TEST_F(Actors, DisposingTwiceGivesEachDecorationBackOnce) {
     EXPECT_EQ(first->GetIndicator(), indicator) << "the parked indicator serves again";
     EXPECT_NE(second->GetIndicator(), indicator) << "and only once";
     GrassManager::Init();
+}
+
+// The head-up display: a screen with an image of id 2, under a UI root whose camera looks at it from
+// far off, so that a position carried into its world differs plainly from the model's own.
+class Headers : public Actors {
+protected:
+    Headers() {
+        RegisterUiTypes();
+        RegisterGuiTypes();
+        Camera::SetScreenSize({768, 1366});
+        files["UIRoot.template"] =
+            R"({"root": {"name": "UIRoot", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [{"name": "UICamera", "position": [0, 0, -500], "components": [{"type": "Camera"}]}]}})";
+        files["UI/Hud.template"] =
+            R"({"root": {"name": "Hud", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+            "children": [{"name": "Hp", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                                                        {"type": "GuiImage", "fields": {"m_nID": 2}}]}]}})";
+        header = GuiManager::Get()->CreateGuiScene("Battle")->LoadGuiObject("Hud", "UI/Hud");
+        header->Show(false, {});
+    }
+    ~Headers() override {
+        GuiManager::Destroy();
+        Camera::SetScreenSize(m_screen);
+    }
+
+    GuiControl* Hp() const { return header->GetControl(2); }
+
+    GuiObject* header = nullptr;
+
+private:
+    glm::ivec2 m_screen = Camera::GetScreenSize();
+};
+
+TEST_F(Headers, TheDisplayFollowsTheEasedModelThroughTheUiCamera) {
+    auto unit = Unit();
+    unit->BindHeader(header);
+    unit->UpdatePosition(3, 0, 2);
+    Frames(60);
+    const Vector3 model = unit->GetGraph()->GetTransform()->GetPosition();
+    ASSERT_TRUE(test::Near(model, {3, 0, 2}, 1e-3f));
+    const Camera* ui = GuiManager::Get()->GetUiCamera();
+    ASSERT_NE(ui, nullptr);
+    Vector3 expected = ui->ScreenToWorldPoint(map->sceneCamera->WorldToScreenPoint(model));
+    expected.y += 30;
+    EXPECT_TRUE(test::Near(unit->GetCurrentWorldPosition(30), expected, 1e-3f));
+    EXPECT_FALSE(test::Near(expected, {3, 30, 2}, 0.5f)) << "the UI camera's world is not the battle's";
+    expected.z = 0;
+    EXPECT_TRUE(test::Near(header->GetTransform()->GetPosition(), expected, 1e-3f));
+
+    unit->UpdatePositionImmediatery(-4, 0, 1);
+    const Vector3 jumped = header->GetTransform()->GetPosition();
+    EXPECT_GT(std::fabs(jumped.x - expected.x), 1e-3f) << "a jump moves the display at once";
+}
+
+TEST_F(Headers, HidingTakesTheImageDownFirstAndShowingOpensAtOnce) {
+    auto unit = Unit();
+    unit->BindHeader(header);
+    ASSERT_NE(Hp(), nullptr);
+    Hp()->Show(false, nullptr);
+    unit->ShowUI(false);
+    EXPECT_EQ(header->GetState(), EGuiState::Closed);
+    EXPECT_EQ(Hp()->GetGuiState(), EGuiState::Closed);
+    EXPECT_FALSE(unit->GetIndicator()->GetActiveSelf());
+    unit->SetActive(true);
+    EXPECT_EQ(header->GetState(), EGuiState::Opened) << "no fade to wait for";
+    EXPECT_EQ(Hp()->GetGuiState(), EGuiState::Closed) << "the image is the script's to show again";
+    unit->Perspective();
+    EXPECT_EQ(header->GetState(), EGuiState::Closed);
+    EXPECT_TRUE(unit->GetShadow()->GetActiveSelf());
+}
+
+TEST_F(Headers, AGoneOrUnboundDisplayIsLeftAlone) {
+    auto unit = Unit();
+    unit->BindHeader(header);
+    Destroy(header->GetGameObject());
+    Frames(2);
+    EXPECT_EQ(unit->GetHeader(), nullptr);
+    unit->ShowUI(false);
+    unit->UpdatePositionImmediatery(1, 0, 1);
+
+    auto other = Unit(false);
+    GuiObject* second = GuiManager::Get()->GetGuiScene("Battle")->LoadGuiObject("Hud2", "UI/Hud");
+    other->BindHeader(second);
+    other->Dispose();
+    EXPECT_EQ(other->GetHeader(), nullptr) << "a disposed unit lets its display go";
+    const Vector3 before = second->GetTransform()->GetPosition();
+    other->UpdateHeader();
+    other->BindHeader(nullptr);
+    EXPECT_TRUE(test::Near(second->GetTransform()->GetPosition(), before));
+
+    auto bare = std::make_shared<ActorEntity>();
+    bare->BindHeader(second);
+    EXPECT_EQ(bare->GetHeader(), nullptr);
+    bare->UpdateHeader();
+    bare->ShowUI(true);
+    EXPECT_TRUE(test::Near(second->GetTransform()->GetPosition(), before)) << "a unit before Init moves nothing";
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "battle/BlockPlot.h"
 #include "battle/GrassManager.h"
 #include "battle/PlotGrass.h"
+#include "engine/ui/UiTypes.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "ui/GuiManager.h"
 
 namespace korvane {
 namespace {
@@ -35,6 +37,16 @@ protected:
         Template("Battle/indicator", "Indicator");
         Template("Battle/quan", "Ring", R"("children": [{"name": "arrow"}])");
         Template("Battle/shadow", "Shadow");
+        // A head-up display: a screen with an image of id 2, under a UI root with its camera.
+        RegisterUiTypes();
+        RegisterGuiTypes();
+        files["UIRoot.template"] =
+            R"({"root": {"name": "UIRoot", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+            "children": [{"name": "UICamera", "position": [0, 0, -500], "components": [{"type": "Camera"}]}]}})";
+        files["UI/Hud.template"] =
+            R"({"root": {"name": "Hud", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+            "children": [{"name": "Hp", "components": [{"type": "RectTransform"}, {"type": "Image"},
+                                                        {"type": "GuiImage", "fields": {"m_nID": 2}}]}]}})";
         GrassManager::Init();
         GameObject* grass = GameObject::Create("Grass");
         grass->GetTransform()->SetLocalPosition({6, 0, 6});
@@ -42,7 +54,10 @@ protected:
         GameObject::Create("Block")->AddComponent<BlockPlot>()->GetTransform()->SetPosition({7, 0, 7});
         Frames(1);
     }
-    ~BattleViewCases() override { GrassManager::Init(); }
+    ~BattleViewCases() override {
+        GuiManager::Destroy();
+        GrassManager::Init();
+    }
 };
 
 TEST_F(BattleViewCases, Pass) {

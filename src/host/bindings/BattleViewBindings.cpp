@@ -103,7 +103,8 @@ void BindMap(ScriptDomain& a_domain) {
                     a_map.SetCaremaTargetTexture(a_texture ? a_texture->weak_from_this().lock() : nullptr);
                 })
         .Method("UpdateCameraRange", &BattleMap::UpdateCameraRange)
-        .Method("UpdateGraph", &BattleMap::UpdateGraph);
+        .Method("UpdateGraph", &BattleMap::UpdateGraph)
+        .Method("UpdateCameraTarget", &BattleMap::UpdateCameraTarget);
 
     a_domain.Class<MiniMap>("MiniMap")
         .SharedConstructor<>()
@@ -112,7 +113,8 @@ void BindMap(ScriptDomain& a_domain) {
         .Method("UpdateCameraPosition", &MiniMap::UpdateCameraPosition)
         .Method("Destroy", &MiniMap::Destroy)
         .Method("SetPlaneSize", &MiniMap::SetPlaneSize)
-        .Method("CreateObstacle", &MiniMap::CreateObstacle);
+        .Method("CreateObstacle", &MiniMap::CreateObstacle)
+        .Method("CreateActor", &MiniMap::CreateActor);
 }
 
 void BindBullets(ScriptDomain& a_domain) {
@@ -160,6 +162,7 @@ void BindActors(ScriptDomain& a_domain) {
         .Method("UpdatePlotAlpha", &A::UpdatePlotAlpha)
         .Method("BindCamera", &A::BindCamera)
         .Method("UntieCamera", &A::UntieCamera)
+        .Method("BindHeader", &A::BindHeader)
         .Method("GetCurrentWorldPosition", &A::GetCurrentWorldPosition)
         .Method("RidePet", &A::RidePet)
         .Method("DestroyPet", &A::DestroyPet)
