@@ -20,7 +20,7 @@ function Program.RunGame()
   hero:UpdatePosition(0, 0, 0)
   hero:UpdateRotation(0.6, 0, 0.8)
   hero:RidePet("Arena/Pet")
-  hero:PlayIdle()
+  hero:PlayIdle(1)
 
   -- A bullet on its way from the hero to the crates.
   bullet = BulletEntity()
