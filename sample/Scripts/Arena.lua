@@ -30,8 +30,8 @@ function Program.RunGame()
 
   -- One effect of each kind, in thousandths of a unit.
   map:PlayPar("Arena/Burst", Vector3Int(-2500, 1000, 500), Vector3Int(1000, 1000, 1000), true, 0, 0)
-  map:PlayAnimator("Arena/Puff", "Puff", Vector3Int(-1500, 0, 1500), Vector3Int(1000, 1000, 1000), true, 0)
-  map:PlaySpine("Arena/Slash", Vector3Int(0, 1200, -600), Vector3Int(1000, 1000, 1000), "swing", true, 0)
+  map:PlayAnimator("Arena/Puff", "Puff", Vector3Int(-1500, 0, 1500), Vector3Int(2000, 2000, 2000), true, 0)
+  map:PlaySpine("Arena/Slash", Vector3Int(-300, 1200, -700), Vector3Int(2000, 2000, 2000), "swing", true, 0)
   map:PlayImage("Arena/Mark", Vector3Int(0, 0, -3000), Vector3Int(1000, 1000, 1000), 0)
 
   -- The minimap in the top corner, with the rocks and crates on it.
