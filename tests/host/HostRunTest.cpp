@@ -43,7 +43,7 @@ TEST(HostRun, TheSampleRunsHeadlessUntilItQuitsItself) {
 TEST(HostRun, TheSampleArenaStartsFromItsSettingAndRunsWithoutAnError) {
     LaunchOptions arena = Sample();
     arena.settings = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.json";
-    arena.module = fs::path(KORVANE_SOURCE_DIR) / "sample" / "Scripts" / "Arena.lua";
+    arena.module = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.lua";
     arena.frames = 30;
     ErrorLogCapture log;
     EXPECT_EQ(RunHost(arena), 0);

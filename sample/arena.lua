@@ -1,4 +1,4 @@
--- The sample's arena: the battle views on a small map, without a server. The host runs it as the
+-- The sample's arena: the battle views on a small map, without a server. The host runs this file as the
 -- script module with the arena scene (see sample/input/arena.txt).
 HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
