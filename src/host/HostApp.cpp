@@ -315,7 +315,9 @@ int RunHost(const LaunchOptions& a_options) {
         } else {
             InitKorvane* root = nullptr;
             try {
-                Scene* game = scenes.LoadScene("Game");
+                // A deployment may start on another scene of the project, as the device road does.
+                const std::string sceneName = settings.GetString("Updater", "gameScene");
+                Scene* game = scenes.LoadScene(sceneName.empty() ? "Game" : sceneName);
                 root = findRoot();
                 if (!root)
                     ErrorLog::Error(game->GetName() + ": the game scene has no InitKorvane");

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/ErrorLog.h"
+
 namespace korvane {
 namespace {
 
@@ -35,6 +37,18 @@ TEST(HostRun, TheSampleRunsHeadlessUntilItQuitsItself) {
     EXPECT_NE(out.find("event SampleReady with a greeting"), std::string::npos) << out;
     EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
     EXPECT_LT(out.find("timer 1 after"), out.find("QuitGame")) << "the exit call comes last";
+}
+
+// The arena scene is chosen by a setting; its module asserts the battle map that only that scene holds.
+TEST(HostRun, TheSampleArenaStartsFromItsSettingAndRunsWithoutAnError) {
+    LaunchOptions arena = Sample();
+    arena.settings = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.json";
+    arena.module = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.lua";
+    arena.frames = 30;
+    ErrorLogCapture log;
+    EXPECT_EQ(RunHost(arena), 0);
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.text;
 }
 
 TEST(HostRun, ExitStatusTellsWhatWentWrong) {

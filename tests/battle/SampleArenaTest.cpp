@@ -1,0 +1,116 @@
+#include <filesystem>
+
+#include "BattleFixture.h"
+#include "base/ErrorLog.h"
+#include "battle/ActorEntity.h"
+#include "battle/BattleMap.h"
+#include "battle/BulletEntity.h"
+#include "battle/GrassManager.h"
+#include "battle/MiniMap.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
+#include "host/SearchPaths.h"
+
+namespace korvane {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(KORVANE_SOURCE_DIR) / "sample" / "Assets";
+
+// The sample's arena, read from its own folder by the paths that the host searches.
+class SampleArena : public ::testing::Test {
+protected:
+    SampleArena() : loader(std::make_unique<FolderFileSource>(kAssets)) {
+        test::BattlePlatform();
+        AssetManager::Destroy();
+        GrassManager::Init();
+        world.SetFixedFrameTime(1.0 / 60.0);
+        loader.SetSearchPaths(ProjectSearchPaths());
+        loader.AttachToWorld();
+        CoreAssets::SetLoader(&loader);
+        RegisterRenderAssets(loader);
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(loader);
+        BattleTypes::Register();
+    }
+    ~SampleArena() override {
+        GrassManager::Init();
+        AssetManager::Destroy();
+        CoreAssets::SetLoader(nullptr);
+        SetRenderAssetLoader(nullptr);
+    }
+
+    std::shared_ptr<AssetObj> Build(const std::string& a_path) {
+        return AssetManager::Get()->CreateObject(a_path, AssetLoader::kTemplateKind, false);
+    }
+
+    ErrorLogCapture log;
+    World world;
+    AssetLoader loader;
+};
+
+TEST_F(SampleArena, EveryTemplateLoadsAndBuildsWithoutAnError) {
+    int built = 0;
+    for (const char* folder : {"Arena", "Battle"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(kAssets / "HotUpdateResources" / "Template" / folder)) {
+            const std::string path = std::string(folder) + "/" + entry.path().stem().string();
+            const std::shared_ptr<AssetObj> object = Build(path);
+            ASSERT_TRUE(object && object->GetGameObject()) << path;
+            ++built;
+        }
+    world.RunFrame();
+    EXPECT_GE(built, 18);
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.text;
+}
+
+TEST_F(SampleArena, TheArenaRunsItsHeroPetBulletEffectsAndMinimap) {
+    const std::shared_ptr<AssetObj> arena = Build("Arena/Map");
+    world.RunFrame();
+    BattleMap* map = BattleMap::GetInstance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map->GetPlot(1), nullptr) << "the first rock";
+    EXPECT_NE(map->GetPlot(4), nullptr) << "the first crate";
+
+    CombineSkin skin;
+    skin.skeleton = "Arena/Hero";
+    auto hero = std::make_shared<ActorEntity>();
+    hero->Init(skin, true);
+    hero->RidePet("Arena/Pet");
+    ASSERT_NE(hero->GetModel(), nullptr);
+    EXPECT_NE(hero->GetPet(), nullptr);
+    ASSERT_NE(hero->GetRing(), nullptr);
+    EXPECT_NE(hero->GetRing()->GetTransform()->Find("arrow"), nullptr) << "the ring turns its arrow";
+
+    auto bullet = std::make_shared<BulletEntity>();
+    bullet->Init("Arena/Bullet");
+    bullet->UpdatePosition(1, 0, 0);
+
+    const Vector3Int at{0, 0, 0}, one{1000, 1000, 1000};
+    const int effects[] = {
+        map->PlayPar("Arena/Burst", at, one, true, 0, 0), map->PlayAnimator("Arena/Puff", "Puff", at, one, true, 0),
+        map->PlaySpine("Arena/Slash", at, one, "swing", true, 0), map->PlayImage("Arena/Mark", at, one, 0)};
+    for (const int id : effects)
+        EXPECT_NE(id, 0) << "every kind of effect starts";
+
+    MiniMap mini;
+    mini.Init("Arena/MiniMap");
+    mini.CreateObstacle("Arena/MiniRock", 2500, 0);
+    EXPECT_NE(mini.GetGraph(), nullptr);
+    EXPECT_EQ(mini.GetPlaced().size(), 1u);
+
+    // The idle clip lifts the hips and swings the arms, so the hero is seen to breathe.
+    Transform* hips = hero->GetModel()->Find("Hips");
+    ASSERT_NE(hips, nullptr);
+    const float start = hips->GetLocalPosition().y;
+    for (int i = 0; i < 15; ++i)
+        world.RunFrame();
+    EXPECT_GT(hips->GetLocalPosition().y, start + 0.03f);
+    for (const auto& line : log.Lines())
+        ADD_FAILURE() << line.text;
+    bullet->Dispose();
+    hero->Dispose();
+}
+
+}  // namespace
+}  // namespace korvane
