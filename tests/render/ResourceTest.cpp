@@ -230,6 +230,61 @@ TEST_F(MeshUpload, GltfFrontFacesStayFrontFacesAfterMirroring) {
     EXPECT_TRUE(Near(At(Draw({&item, 1}), 0, 0), {0, 0, 0, 255}));
 }
 
+// The triangle on a skin of two bones: joints as bytes, weights as floats (one vertex's not adding up to one),
+// and the bones' inverse bind matrices, the second moving everything one unit along +x.
+nlohmann::json SkinnedTriangle(std::uint8_t a_lastJoint) {
+    auto gltf = Triangle({0, 1, 2});
+    std::vector<std::uint8_t> buffer(42);
+    const float positions[9] = {1, 0, 0, 0, 1, 0, 0, 0, 2};
+    const std::uint16_t indices[3] = {0, 1, 2};
+    std::memcpy(buffer.data(), positions, sizeof positions);
+    std::memcpy(buffer.data() + 36, indices, sizeof indices);
+    buffer.resize(44);  // the joints start on a four-byte boundary
+    const std::uint8_t joints[12] = {0, 0, 0, 0, 1, 0, 0, 0, a_lastJoint, 0, 0, 0};
+    buffer.insert(buffer.end(), joints, joints + 12);
+    const float weights[12] = {1, 0, 0, 0, 0.5f, 0, 0, 0, 0.25f, 0.25f, 0, 0};
+    const auto* weightBytes = reinterpret_cast<const std::uint8_t*>(weights);
+    buffer.insert(buffer.end(), weightBytes, weightBytes + sizeof weights);
+    float matrices[32] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1,
+                          1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 1};
+    const auto* matrixBytes = reinterpret_cast<const std::uint8_t*>(matrices);
+    buffer.insert(buffer.end(), matrixBytes, matrixBytes + sizeof matrices);
+    gltf["buffers"][0] = {{"byteLength", buffer.size()},
+                          {"uri", "data:application/octet-stream;base64," + Base64(buffer)}};
+    gltf["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 44}, {"byteLength", 12}});
+    gltf["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 56}, {"byteLength", 48}});
+    gltf["bufferViews"].push_back({{"buffer", 0}, {"byteOffset", 104}, {"byteLength", 128}});
+    gltf["accessors"].push_back({{"bufferView", 2}, {"componentType", 5121}, {"count", 3}, {"type", "VEC4"}});
+    gltf["accessors"].push_back({{"bufferView", 3}, {"componentType", 5126}, {"count", 3}, {"type", "VEC4"}});
+    gltf["accessors"].push_back({{"bufferView", 4}, {"componentType", 5126}, {"count", 2}, {"type", "MAT4"}});
+    gltf["meshes"][0]["primitives"][0]["attributes"]["JOINTS_0"] = 2;
+    gltf["meshes"][0]["primitives"][0]["attributes"]["WEIGHTS_0"] = 3;
+    gltf["nodes"] = {{{"mesh", 0}, {"skin", 0}}, {{"name", "Root"}}, {{"name", "Arm"}}};
+    gltf["skins"] = {{{"joints", {1, 2}}, {"inverseBindMatrices", 4}}};
+    return gltf;
+}
+
+TEST_F(MeshUpload, GltfSkinsBringTheirBonesWeightsAndBindPosesMirroredLikeTheVertices) {
+    const auto meshes = Import(SkinnedTriangle(1));
+    ASSERT_EQ(meshes.size(), 1u);
+    const Mesh& mesh = *meshes[0];
+    ASSERT_EQ(mesh.boneIndices.size(), 3u);
+    EXPECT_EQ(mesh.boneIndices[1], glm::u16vec4(1, 0, 0, 0));
+    ASSERT_EQ(mesh.boneWeights.size(), 3u);
+    EXPECT_EQ(mesh.boneWeights[1], glm::vec4(1, 0, 0, 0)) << "weights are made to add up to one";
+    EXPECT_EQ(mesh.boneWeights[2], glm::vec4(0.5f, 0.5f, 0, 0));
+    ASSERT_EQ(mesh.bindPoses.size(), 2u);
+    EXPECT_EQ(mesh.bindPoses[1] * glm::vec4(0, 0, 0, 1), glm::vec4(-1, 0, 0, 1)) << "+x in the file is -x here";
+
+    EXPECT_TRUE(Import(Triangle({0, 1, 2}))[0]->boneIndices.empty()) << "a mesh without a skin has no bones";
+    try {
+        Import(SkinnedTriangle(2));
+        ADD_FAILURE() << "a bone past the skin was accepted";
+    } catch (const ResourceError& error) {
+        EXPECT_NE(std::string(error.what()).find("bone 2"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(MeshUpload, GltfWithIndicesOrAccessorsOutOfRangeIsAnErrorNamingTheFile) {
     const struct {
         const char* what;

@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -100,6 +103,32 @@ struct Reader {
         return values;
     }
 
+    // Column-major 4 x 4 float matrices of accessor `a_index`.
+    std::vector<glm::mat4> ReadMatrices(int a_index) const {
+        const View view = Locate(a_index, "inverseBindMatrices");
+        if (view.components != 16 || view.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT)
+            Fail("inverseBindMatrices are not 4 x 4 float matrices");
+        std::vector<glm::mat4> matrices(view.count);
+        for (size_t i = 0; i < view.count; ++i)
+            std::memcpy(&matrices[i], view.data + i * view.stride, sizeof(glm::mat4));
+        return matrices;
+    }
+
+    // Bone numbers of accessor `a_index`: four unsigned bytes or shorts a vertex, as the file's skins store them.
+    std::vector<glm::u16vec4> ReadJoints(int a_index) const {
+        const View view = Locate(a_index, "JOINTS_0");
+        if (view.components != 4 || (view.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
+                                     view.componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT))
+            Fail("JOINTS_0 is not four unsigned bytes or shorts a vertex");
+        const int size = tinygltf::GetComponentSizeInBytes(static_cast<uint32_t>(view.componentType));
+        std::vector<glm::u16vec4> joints(view.count);
+        for (size_t i = 0; i < view.count; ++i)
+            for (int c = 0; c < 4; ++c)
+                joints[i][c] = static_cast<std::uint16_t>(
+                    Component(view.data + i * view.stride + static_cast<size_t>(c * size), view.componentType, false));
+        return joints;
+    }
+
     std::vector<std::uint32_t> ReadIndices(int a_index) const {
         const View view = Locate(a_index, "the indices");
         if (view.components != 1)
@@ -176,6 +205,7 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
         const tinygltf::Mesh& source = model.meshes[m];
         auto mesh = std::make_shared<Mesh>();
         mesh->SetName(source.name.empty() ? name + "#" + std::to_string(m) : source.name);
+        bool skinned = false;
         for (const tinygltf::Primitive& primitive : source.primitives) {
             if (primitive.mode != -1 && primitive.mode != TINYGLTF_MODE_TRIANGLES)
                 reader.Fail("mesh " + std::to_string(m) + " has a primitive that is not a triangle list");
@@ -209,6 +239,22 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
                 mesh->uv2.push_back({t.x, 1.0f - t.y});
             for (const glm::vec4& c : read("COLOR_0", 3, 4, 1.0f))
                 mesh->colors.push_back(c);
+            // Bones: a vertex without them follows bone 0 alone; weights are made to add up to one.
+            const auto joints = primitive.attributes.find("JOINTS_0");
+            if (joints != primitive.attributes.end()) {
+                skinned = true;
+                const std::vector<glm::u16vec4> bones = reader.ReadJoints(joints->second);
+                if (bones.size() != count)
+                    reader.Fail("JOINTS_0 has " + std::to_string(bones.size()) + " entries for " +
+                                std::to_string(count) + " positions");
+                mesh->boneIndices.insert(mesh->boneIndices.end(), bones.begin(), bones.end());
+            } else {
+                mesh->boneIndices.insert(mesh->boneIndices.end(), count, glm::u16vec4(0));
+            }
+            for (glm::vec4 w : read("WEIGHTS_0", 4, 4, 0.0f)) {
+                const float sum = w.x + w.y + w.z + w.w;
+                mesh->boneWeights.push_back(std::isfinite(sum) && sum > 0.0f ? w / sum : glm::vec4(1, 0, 0, 0));
+            }
 
             std::vector<std::uint32_t> indices;
             if (primitive.indices >= 0) {
@@ -230,6 +276,32 @@ std::vector<std::shared_ptr<Mesh>> ImportGltf(std::span<const std::uint8_t> a_by
                 for (const size_t corner : {i, i + 2, i + 1})
                     mesh->indices.push_back(static_cast<std::uint32_t>(base + indices[corner]));
             mesh->subMeshes.push_back(range);
+        }
+        if (skinned) {
+            // The bind poses of the first skin that a node gives this mesh, mirrored in x like the vertices.
+            for (const tinygltf::Node& node : model.nodes) {
+                if (node.mesh != static_cast<int>(m) || node.skin < 0 ||
+                    node.skin >= static_cast<int>(model.skins.size()))
+                    continue;
+                const tinygltf::Skin& skin = model.skins[static_cast<size_t>(node.skin)];
+                if (skin.inverseBindMatrices >= 0) {
+                    const glm::mat4 mirror = glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1));
+                    const std::vector<glm::mat4> poses = reader.ReadMatrices(skin.inverseBindMatrices);
+                    for (const glm::mat4& pose : poses)
+                        mesh->bindPoses.push_back(mirror * pose * mirror);
+                } else {
+                    mesh->bindPoses.assign(skin.joints.size(), glm::mat4(1.0f));
+                }
+                break;
+            }
+            for (const glm::u16vec4& bones : mesh->boneIndices)
+                for (int c = 0; c < 4; ++c)
+                    if (!mesh->bindPoses.empty() && bones[c] >= mesh->bindPoses.size())
+                        reader.Fail("mesh " + std::to_string(m) + " names bone " + std::to_string(bones[c]) +
+                                    ", but its skin has " + std::to_string(mesh->bindPoses.size()));
+        } else {
+            mesh->boneIndices.clear();
+            mesh->boneWeights.clear();
         }
         mesh->Apply();
         meshes.push_back(std::move(mesh));
