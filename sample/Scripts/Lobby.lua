@@ -47,6 +47,7 @@ screen:GetControl(8):ToButton().OnClick = function()
   screen:Hide(false, nil)
   more:Show(false, nil)
   more:MoveToFront()
+  more:GetControl(3):ToBannerScrollView():SetCount(3)
 end
 more:GetControl(1):ToButton().OnClick = function()
   print("lobby: back pressed")
@@ -66,7 +67,8 @@ tabs.OnSelectChange = function(index)
 end
 tabs:Setup(3, 0)
 
--- Banner: three cards that snap to the centre after a swipe.
+-- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
+-- the banner measures its cards while it is on the screen.
 local banner = more:GetControl(3):ToBannerScrollView()
 banner.OnVisible = function(card)
   card:Show(false, nil)
@@ -74,7 +76,6 @@ end
 banner.OnSelect = function(card, index)
   print("lobby: banner card " .. index)
 end
-banner:SetCount(3)
 
 -- List: a recycling list of heroes; each row is filled as it comes into view, and a tap selects it.
 local heroes = {"骑士", "弓手", "法师", "刺客", "牧师"}
