@@ -1,6 +1,7 @@
 -- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
 -- start button, opened as the module loads. Its "更多" button opens a second page with the other widgets:
--- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch and a joystick.
+-- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect
+-- and a skeleton.
 local Lobby = {}
 
 local scene = GuiManager.Get():CreateGuiScene("Lobby")
@@ -123,6 +124,27 @@ stick.OnDragDeal = function(angle, stopped)
   else
     print("lobby: stick at " .. angle .. " degrees")
   end
+end
+
+-- Sparks: a tap on the box bursts the particle effect inside it.
+local sparks = more:GetControl(10):ToParticleSystem()
+more:GetControl(9):ToButton().OnClick = function()
+  print("lobby: sparks")
+  sparks:Play(true)
+end
+
+-- Skeleton: the hero nods while idle; a tap makes it wave once, and its "cheer" event fires mid-wave.
+local hero = more:GetControl(12):ToSpine()
+hero.OnEvent = function(name)
+  print("lobby: hero event " .. name)
+end
+hero:PlayAnim("idle", true, nil)
+more:GetControl(11):ToButton().OnClick = function()
+  print("lobby: hero tapped")
+  hero:PlayAnim("win", false, function()
+    print("lobby: hero waved")
+    hero:PlayAnim("idle", true, nil)
+  end)
 end
 
 Lobby.screen = screen
