@@ -49,6 +49,8 @@ screen:GetControl(8):ToButton().OnClick = function()
   more:Show(false, nil)
   more:MoveToFront()
   more:GetControl(3):ToBannerScrollView():SetCount(3)
+  -- The skeleton draws in its own renderer's order, so it is put just above the page it stands on.
+  more:GetControl(12):ToSpine().skeletonAnimation.sortingOrder = more.sortingOrder + 1
 end
 more:GetControl(1):ToButton().OnClick = function()
   print("lobby: back pressed")
