@@ -1,7 +1,7 @@
 -- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
 -- start button, opened as the module loads. Its "更多" button opens a second page with the other widgets:
--- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect
--- and a skeleton.
+-- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect,
+-- a skeleton and a 3D model.
 local Lobby = {}
 
 local scene = GuiManager.Get():CreateGuiScene("Lobby")
@@ -118,14 +118,10 @@ switch.OnChange:AddListener(function()
   print("lobby: switch " .. (switch.nowState == handlerState.right and "on" or "off"))
 end)
 
--- Joystick: reports the angle of the drag, and when the finger lifts.
+-- Joystick: reports the angle of the drag.
 local stick = more:GetControl(8):ToJoy()
 stick.OnDragDeal = function(angle, stopped)
-  if stopped then
-    print("lobby: stick released")
-  else
-    print("lobby: stick at " .. angle .. " degrees")
-  end
+  print("lobby: stick at " .. angle .. " degrees" .. (stopped and ", stopped" or ""))
 end
 
 -- Sparks: a tap on the box bursts the particle effect inside it.
@@ -147,6 +143,19 @@ more:GetControl(11):ToButton().OnClick = function()
     print("lobby: hero waved")
     hero:PlayAnim("idle", true, nil)
   end)
+end
+
+-- Model: a knight built from its skin; a tap turns it a quarter round and plays its win pose.
+local knight = more:GetControl(14):To3DModel()
+local skin = CombineSkin()
+skin.skeleton = "Models/Knight"
+knight:UpdateActorMode(0, skin)
+knight:SetModelScale(70, 70, 70)
+knight:SetModelRotation(150)
+more:GetControl(13):ToButton().OnClick = function()
+  print("lobby: knight turned")
+  knight:UpdateModeRotation(9)
+  knight:PlayResult(1)
 end
 
 Lobby.screen = screen
