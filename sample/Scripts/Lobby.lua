@@ -145,7 +145,7 @@ more:GetControl(11):ToButton().OnClick = function()
   end)
 end
 
--- Model: a knight built from its skin; a tap turns it a quarter round and plays its win pose.
+-- Model: a knight built from its skin, turned to show its shield; a tap spins it a quarter turn back.
 local knight = more:GetControl(14):To3DModel()
 local skin = CombineSkin()
 skin.skeleton = "Models/Knight"
@@ -155,7 +155,6 @@ knight:SetModelRotation(150)
 more:GetControl(13):ToButton().OnClick = function()
   print("lobby: knight turned")
   knight:UpdateModeRotation(9)
-  knight:PlayResult(1)
 end
 
 Lobby.screen = screen
