@@ -51,8 +51,9 @@ function Program.RunGame()
   -- failure callback prints the state and the text.
   Login.Post("127.0.0.1", 9550)
 
-  -- Timers run on real time; this one ends the sample after half a second.
-  TimerManager.Get():CreateTimer(0.5, 1, function(id)
+  -- Timers run on real time; this one ends the sample after five seconds, time enough for the recorded
+  -- lobby play to end it first.
+  TimerManager.Get():CreateTimer(5, 1, function(id)
     print("timer " .. id .. " after " .. frames .. " frames")
     local angle = LMathExtension.GetAngle(position.x, position.z)
     print("the unit walked to " .. tostring(position) .. ", " .. tostring(angle) .. " degrees from +z")
