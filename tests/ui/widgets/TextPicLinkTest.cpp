@@ -36,8 +36,10 @@ private:
     FolderFileSource m_second;
 };
 
+// One folder a process: the tests run side by side, and one writing the pictures while another reads them
+// would hand it half a file.
 fs::path OwnFolder() {
-    const fs::path folder = fs::temp_directory_path() / "korvane-link-text";
+    const fs::path folder = fs::temp_directory_path() / ("korvane-link-text-" + std::to_string(getpid()));
     fs::create_directories(folder / "Pics");
     Image(8, 8, {255, 0, 0, 255}).SavePng((folder / "Pics/red.png").string());
     Image(8, 8, {0, 255, 0, 255}).SavePng((folder / "Pics/green.png").string());
