@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/CoreAssets.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
