@@ -14,6 +14,7 @@
 #include "ui/widgets/FixedJoystick.h"
 #include "ui/widgets/FloatingJoystick.h"
 #include "ui/widgets/Gui3DModel.h"
+#include "ui/widgets/ChatScrollView.h"
 #include "ui/widgets/GuiBannerScrollView.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
@@ -82,6 +83,8 @@ void RegisterGuiTypes() {
     types.Register<GuiBannerScrollView>();
     types.RegisterEnum<ELayout>("ELayout", {{"Horizontal", 0}, {"Vertical", 1}});
     types.Register<GuiTabPage>();
+    types.Register<ChatBrenlo>();
+    types.Register<ChatScrollView>();
     types.Register<GuiToggle>();
     types.Register<GuiDropDown>();
     types.Register<GuiInputFiled>();

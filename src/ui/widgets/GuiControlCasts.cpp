@@ -1,5 +1,6 @@
 #include "ui/widgets/GuiControlCasts.h"
 
+#include "ui/widgets/ChatScrollView.h"
 #include "ui/widgets/GuiButton.h"
 #include "ui/widgets/GuiCircularButton.h"
 #include "ui/widgets/GuiDropDown.h"
@@ -46,6 +47,10 @@ GuiDropDown* ToDropDown(GuiControl* a_control) {
 
 GuiInputFiled* ToInputFiled(GuiControl* a_control) {
     return dynamic_cast<GuiInputFiled*>(a_control);
+}
+
+ChatScrollView* ToChatScrollView(GuiControl* a_control) {
+    return dynamic_cast<ChatScrollView*>(a_control);
 }
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 namespace korvane {
 
+class ChatScrollView;
 class GuiButton;
 class GuiCircularButton;
 class GuiControl;
@@ -23,5 +24,6 @@ GuiPicLinkText* ToPicLinkText(GuiControl* a_control);
 GuiToggle* ToToggle(GuiControl* a_control);
 GuiDropDown* ToDropDown(GuiControl* a_control);
 GuiInputFiled* ToInputFiled(GuiControl* a_control);
+ChatScrollView* ToChatScrollView(GuiControl* a_control);
 
 }  // namespace korvane
