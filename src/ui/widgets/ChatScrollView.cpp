@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
+#include "engine/scene/World.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -103,18 +104,12 @@ void ChatBrenlo::ScrollToPage(int a_index) {
 
 void ChatBrenlo::SmoothScrollTo(int a_index, float a_duration, float a_viewportPoint, float a_itemPivot,
                                 Callback<bool(float)> a_onProgress) {
-    const ScrollRect* scroll = GetComponent<ScrollRect>();
-    RectTransform* content = scroll ? scroll->GetContent() : nullptr;
-    if (IsSmoothScrolling() || !content || GetItemCount() == 0)
+    if (IsSmoothScrolling())
         return;
-    // The end of the way is read by going there at once, then the eased scroll starts from here.
-    const Vector2 from = content->GetAnchoredPosition();
-    ScrollTo(a_index, a_viewportPoint, a_itemPivot);
-    m_scrollFrom = from.y;
-    m_scrollTo = content->GetAnchoredPosition().y;
-    content->SetAnchoredPosition(from);
     VariableHeightList::SmoothScrollTo(a_index, a_duration, a_viewportPoint, a_itemPivot);
-    m_onProgress = std::move(a_onProgress);
+    m_onProgress = IsSmoothScrolling() ? std::move(a_onProgress) : nullptr;
+    m_scrollDuration = a_duration;
+    m_scrollElapsed = 0;
 }
 
 void ChatBrenlo::Tick(float a_fElapsed) {
@@ -176,12 +171,11 @@ void ChatBrenlo::Update() {
         m_viewHeight = viewHeight;
     }
     if (m_onProgress) {
-        const RectTransform* content = scroll ? scroll->GetContent() : nullptr;
+        // The share of the time, as the lines' heights may still move the end of the way.
         const bool running = IsSmoothScrolling();
-        const float way = m_scrollTo - m_scrollFrom;
-        float done = 1;
-        if (content && running && way != 0)
-            done = std::clamp((content->GetAnchoredPosition().y - m_scrollFrom) / way, 0.0f, 1.0f);
+        m_scrollElapsed += World::Current().GetTime().GetDeltaTime();
+        const float done =
+            running && m_scrollDuration > 0 ? std::clamp(m_scrollElapsed / m_scrollDuration, 0.0f, 1.0f) : 1.0f;
         // A copy: the callback may scroll again or drop the list.
         const Callback<bool(float)> progress = m_onProgress;
         if (!running)

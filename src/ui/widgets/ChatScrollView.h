@@ -87,8 +87,8 @@ private:
     std::uint64_t m_dataSerial = 0;
     float m_viewHeight = -1;
     Callback<bool(float)> m_onProgress;
-    float m_scrollFrom = 0;
-    float m_scrollTo = 0;
+    float m_scrollDuration = 0;
+    float m_scrollElapsed = 0;
 };
 
 /// A chat list of lines of their own heights over the `ChatBrenlo` on the same object. Each line
