@@ -33,12 +33,13 @@ void GuiTabPage::Element::Initialize(bool a_bActiveTemplate, int a_nTemplateIdx,
 
 void GuiTabPage::Element::_ListenToButton() {
     const auto listener = Callback<void()>::Bind(this, &Element::_OnClick);
-    if (Button* previous = m_btn.Get())
-        previous->GetOnClick().RemoveListener(listener);
+    // A widget button without its toolkit button cannot be clicked, and is left alone.
+    if (GuiButton* previous = m_btn.Get(); previous && previous->GetButton())
+        previous->RemoveListener(listener);
     GuiObject* look = GetObj();
-    m_btn = look ? look->GetGameObject()->GetComponentInChildren<Button>(true) : nullptr;
-    if (Button* button = m_btn.Get())
-        button->GetOnClick().AddListener(listener);
+    m_btn = look ? look->GetGameObject()->GetComponentInChildren<GuiButton>(true) : nullptr;
+    if (GuiButton* button = m_btn.Get(); button && button->GetButton())
+        button->AddListener(listener);
 }
 
 void GuiTabPage::Element::_OnClick() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "ui/GuiControl.h"
 #include "ui/GuiObject.h"
+#include "ui/widgets/GuiButton.h"
 
 namespace korvane {
 
@@ -58,7 +59,7 @@ public:
         bool m_bSelected = false;
         GuiTabPage* m_owner;
         std::shared_ptr<ElementUI> m_elementUI;
-        Handle<Button> m_btn;
+        Handle<GuiButton> m_btn;
     };
 
     void SetOnVisible(VisibleCallback a_callback) { m_elementVisibleCallback = std::move(a_callback); }
