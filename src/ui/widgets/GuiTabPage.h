@@ -14,6 +14,26 @@ namespace korvane {
 
 enum class ELayout { Horizontal = 0, Vertical = 1 };
 
+/// The parts of one tab cell, as a screen lays them out by hand.
+struct GuiTabCell {
+    static constexpr const char* kTypeName = "GuiTabCell";
+    static void Describe(Type<GuiTabCell>& a_type);
+
+    Handle<GameObject> GetNode() const { return m_node; }
+    /// The node gets a rect transform if it has none, centred on its parent: pivot and both anchors at
+    /// the middle.
+    void SetNode(Handle<GameObject> a_node);
+
+    int idx = 0;
+    Handle<GameObject> activeObj;
+    Handle<GameObject> forbidObj;
+    Handle<GameObject> tabCell;
+    Handle<Button> btn;
+
+private:
+    Handle<GameObject> m_node;
+};
+
 /// A row or column of tabs made from two kinds of look templates, one for selected and one for
 /// unselected tabs, with single or multiple selection. Each tab and its look is reported through
 /// `OnVisible` (look, index, 1 when selected); a click on a look's button selects its tab. Tabs and
