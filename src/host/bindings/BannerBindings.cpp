@@ -1,8 +1,8 @@
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "ui/widgets/GuiBannerScrollView.h"
+#include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiTabPage.h"
-#include "ui/widgets/WidgetCasts.h"
 
 namespace korvane {
 
