@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <vector>
 
 #include "engine/assets/TemplateAsset.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/GuiObject.h"
 #include "ui/GuiTypes.h"
@@ -27,9 +29,10 @@ protected:
         scroll->SetHorizontal(false);
         scroll->SetInertia(false);
         scroll->SetMovementType(EMovementType::Clamped);
-        content = Node("Content", view->GetRectTransform(), {}, {100, 100});
+        object->AddComponent<Mask>();
+        content = Node("Content", view->GetRectTransform(), {}, {0, 100});
         scroll->SetContent(content);
-        GameObject* line = Box("Line", view->GetRectTransform(), {}, {100, 10}, {0.9f, 0.2f, 0.2f, 1})->GetGameObject();
+        GameObject* line = Box("Line", view->GetRectTransform(), {}, {100, 10}, kRed)->GetGameObject();
         line->AddComponent<GuiObject>();
         line->AddComponent<LayoutElement>()->SetPreferredHeight(10);
         line->AddComponent<ContentSizeFitter>()->SetVerticalFit(EFitMode::PreferredSize);
@@ -45,6 +48,7 @@ protected:
             reported.push_back(a_index);
             const float height = 20.0f + 10.0f * static_cast<float>(a_index % 3);
             a_line->GetGameObject()->GetComponent<LayoutElement>()->SetPreferredHeight(height);
+            a_line->GetGameObject()->GetComponent<UiImage>()->SetColor(a_index % 2 ? kBlue : kRed);
         });
     }
 
@@ -54,6 +58,9 @@ protected:
             indexes.push_back(list->GetVisibleItemIndex(position));
         return indexes;
     }
+
+    static constexpr Color kRed{0.9f, 0.2f, 0.2f, 1};
+    static constexpr Color kBlue{0.2f, 0.2f, 0.9f, 1};
 
     ScrollRect* scroll = nullptr;
     RectTransform* content = nullptr;
@@ -182,6 +189,13 @@ TEST_F(ChatList, DraggingScrollsTheLinesAndShowsTheNextOnes) {
     EXPECT_EQ(Shown(), (std::vector<int>{2, 3, 4, 5}));
     EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_LT(chat->GetNormalizedPosition(), 1);
+    // On screen: line 2 in the top 30 of the view (y 80 to 110), line 3 in the next 20.
+    const Image shot = Frame();
+    shot.SavePng((std::filesystem::temp_directory_path() / "korvane-chat-list-dragged.png").string());
+    EXPECT_TRUE(Near(At(shot, 80, 95), {230, 51, 51, 255}));
+    EXPECT_TRUE(Near(At(shot, 80, 70), {51, 51, 230, 255}));
+    EXPECT_TRUE(Near(At(shot, 80, 115), {0, 0, 0, 255})) << "nothing above the view";
+    EXPECT_TRUE(Near(At(shot, 20, 95), {0, 0, 0, 255})) << "nothing beside it";
 }
 
 TEST_F(ChatList, SmoothScrollReportsProgressAndStopsWhenAsked) {
