@@ -8,6 +8,7 @@
 #include "ui/GuiEffector.h"
 #include "ui/GuiObject.h"
 #include "ui/UIRootManager.h"
+#include "ui/widgets/ChatScrollView.h"
 #include "ui/widgets/CircularImage.h"
 #include "ui/widgets/CustomGradient.h"
 #include "ui/widgets/DynamicJoystick.h"
@@ -82,6 +83,8 @@ void RegisterGuiTypes() {
     types.Register<GuiBannerScrollView>();
     types.RegisterEnum<ELayout>("ELayout", {{"Horizontal", 0}, {"Vertical", 1}});
     types.Register<GuiTabPage>();
+    types.Register<ChatBrenlo>();
+    types.Register<ChatScrollView>();
     types.Register<GuiToggle>();
     types.Register<GuiDropDown>();
     types.Register<GuiInputFiled>();

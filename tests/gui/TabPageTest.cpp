@@ -38,6 +38,7 @@ protected:
         UiImage* image = Box(a_name, Root(), {1000, 1000}, {40, 40}, a_color);
         image->GetGameObject()->AddComponent<GuiObject>();
         image->GetGameObject()->AddComponent<Button>();
+        image->GetGameObject()->AddComponent<GuiButton>();
         return image->GetGameObject();
     }
 

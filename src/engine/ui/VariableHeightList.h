@@ -50,6 +50,9 @@ public:
     /// The same, eased over `a_duration` seconds; a new scroll replaces a running one.
     void SmoothScrollTo(int a_index, float a_duration, float a_viewportPoint = 0, float a_itemPivot = 0);
     bool IsDragging() const;
+    bool IsSmoothScrolling() const { return m_scroll.IsActive(); }
+    /// Stops a running eased scroll where it is.
+    void StopSmoothScroll() { m_scroll.Kill(); }
 
     int GetVisibleCount() const { return static_cast<int>(m_visible.size()); }
     /// The holder at a position among the visible ones, top first, and its item; null and -1 outside.

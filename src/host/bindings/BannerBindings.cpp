@@ -1,8 +1,8 @@
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
 #include "ui/widgets/GuiBannerScrollView.h"
+#include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiTabPage.h"
-#include "ui/widgets/WidgetCasts.h"
 
 namespace korvane {
 
@@ -28,6 +28,15 @@ void BindTabPage(ScriptDomain& a_domain) {
         .Method("UnselectAll", &T::UnselectAll)
         .Method("GetElemenetByIndex", &T::GetElemenetByIndex)
         .Method("RemoveChild", &T::RemoveChild);
+    using Cell = GuiTabCell;
+    a_domain.Class<GuiTabCell>("GuiTabCell")
+        .Constructor<>()
+        .Field("idx", &Cell::idx)
+        .Field("activeObj", &Cell::activeObj)
+        .Field("forbidObj", &Cell::forbidObj)
+        .Field("tabCell", &Cell::tabCell)
+        .Field("btn", &Cell::btn)
+        .Property("node", &Cell::GetNode, &Cell::SetNode);
     a_domain.Class<GuiControl>("GuiControl").Method("ToTabPage", [](GuiControl& a_control) {
         return ToTabPage(&a_control);
     });

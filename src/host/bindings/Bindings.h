@@ -35,6 +35,8 @@ void BindLeafWidgets(ScriptDomain& a_domain);
 void BindJoystick(ScriptDomain& a_domain);
 /// The banner carousel and the tab page.
 void BindBanner(ScriptDomain& a_domain);
+/// The chat list and the list of lines under it.
+void BindChat(ScriptDomain& a_domain);
 
 /// Every area, in the order their types build on each other.
 inline void BindAll(ScriptDomain& a_domain) {
@@ -54,6 +56,7 @@ inline void BindAll(ScriptDomain& a_domain) {
     BindLeafWidgets(a_domain);
     BindJoystick(a_domain);
     BindBanner(a_domain);
+    BindChat(a_domain);
     BindBattleView(a_domain);
 }
 

@@ -6,10 +6,10 @@
 #include "ui/widgets/DynamicJoystick.h"
 #include "ui/widgets/FixedJoystick.h"
 #include "ui/widgets/FloatingJoystick.h"
+#include "ui/widgets/GuiControlCasts.h"
 #include "ui/widgets/GuiJoy.h"
 #include "ui/widgets/GuiJoystick.h"
 #include "ui/widgets/VariableJoystick.h"
-#include "ui/widgets/WidgetCasts.h"
 
 namespace korvane {
 namespace {

@@ -2,14 +2,19 @@
 
 namespace korvane {
 
+class ChatScrollView;
+class GuiBannerScrollView;
 class GuiButton;
 class GuiCircularButton;
 class GuiControl;
 class GuiDropDown;
 class GuiImage;
 class GuiInputFiled;
+class GuiJoy;
+class GuiJoystick;
 class GuiPicLinkText;
 class GuiRawImage;
+class GuiTabPage;
 class GuiText;
 class GuiToggle;
 
@@ -23,5 +28,10 @@ GuiPicLinkText* ToPicLinkText(GuiControl* a_control);
 GuiToggle* ToToggle(GuiControl* a_control);
 GuiDropDown* ToDropDown(GuiControl* a_control);
 GuiInputFiled* ToInputFiled(GuiControl* a_control);
+ChatScrollView* ToChatScrollView(GuiControl* a_control);
+GuiJoy* ToJoy(GuiControl* a_control);
+GuiJoystick* ToJoystick(GuiControl* a_control);
+GuiBannerScrollView* ToBannerScrollView(GuiControl* a_control);
+GuiTabPage* ToTabPage(GuiControl* a_control);
 
 }  // namespace korvane

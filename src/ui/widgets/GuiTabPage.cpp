@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace korvane {
 namespace {
@@ -16,6 +17,28 @@ bool Contains(const std::vector<int>& a_list, int a_value) {
 }
 
 }  // namespace
+
+void GuiTabCell::Describe(Type<GuiTabCell>& a_type) {
+    a_type.Field("idx", &GuiTabCell::idx)
+        .Field("activeObj", &GuiTabCell::activeObj)
+        .Field("forbidObj", &GuiTabCell::forbidObj)
+        .Field("tabCell", &GuiTabCell::tabCell)
+        .Field("btn", &GuiTabCell::btn)
+        .Property("node", &GuiTabCell::GetNode, &GuiTabCell::SetNode);
+}
+
+void GuiTabCell::SetNode(Handle<GameObject> a_node) {
+    m_node = a_node;
+    GameObject* node = m_node.Get();
+    if (!node)
+        return;
+    auto* rect = node->GetComponent<RectTransform>();
+    if (!rect)
+        rect = node->AddComponent<RectTransform>();
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+}
 
 void GuiTabPage::Describe(Type<GuiTabPage>& a_type) {
     a_type.Base<GuiControl>()
@@ -33,12 +56,13 @@ void GuiTabPage::Element::Initialize(bool a_bActiveTemplate, int a_nTemplateIdx,
 
 void GuiTabPage::Element::_ListenToButton() {
     const auto listener = Callback<void()>::Bind(this, &Element::_OnClick);
-    if (Button* previous = m_btn.Get())
-        previous->GetOnClick().RemoveListener(listener);
+    // A widget button without its toolkit button cannot be clicked, and is left alone.
+    if (GuiButton* previous = m_btn.Get(); previous && previous->GetButton())
+        previous->RemoveListener(listener);
     GuiObject* look = GetObj();
-    m_btn = look ? look->GetGameObject()->GetComponentInChildren<Button>(true) : nullptr;
-    if (Button* button = m_btn.Get())
-        button->GetOnClick().AddListener(listener);
+    m_btn = look ? look->GetGameObject()->GetComponentInChildren<GuiButton>(true) : nullptr;
+    if (GuiButton* button = m_btn.Get(); button && button->GetButton())
+        button->AddListener(listener);
 }
 
 void GuiTabPage::Element::_OnClick() {

@@ -8,10 +8,31 @@
 #include "engine/ui/Button.h"
 #include "ui/GuiControl.h"
 #include "ui/GuiObject.h"
+#include "ui/widgets/GuiButton.h"
 
 namespace korvane {
 
 enum class ELayout { Horizontal = 0, Vertical = 1 };
+
+/// The parts of one tab cell, as a screen lays them out by hand.
+struct GuiTabCell {
+    static constexpr const char* kTypeName = "GuiTabCell";
+    static void Describe(Type<GuiTabCell>& a_type);
+
+    Handle<GameObject> GetNode() const { return m_node; }
+    /// The node gets a rect transform if it has none, centred on its parent: pivot and both anchors at
+    /// the middle.
+    void SetNode(Handle<GameObject> a_node);
+
+    int idx = 0;
+    Handle<GameObject> activeObj;
+    Handle<GameObject> forbidObj;
+    Handle<GameObject> tabCell;
+    Handle<Button> btn;
+
+private:
+    Handle<GameObject> m_node;
+};
 
 /// A row or column of tabs made from two kinds of look templates, one for selected and one for
 /// unselected tabs, with single or multiple selection. Each tab and its look is reported through
@@ -58,7 +79,7 @@ public:
         bool m_bSelected = false;
         GuiTabPage* m_owner;
         std::shared_ptr<ElementUI> m_elementUI;
-        Handle<Button> m_btn;
+        Handle<GuiButton> m_btn;
     };
 
     void SetOnVisible(VisibleCallback a_callback) { m_elementVisibleCallback = std::move(a_callback); }

@@ -28,3 +28,19 @@ case("the tab page reports every tab with its look and follows the selection", f
   expect_eq("0Off0, 1On1", table.concat(seen, ", "))
   GuiManager.Get():DestroyGuiScene("Tabs")
 end)
+
+case("a tab cell centres the node it is given and keeps its parts", function()
+  local cell = GuiTabCell()
+  local node = GameObject.Create("Cell")
+  cell.node = node
+  cell.idx = 2
+  local rect = node:GetComponent("RectTransform")
+  assert(rect ~= nil, "the node got a rect transform")
+  expect_eq(0.5, rect.pivot.x)
+  expect_eq(0.5, rect.anchorMin.y)
+  expect_eq(0.5, rect.anchorMax.x)
+  expect_eq(node, cell.node)
+  expect_eq(2, cell.idx)
+  expect_eq(nil, cell.btn)
+  Object.DestroyImmediate(node)
+end)
