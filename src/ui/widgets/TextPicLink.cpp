@@ -1,12 +1,7 @@
 #include "ui/widgets/TextPicLink.h"
 
-#include <re2/re2.h>
-
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
-#include "base/Utf8.h"
 #include "core/AssetManager.h"
 #include "core/Logger.h"
 #include "engine/assets/Asset.h"
@@ -16,67 +11,19 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "ui/widgets/LinkMarkup.h"
 
 namespace korvane {
 namespace {
 
-// The largest side the text lays a picture's placeholder out at; the picture keeps to the same.
-constexpr float kMaxPictureSide = 4096.0f;
 // How far below the placeholder's lower edge a picture is centred, in the text's units.
 constexpr float kPictureDrop = 3.0f;
 
-// RE2 matches in time linear in the text, whatever the text holds: chat lines come from other players, and a
-// backtracking matcher lets one crafted line freeze every client that shows it.
-const RE2& MakePattern(const char* a_pattern) {
-    RE2::Options options;
-    options.set_dot_nl(true);
-    options.set_log_errors(false);
-    return *new RE2(a_pattern, options);
-}
-
-const RE2& ImageRegex() {
-    static const RE2& pattern =
-        MakePattern(R"(<quad name=(.+?) x=(\d*\.?\d+%?) y=(\d*\.?\d+%?) width=(\d*\.?\d+%?) />)");
-    return pattern;
-}
-
-const RE2& HrefRegex() {
-    static const RE2& pattern = MakePattern(R"(<a color=(.+?) data=(.*?)>(.*?)(</a>))");
-    return pattern;
-}
-
-// One builder for every link text: expanding a chat line then allocates nothing once it is large enough.
+// One builder and scratch lists for every link text: expanding a chat line then allocates nothing once they
+// are large enough.
 std::string s_TextBuilder;
-
-std::string_view View(const re2::StringPiece& a_piece) {
-    return {a_piece.data(), a_piece.size()};
-}
-
-// "24", "12.5", ".5" or "50%": the number, kept to the sides the text can lay out.
-float ParseSide(std::string_view a_value) {
-    if (!a_value.empty() && a_value.back() == '%')
-        a_value.remove_suffix(1);
-    const std::string digits(a_value);
-    const float value = std::strtof(digits.c_str(), nullptr);
-    return std::isfinite(value) ? std::clamp(value, 0.0f, kMaxPictureSide) : 0.0f;
-}
-
-// Counts code points as the text's generator does, a whole text in pieces, so that a long line is measured once.
-class CodePointCounter {
-public:
-    explicit CodePointCounter(std::string_view a_text) : m_text(a_text) {}
-    /// Code points before byte `a_offset`; offsets must not go backwards.
-    int At(std::size_t a_offset) {
-        m_count += Utf8::Length(m_text.substr(m_offset, a_offset - m_offset));
-        m_offset = a_offset;
-        return static_cast<int>(m_count);
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_offset = 0;
-    std::size_t m_count = 0;
-};
+std::vector<LinkMarkup::Link> s_Links;
+std::vector<LinkMarkup::Picture> s_Pictures;
 
 }  // namespace
 
@@ -93,29 +40,11 @@ void TextPicLink::SetVerticesDirty() {
 }
 
 std::string TextPicLink::GetOutputText(const std::string& a_outputText) {
-    std::string& builder = s_TextBuilder;
-    builder.clear();
+    LinkMarkup::ExpandLinks(a_outputText, s_TextBuilder, s_Links);
     m_HrefInfos.clear();
-    const re2::StringPiece input(a_outputText);
-    re2::StringPiece groups[5];
-    std::size_t next = 0;
-    int length = 0;
-    while (next < a_outputText.size() &&
-           HrefRegex().Match(input, next, a_outputText.size(), RE2::UNANCHORED, groups, 5)) {
-        const auto start = static_cast<std::size_t>(groups[0].data() - a_outputText.data());
-        const std::string_view before = std::string_view(a_outputText).substr(next, start - next);
-        const std::string_view color = View(groups[1]);
-        const std::string_view shown = View(groups[3]);
-        builder.append(before).append("<color=").append(color).append(">");
-        length += static_cast<int>(Utf8::Length(before) + Utf8::Length(color)) + 8;
-        const int shownLength = static_cast<int>(Utf8::Length(shown));
-        m_HrefInfos.push_back({length * 4, (length + shownLength) * 4 - 1, std::string(View(groups[2])), {}});
-        builder.append(shown).append("</color>");
-        length += shownLength + 8;
-        next = start + groups[0].size();
-    }
-    builder.append(std::string_view(a_outputText).substr(std::min(next, a_outputText.size())));
-    return builder;
+    for (LinkMarkup::Link& link : s_Links)
+        m_HrefInfos.push_back({link.startIndex, link.endIndex, std::move(link.name), {}});
+    return s_TextBuilder;
 }
 
 void TextPicLink::UpdateQuadImage() {
@@ -134,21 +63,15 @@ void TextPicLink::UpdateQuadImage() {
     const GameObject* owner = GetGameObject();
     const bool placed = owner && !owner->IsDestroying() && !IsDestroying() && GetRectTransform();
 
-    const re2::StringPiece input(m_OutputText);
-    re2::StringPiece groups[5];
-    CodePointCounter counter(m_OutputText);
-    std::size_t next = 0;
-    while (next < m_OutputText.size() &&
-           ImageRegex().Match(input, next, m_OutputText.size(), RE2::UNANCHORED, groups, 5)) {
-        const auto start = static_cast<std::size_t>(groups[0].data() - m_OutputText.data());
-        next = start + groups[0].size();
-        m_ImagesVertexIndex.push_back(counter.At(start) * 4 + 3);
-        const Vector2 size{ParseSide(View(groups[2])), ParseSide(View(groups[3]))};
+    LinkMarkup::FindPictures(m_OutputText, s_Pictures);
+    for (const LinkMarkup::Picture& picture : s_Pictures) {
+        m_ImagesVertexIndex.push_back(picture.lastVertex);
+        const Vector2 size{picture.width, picture.height};
         m_imageSizes.push_back(size);
         if (!placed)
             continue;
         ImageInfo& image = ImageAt(m_ImagesVertexIndex.size() - 1);
-        ShowSprite(image, std::string(View(groups[1])));
+        ShowSprite(image, picture.path);
         image.img->GetRectTransform()->SetSizeDelta(size);
         image.img->SetEnabled(true);
     }
