@@ -109,18 +109,13 @@ void Scrollbar::OnPointerDown(PointerEventData& a_event) {
     Selectable::OnPointerDown(a_event);
     if (!IsActiveAndEnabled() || !IsInteractable())
         return;
-    m_offset = {};
-    RectTransform* handle = m_handleRect.Get();
-    if (handle &&
-        RectTransformUtility::RectangleContainsScreenPoint(*handle, a_event.position, a_event.GetPressEventCamera())) {
-        if (const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
-                *handle, a_event.position, a_event.GetPressEventCamera())) {
-            const Rect rect = handle->GetRect();
-            m_offset = {local->x - (rect.x + rect.width * 0.5f), local->y - (rect.y + rect.height * 0.5f)};
-        }
+    // Pressed on the handle: keep the point of the handle that was taken under the pointer. Beside it: the
+    // handle comes to the pointer.
+    if (const std::optional<Vector2> grab = GrabOffset(m_handleRect.Get(), a_event)) {
+        m_offset = *grab;
         return;
     }
-    // Beside the handle: the handle comes to the pointer.
+    m_offset = {};
     UpdateDrag(a_event);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 
@@ -248,6 +250,18 @@ void Selectable::OnSelect() {
 void Selectable::OnDeselect() {
     m_bSelected = false;
     Refresh(false);
+}
+
+std::optional<Vector2> Selectable::GrabOffset(const RectTransform* a_handle, const PointerEventData& a_event) {
+    if (!a_handle ||
+        !RectTransformUtility::RectangleContainsScreenPoint(*a_handle, a_event.position, a_event.GetPressEventCamera()))
+        return std::nullopt;
+    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*a_handle, a_event.position,
+                                                                                a_event.GetPressEventCamera());
+    if (!local)
+        return Vector2{};
+    const Rect rect = a_handle->GetRect();
+    return Vector2{local->x - (rect.x + rect.width * 0.5f), local->y - (rect.y + rect.height * 0.5f)};
 }
 
 }  // namespace korvane

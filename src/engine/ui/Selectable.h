@@ -1,14 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Vector2.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace korvane {
+
+class RectTransform;
 
 class Graphic;
 
@@ -82,6 +86,9 @@ public:
     void Select();
 
 protected:
+    /// Where a press on `a_handle` took it, from the handle's centre, so that a drag keeps that point under the
+    /// pointer; nothing when the press missed the handle.
+    static std::optional<Vector2> GrabOffset(const RectTransform* a_handle, const PointerEventData& a_event);
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
