@@ -12,6 +12,8 @@
 #include "battle/skill/SkillPhrase.h"
 #include "battle/skill/SkillTypes.h"
 #include "battle/tools/SkillDataToJson.h"
+#include "battle/tools/SkillJsonWriter.h"
+#include "battle/tools/SkillLuaWriter.h"
 #include "battle/tools/SkillRecordWriter.h"
 #include "battle/tools/SkillSetExport.h"
 #include "battle/tools/UpdateSkillData.h"
@@ -135,6 +137,25 @@ std::vector<std::string> Keys(const Json& a_object) {
 }
 
 using Names = std::vector<std::string>;
+
+TEST(SkillExport, TextsAreQuotedAsEachLanguageReadsThem) {
+    const struct {
+        std::string_view text;
+        const char* json;
+        const char* lua;
+    } cases[] = {
+        {"火球 \"big\"", R"("火球 \"big\"")", R"("火球 \"big\"")"},
+        {"a\\b\n\r\t", R"("a\\b\n\r\t")", R"("a\\b\n\r\t")"},
+        {std::string_view("\x01"
+                          "7\x1f\x7f",
+                          4),
+         "\"\\u00017\\u001f\x7f\"", R"("\0017\031\127")"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkillJsonWriter::Quote(c.text), c.json);
+        EXPECT_EQ(SkillLuaWriter::Quote(c.text), c.lua);
+    }
+}
 
 TEST(SkillExport, JsonIsStrictJsonWithEachPhraseKindsMembersInOrder) {
     const Skills skills = RichSkills();

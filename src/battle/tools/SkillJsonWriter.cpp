@@ -1,5 +1,6 @@
 #include "battle/tools/SkillJsonWriter.h"
 
+#include "battle/tools/QuotedText.h"
 #include "battle/tools/SkillNumber.h"
 
 namespace korvane {
@@ -96,37 +97,14 @@ void SkillJsonWriter::EnumList(std::string_view a_name, const std::vector<SkillE
 }
 
 std::string SkillJsonWriter::Quote(std::string_view a_text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string quoted = "\"";
-    for (const char c : a_text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (byte < 0x20) {
-                    quoted += "\\u00";
-                    quoted += kHex[byte >> 4];
-                    quoted += kHex[byte & 0xF];
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    return quoted + "\"";
+    return QuotedText(
+        a_text, [](unsigned char a_byte) { return a_byte < 0x20; },
+        [](std::string& a_out, unsigned char a_byte) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            a_out += "\\u00";
+            a_out += kHex[a_byte >> 4];
+            a_out += kHex[a_byte & 0xF];
+        });
 }
 
 }  // namespace korvane

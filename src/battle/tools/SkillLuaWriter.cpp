@@ -1,5 +1,6 @@
 #include "battle/tools/SkillLuaWriter.h"
 
+#include "battle/tools/QuotedText.h"
 #include "battle/tools/SkillNumber.h"
 
 namespace korvane {
@@ -82,38 +83,15 @@ std::string SkillLuaWriter::EnumText(const SkillEnumValue& a_value) {
 }
 
 std::string SkillLuaWriter::Quote(std::string_view a_text) {
-    std::string quoted = "\"";
-    for (const char c : a_text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    // Three digits always, so that a digit after it is not read as part of it.
-                    quoted += '\\';
-                    quoted += static_cast<char>('0' + byte / 100);
-                    quoted += static_cast<char>('0' + byte / 10 % 10);
-                    quoted += static_cast<char>('0' + byte % 10);
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    return quoted + "\"";
+    return QuotedText(
+        a_text, [](unsigned char a_byte) { return a_byte < 0x20 || a_byte == 0x7F; },
+        [](std::string& a_out, unsigned char a_byte) {
+            // Three digits always, so that a digit after it is not read as part of it.
+            a_out += '\\';
+            a_out += static_cast<char>('0' + a_byte / 100);
+            a_out += static_cast<char>('0' + a_byte / 10 % 10);
+            a_out += static_cast<char>('0' + a_byte % 10);
+        });
 }
 
 }  // namespace korvane
