@@ -306,6 +306,16 @@ std::shared_ptr<Animation> Reader::ReadAnimation(const std::string& a_name, cons
             Fail(a_keyWhere, "expected a list of keys");
         return keys;
     };
+    // The keys of one timeline in time order, each made by `a_make(key, time, where)`.
+    const auto readKeys = [&](const Json& a_keys, const std::string& a_where, float& a_last, auto a_make) {
+        std::vector<decltype(a_make(a_keys[0], 0.0f, a_where))> read;
+        for (std::size_t i = 0; i < a_keys.size(); ++i) {
+            const std::string keyWhere = a_where + "[" + std::to_string(i) + "]";
+            const float time = Time(a_keys[i], a_last, keyWhere);
+            read.push_back(a_make(a_keys[i], time, keyWhere));
+        }
+        return read;
+    };
 
     for (const auto& [boneName, channels] : Object(a_value, "bones", a_where + ".").items()) {
         const std::string where = a_where + ".bones." + boneName;
@@ -317,24 +327,20 @@ std::shared_ptr<Animation> Reader::ReadAnimation(const std::string& a_name, cons
             const Json& keys = keysOf(channels, kind.c_str(), kindWhere);
             float last = 0;
             if (kind == "rotate") {
-                std::vector<RotateTimeline::Key> read;
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    const std::string keyWhere = kindWhere + "[" + std::to_string(i) + "]";
-                    const float time = Time(keys[i], last, keyWhere);
-                    read.push_back({time, Number(keys[i], "angle", 0, keyWhere), Curve(keys[i], keyWhere)});
-                }
+                auto read =
+                    readKeys(keys, kindWhere, last, [&](const Json& a_key, float a_time, const std::string& a_at) {
+                        return RotateTimeline::Key{a_time, Number(a_key, "angle", 0, a_at), Curve(a_key, a_at)};
+                    });
                 timelines.push_back(std::make_unique<RotateTimeline>(bone, std::move(read)));
             } else if (kind == "translate" || kind == "scale") {
                 const bool translate = kind == "translate";
                 const float unit = translate ? m_unit : 1.0f;
                 const float fallback = translate ? 0.0f : 1.0f;
-                std::vector<TranslateTimeline::Key> read;
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    const std::string keyWhere = kindWhere + "[" + std::to_string(i) + "]";
-                    const float time = Time(keys[i], last, keyWhere);
-                    read.push_back({time, Number(keys[i], "x", fallback, keyWhere) * unit,
-                                    Number(keys[i], "y", fallback, keyWhere) * unit, Curve(keys[i], keyWhere)});
-                }
+                auto read =
+                    readKeys(keys, kindWhere, last, [&](const Json& a_key, float a_time, const std::string& a_at) {
+                        return TranslateTimeline::Key{a_time, Number(a_key, "x", fallback, a_at) * unit,
+                                                      Number(a_key, "y", fallback, a_at) * unit, Curve(a_key, a_at)};
+                    });
                 timelines.push_back(std::make_unique<TranslateTimeline>(
                     translate ? TranslateTimeline::EKind::Translate : TranslateTimeline::EKind::Scale, bone,
                     std::move(read)));
@@ -355,20 +361,16 @@ std::shared_ptr<Animation> Reader::ReadAnimation(const std::string& a_name, cons
             const Json& keys = keysOf(channels, kind.c_str(), kindWhere);
             float last = 0;
             if (kind == "attachment") {
-                std::vector<AttachmentTimeline::Key> read;
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    const std::string keyWhere = kindWhere + "[" + std::to_string(i) + "]";
-                    const float time = Time(keys[i], last, keyWhere);
-                    read.push_back({time, Text(keys[i], "name", "", keyWhere)});
-                }
+                auto read =
+                    readKeys(keys, kindWhere, last, [&](const Json& a_key, float a_time, const std::string& a_at) {
+                        return AttachmentTimeline::Key{a_time, Text(a_key, "name", "", a_at)};
+                    });
                 timelines.push_back(std::make_unique<AttachmentTimeline>(slot, std::move(read)));
             } else if (kind == "color") {
-                std::vector<ColorTimeline::Key> read;
-                for (std::size_t i = 0; i < keys.size(); ++i) {
-                    const std::string keyWhere = kindWhere + "[" + std::to_string(i) + "]";
-                    const float time = Time(keys[i], last, keyWhere);
-                    read.push_back({time, ReadColor(keys[i], "color", keyWhere), Curve(keys[i], keyWhere)});
-                }
+                auto read =
+                    readKeys(keys, kindWhere, last, [&](const Json& a_key, float a_time, const std::string& a_at) {
+                        return ColorTimeline::Key{a_time, ReadColor(a_key, "color", a_at), Curve(a_key, a_at)};
+                    });
                 timelines.push_back(std::make_unique<ColorTimeline>(slot, std::move(read)));
             } else {
                 Fail(kindWhere, "expected \"attachment\" or \"color\"");
