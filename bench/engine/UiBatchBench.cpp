@@ -84,13 +84,9 @@ struct IconScreen {
     std::vector<UiImage*> images;
 };
 
-IconScreen& Screen() {
-    static IconScreen screen;
-    return screen;
-}
-
 void Run(benchmark::State& a_state, bool a_changeOne) {
-    IconScreen& screen = Screen();
+    // Made afresh for each run: a world left alive would stop the next benchmark from making its own.
+    IconScreen screen;
     const std::uint64_t meshes = Canvas::GetRebuildCount();
     const std::uint64_t fills = Graphic::GetMeshFillCount();
     const std::uint64_t layouts = LayoutRebuilder::GetRebuildCount();
