@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/Type.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 
 namespace korvane {
 
@@ -19,16 +16,6 @@ void Scrollbar::Describe(Type<Scrollbar>& a_type) {
         .Property("value", &Scrollbar::GetValue, &Scrollbar::SetValueWithoutNotify)
         .Property("size", &Scrollbar::GetSize, &Scrollbar::SetSize)
         .Property("numberOfSteps", &Scrollbar::GetNumberOfSteps, &Scrollbar::SetNumberOfSteps);
-}
-
-void Scrollbar::SetHandleRect(RectTransform* a_rect) {
-    m_handleRect = Handle<RectTransform>(a_rect);
-    UpdateVisuals();
-}
-
-void Scrollbar::SetDirection(ESliderDirection a_direction) {
-    m_direction = a_direction;
-    UpdateVisuals();
 }
 
 float Scrollbar::GetValue() const {
@@ -59,14 +46,6 @@ void Scrollbar::SetNumberOfSteps(int a_steps) {
     UpdateVisuals();
 }
 
-int Scrollbar::Axis() const {
-    return m_direction == ESliderDirection::LeftToRight || m_direction == ESliderDirection::RightToLeft ? 0 : 1;
-}
-
-bool Scrollbar::Reversed() const {
-    return m_direction == ESliderDirection::RightToLeft || m_direction == ESliderDirection::TopToBottom;
-}
-
 void Scrollbar::UpdateVisuals() {
     RectTransform* handle = m_handleRect.Get();
     if (!handle)
@@ -85,47 +64,15 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::UpdateDrag(const PointerEventData& a_event) {
-    RectTransform* handle = m_handleRect.Get();
-    auto* track = handle ? dynamic_cast<RectTransform*>(handle->GetParent()) : nullptr;
-    if (!track)
+    const std::optional<TrackPoint> point = PointerOnTrack(a_event);
+    if (!point)
         return;
-    const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, a_event.position,
-                                                                                a_event.GetPressEventCamera());
-    if (!local)
-        return;
-    const int axis = Axis();
-    const Rect rect = track->GetRect();
-    const float length = axis == 0 ? rect.width : rect.height;
-    const float free = length * (1.0f - m_fSize);
+    const float free = point->length * (1.0f - m_fSize);
     if (free <= 0.0f)
         return;
-    // Where the handle's start would be, with the pointer holding the handle where it took it.
-    const float point = axis == 0 ? local->x - m_offset.x - rect.x : local->y - m_offset.y - rect.y;
-    const float along = (point - length * m_fSize * 0.5f) / free;
+    // The pointer holds the handle where it took it, or its middle when it was pressed beside it.
+    const float along = (point->along - point->length * m_fSize * 0.5f) / free;
     SetValue(Reversed() ? 1.0f - along : along);
-}
-
-void Scrollbar::OnPointerDown(PointerEventData& a_event) {
-    Selectable::OnPointerDown(a_event);
-    if (!IsActiveAndEnabled() || !IsInteractable())
-        return;
-    // Pressed on the handle: keep the point of the handle that was taken under the pointer. Beside it: the
-    // handle comes to the pointer.
-    if (const std::optional<Vector2> grab = GrabOffset(m_handleRect.Get(), a_event)) {
-        m_offset = *grab;
-        return;
-    }
-    m_offset = {};
-    UpdateDrag(a_event);
-}
-
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& a_event) {
-    a_event.useDragThreshold = false;
-}
-
-void Scrollbar::OnDrag(PointerEventData& a_event) {
-    if (IsActiveAndEnabled() && IsInteractable())
-        UpdateDrag(a_event);
 }
 
 void Scrollbar::OnEnable() {

@@ -4,17 +4,10 @@
 #include <cmath>
 
 #include "engine/scene/Type.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiImage.h"
 
 namespace korvane {
 namespace {
-
-float Component2(const Vector2& a_vector, int a_axis) {
-    return a_axis == 0 ? a_vector.x : a_vector.y;
-}
 
 void SetComponent(Vector2& a_vector, int a_axis, float a_value) {
     (a_axis == 0 ? a_vector.x : a_vector.y) = a_value;
@@ -42,16 +35,6 @@ void Slider::SetFillRect(RectTransform* a_rect) {
     UpdateVisuals();
 }
 
-void Slider::SetHandleRect(RectTransform* a_rect) {
-    m_handleRect = Handle<RectTransform>(a_rect);
-    UpdateVisuals();
-}
-
-void Slider::SetDirection(ESliderDirection a_direction) {
-    m_direction = a_direction;
-    UpdateVisuals();
-}
-
 void Slider::SetMinValue(float a_value) {
     m_fMinValue = a_value;
     Set(m_fValue, true);
@@ -68,14 +51,6 @@ void Slider::SetWholeNumbers(bool a_whole) {
     m_bWholeNumbers = a_whole;
     Set(m_fValue, true);
     UpdateVisuals();
-}
-
-int Slider::Axis() const {
-    return m_direction == ESliderDirection::LeftToRight || m_direction == ESliderDirection::RightToLeft ? 0 : 1;
-}
-
-bool Slider::Reversed() const {
-    return m_direction == ESliderDirection::RightToLeft || m_direction == ESliderDirection::TopToBottom;
 }
 
 float Slider::ClampValue(float a_value) const {
@@ -141,47 +116,11 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(const PointerEventData& a_event) {
-    // The handle travels inside its parent; without a handle, the fill's parent is the track.
-    RectTransform* moving = m_handleRect.Get() ? m_handleRect.Get() : m_fillRect.Get();
-    auto* track = moving ? dynamic_cast<RectTransform*>(moving->GetParent()) : nullptr;
-    if (!track)
+    const std::optional<TrackPoint> point = PointerOnTrack(a_event);
+    if (!point || point->length <= 0.0f)
         return;
-    const std::optional<Vector2> local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *track, a_event.position, a_event.GetPressEventCamera());
-    if (!local)
-        return;
-    const int axis = Axis();
-    const Rect rect = track->GetRect();
-    const float size = axis == 0 ? rect.width : rect.height;
-    if (size <= 0.0f)
-        return;
-    const float start = axis == 0 ? rect.x : rect.y;
-    const float along = (Component2(*local, axis) - Component2(m_offset, axis) - start) / size;
+    const float along = point->along / point->length;
     SetNormalizedValue(Reversed() ? 1.0f - along : along);
-}
-
-void Slider::OnPointerDown(PointerEventData& a_event) {
-    Selectable::OnPointerDown(a_event);
-    if (!IsActiveAndEnabled() || !IsInteractable())
-        return;
-    // Pressed on the handle: keep the point of the handle that was taken under the pointer. Beside it: the
-    // handle comes to the pointer.
-    if (const std::optional<Vector2> grab = GrabOffset(m_handleRect.Get(), a_event)) {
-        m_offset = *grab;
-        return;
-    }
-    m_offset = {};
-    UpdateDrag(a_event);
-}
-
-void Slider::OnInitializePotentialDrag(PointerEventData& a_event) {
-    // A slider follows the pointer from its first movement.
-    a_event.useDragThreshold = false;
-}
-
-void Slider::OnDrag(PointerEventData& a_event) {
-    if (IsActiveAndEnabled() && IsInteractable())
-        UpdateDrag(a_event);
 }
 
 void Slider::OnEnable() {
