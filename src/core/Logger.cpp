@@ -1,6 +1,10 @@
 #include "core/Logger.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/AppEnvironment.h"
 
 namespace korvane {
 
@@ -51,6 +55,18 @@ void Logger::LogToFile(std::string_view a_str, const std::vector<std::any>& a_pa
 
 void Logger::LogEx(std::string_view a_strModuleName, std::string_view a_str, const std::vector<std::any>& a_params) {
     PrintAny(ELevel::Normal, a_strModuleName, a_str, a_params);
+}
+
+std::string& Logger::RootPath() {
+    static std::string ms_rootPath;
+    return ms_rootPath;
+}
+
+void Logger::Init() {
+    // The persistent data path, and on Windows the application's own: both are the one data path here.
+    RootPath() = AppEnvironment::Current().dataPath;
+    std::error_code error;
+    std::filesystem::remove(RootPath() + "log.txt", error);
 }
 
 void Logger::RegisterModule(std::string_view a_strModuleName, bool a_bEnable, ELogColor) {

@@ -103,8 +103,13 @@ public:
     /// The registered module of that name, or null.
     static const Module* FindModule(std::string_view a_strModuleName);
 
-    // The log file is never written; these keep the interface that callers use.
-    static void Init() {}
+    /// Picks the log file's folder (the data path) and deletes the log file an earlier run left
+    /// there, named by that folder's path followed directly by "log.txt". No log file is written.
+    static void Init();
+    /// The folder `Init` picked; empty before it.
+    static const std::string& GetRootPath() { return RootPath(); }
+
+    // The log file is never opened; these keep the interface that callers use.
     static void Clear() {}
     static void _TryCreateNewLogFile() {}
     static void TuxlowPushSample(std::string_view) {}
@@ -142,6 +147,7 @@ private:
                           std::span<const FormatArg> a_args);
 
     static std::map<std::string, Module, std::less<>>& Modules();
+    static std::string& RootPath();
 };
 
 }  // namespace korvane

@@ -35,6 +35,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "host/Application.h"
+#include "host/BuildinSceneLoader.h"
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
 #include "host/InitKorvane.h"
@@ -176,6 +177,7 @@ void RegisterHostTypes() {
     types.RegisterEnum<ELanguage>("ELanguage", {{"CN", 0}, {"EN", 1}});
     types.RegisterEnum<ETestMap>("ETestMap", {{"Sand", 10001}, {"Island", 10002}, {"Sola", 10003}});
     types.Register<InitKorvane>();
+    types.Register<BuildinSceneLoader>();
     types.Register<Updater>();
     types.Register<UpdateScreen>();
     types.Register<FrameCounter>();

@@ -8,6 +8,7 @@
 #include "ui/GuiControl.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiObject.h"
+#include "ui/widgets/GuiScrollView.h"
 
 namespace korvane::Utility {
 
@@ -33,6 +34,10 @@ GuiControl* FindGuiCtrlOwner(const Transform* a_trans) {
 
 GuiObject* FindGuiObjectOwner(const Transform* a_trans, int) {
     return FindComponentOwner<GuiObject>(a_trans);
+}
+
+GuiScrollView* FindGuiScrollOwner(const Transform* a_trans) {
+    return FindComponentOwner<GuiScrollView>(a_trans);
 }
 
 Vector2 ScreenPointToLocalPointInRectangleForInput(const GuiControl* a_guiControl, float a_x, float a_y) {

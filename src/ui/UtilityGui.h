@@ -8,6 +8,7 @@ namespace korvane {
 
 class GuiControl;
 class GuiObject;
+class GuiScrollView;
 
 /// The widget and UI-camera helpers of `Utility`, which need the screens and the UI root.
 namespace Utility {
@@ -16,6 +17,8 @@ namespace Utility {
 GuiControl* FindGuiCtrlOwner(const Transform* a_trans);
 /// The screen object on `a_trans` or the nearest above it; `a_eType` is not used.
 GuiObject* FindGuiObjectOwner(const Transform* a_trans, int a_eType);
+/// The scroll view on `a_trans` or the nearest above it; null for a null start.
+GuiScrollView* FindGuiScrollOwner(const Transform* a_trans);
 /// The pointer's place in the widget's rectangle, in the rectangle's own space, seen through the
 /// camera under the UI root; (0, 0) when there is no pointer or the point misses the plane.
 Vector2 ScreenPointToLocalPointInRectangleForInput(const GuiControl* a_guiControl);

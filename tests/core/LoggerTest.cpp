@@ -1,6 +1,12 @@
 #include "core/Logger.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/AppEnvironment.h"
 
 namespace korvane {
 namespace {
@@ -47,6 +53,29 @@ TEST(Logger, PrintsOnlyInTheDiagnosticBuildAndNeverFails) {
 #else
     EXPECT_EQ(printed, "");
 #endif
+}
+
+TEST(Logger, InitDeletesTheEarlierRunsLogFileAndNothingElse) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("korvane-logger-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "data");
+    const fs::path stale = folder / "datalog.txt";  // the data path followed directly by the name
+    const fs::path inside = folder / "data" / "log.txt";
+    std::ofstream(stale) << "old";
+    std::ofstream(inside) << "kept";
+    AppEnvironment& environment = AppEnvironment::Current();
+    const std::string dataPath = environment.dataPath;
+    environment.dataPath = (folder / "data").string();
+
+    Logger::Init();
+    EXPECT_EQ(Logger::GetRootPath(), (folder / "data").string());
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(inside));
+    Logger::Init();  // nothing left to delete
+    Logger::Clear();
+
+    environment.dataPath = dataPath;
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/GuiScene.h"
 #include "ui/GuiTypes.h"
 #include "ui/UiTestSupport.h"
+#include "ui/UtilityGui.h"
 #include "ui/widgets/ComUIListElementScript.h"
 #include "ui/widgets/ComUIListScript.h"
 #include "ui/widgets/GuiScrollView.h"
@@ -411,6 +412,8 @@ TEST_F(ListView, TheScrollViewReportsItemsAsScreenObjectsOfItsScene) {
     EXPECT_EQ(seen[1].first->GetOwnerScene(), scene);
     EXPECT_EQ(view->GetElemenetByIndex(1), seen[1].first);
     EXPECT_EQ(view->GetElemenetByIndex(2), nullptr);
+    EXPECT_EQ(Utility::FindGuiScrollOwner(seen[1].first->GetTransform()), view);
+    EXPECT_EQ(Utility::FindGuiScrollOwner(screen->GetTransform()), nullptr) << "the search goes up, never down";
 
     // The eased shift reaches its end over the duration.
     view->SetScrollPositionForLerp(0, 99, 30, 0.5f);

@@ -161,6 +161,18 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
     return files;
 }
 
+std::optional<VersionList> ReadList(FieldReader& a_in, std::string* a_error) {
+    const auto version = a_in.Integer<std::int32_t>();
+    if (!version) {
+        Fail(a_error, "the list ends before its version");
+        return std::nullopt;
+    }
+    auto files = ReadRecords(a_in, true, a_error);
+    if (!files)
+        return std::nullopt;
+    return VersionList{*version, std::move(*files)};
+}
+
 std::optional<std::int64_t> FileSize(const std::filesystem::path& a_path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(a_path, error);
@@ -218,15 +230,7 @@ bool SameHash(std::string_view a_left, std::string_view a_right) {
 std::optional<VersionList> ReadVersionList(ByteSpan a_bytes, std::string* a_error) {
     std::istringstream in(std::string(AsText(a_bytes)), std::ios::binary);
     FieldReader reader(in, static_cast<std::int64_t>(a_bytes.size()));
-    const auto version = reader.Integer<std::int32_t>();
-    if (!version) {
-        Fail(a_error, "the list ends before its version");
-        return std::nullopt;
-    }
-    auto files = ReadRecords(reader, true, a_error);
-    if (!files)
-        return std::nullopt;
-    return VersionList{*version, std::move(*files)};
+    return ReadList(reader, a_error);
 }
 
 std::optional<VersionList> ReadVersionFile(const std::filesystem::path& a_path, std::string* a_error) {
@@ -237,15 +241,7 @@ std::optional<VersionList> ReadVersionFile(const std::filesystem::path& a_path, 
         return std::nullopt;
     }
     FieldReader reader(in, *size);
-    const auto version = reader.Integer<std::int32_t>();
-    if (!version) {
-        Fail(a_error, "the list ends before its version");
-        return std::nullopt;
-    }
-    auto files = ReadRecords(reader, true, a_error);
-    if (!files)
-        return std::nullopt;
-    return VersionList{*version, std::move(*files)};
+    return ReadList(reader, a_error);
 }
 
 std::int32_t ReadVersionNumber(const std::filesystem::path& a_path) {
