@@ -4,7 +4,7 @@ HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
 HotUpdateScripts.Program = Program
 
-local hero, rival, bullet, miniMap, hud
+local hero, rival, bullet, miniMap, hud, stage
 local step = 0
 
 function Program.RunGame()
@@ -62,6 +62,12 @@ function Program.RunGame()
     miniMap:CreateObstacle("Arena/MiniDot", crate[1], crate[2])
   end
 
+  -- The menu stage in the lower corner shows the hero as the lobby would.
+  stage = UIEntityModel()
+  stage:Init("Arena/Stage")
+  stage:UpdateModel(skin, 1)
+  stage:SetModelRotation(-2, 1)
+
   hero:SetMiniMapObject(miniMap, "Arena/MiniDot")
   rival:SetMiniMapObject(miniMap, "Arena/MiniDot")
 
@@ -80,6 +86,7 @@ function Program.QuitGame()
     GrassManager.RemoveBlister(bullet)
     bullet:Dispose()
   end
+  if stage then stage:Dispose() end
   if rival then rival:Dispose() end
   if hero then hero:Dispose() end
 end
