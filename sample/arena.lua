@@ -78,6 +78,9 @@ function Program.RunGame()
       bullet:UpdatePosition(-2 + step * 0.02, 0, -0.5 - step * 0.05)
       hero:UpdatePosition(step * 0.02, 0, -2 + step * 0.006)
     end
+    if step == 20 then
+      GrassManager.DestroyBlock("5000_0") -- a block of the border bursts
+    end
   end
 end
 
