@@ -4,7 +4,7 @@ HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
 HotUpdateScripts.Program = Program
 
-local hero, rival, bullet, miniMap, hud, stage
+local hero, rival, bullet, lob, miniMap, hud, stage
 local step = 0
 
 function Program.RunGame()
@@ -39,6 +39,12 @@ function Program.RunGame()
   bullet:UpdatePosition(-2, 0, -0.5)
   bullet:UpdateRotation(0.3, -1)
   bullet.bCheck = true
+  -- And a shot lobbed over the arena on a curve, toward the crates.
+  lob = BulletEntity()
+  lob:Init("Arena/Bullet")
+  lob:InitCurve(-5, 5, -4, 4)
+  lob:UpdateRotation(1, 0)
+  lob:BeginCurve(2, Vector3(-2, 0, 1), Vector3(2, 0, 1), 1.2, 1)
   GrassManager.AddActor(hero)
   GrassManager.AddActor(rival)
   GrassManager.AddBlister(bullet)
@@ -89,6 +95,7 @@ function Program.QuitGame()
     GrassManager.RemoveBlister(bullet)
     bullet:Dispose()
   end
+  if lob then lob:Dispose() end
   if stage then stage:Dispose() end
   if rival then rival:Dispose() end
   if hero then hero:Dispose() end
