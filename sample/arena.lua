@@ -39,12 +39,14 @@ function Program.RunGame()
   bullet:UpdatePosition(-2, 0, -0.5)
   bullet:UpdateRotation(0.3, -1)
   bullet.bCheck = true
+
   -- And a shot lobbed over the arena on a curve, toward the crates.
   lob = BulletEntity()
   lob:Init("Arena/Bullet")
   lob:InitCurve(-5, 5, -4, 4)
   lob:UpdateRotation(1, 0)
   lob:BeginCurve(2, Vector3(-2, 0, 1), Vector3(2, 0, 1), 1.2, 1)
+
   GrassManager.AddActor(hero)
   GrassManager.AddActor(rival)
   GrassManager.AddBlister(bullet)
@@ -58,7 +60,7 @@ function Program.RunGame()
   map:PlaySpine("Arena/Slash", Vector3Int(-300, 1200, -700), Vector3Int(2000, 2000, 2000), "swing", true, 0)
   map:PlayImage("Arena/Mark", Vector3Int(0, 0, -3000), Vector3Int(1000, 1000, 1000), 0)
 
-  -- The minimap in the top corner, with the rocks and crates on it.
+  -- The minimap in the top corner, with the rocks, the crates and the two units on it.
   miniMap = MiniMap()
   miniMap:Init("Arena/MiniMap")
   for _, rock in ipairs({{-3500, 2500}, {3500, 2500}, {-3500, -3000}}) do
@@ -67,15 +69,14 @@ function Program.RunGame()
   for _, crate in ipairs({{2500, 500}, {3500, 500}, {3000, 1500}, {-2500, -500}}) do
     miniMap:CreateObstacle("Arena/MiniDot", crate[1], crate[2])
   end
+  hero:SetMiniMapObject(miniMap, "Arena/MiniDot")
+  rival:SetMiniMapObject(miniMap, "Arena/MiniDot")
 
   -- The menu stage in the lower corner shows the hero as the lobby would.
   stage = UIEntityModel()
   stage:Init("Arena/Stage")
   stage:UpdateModel(skin, 1)
   stage:SetModelRotation(-2, 1)
-
-  hero:SetMiniMapObject(miniMap, "Arena/MiniDot")
-  rival:SetMiniMapObject(miniMap, "Arena/MiniDot")
 
   -- The bullet flies and the hero walks on each frame through the battle hook.
   BattleStateManager.Get().onUpdate = function()
