@@ -1,8 +1,10 @@
 #include "ArenaFixture.h"
+#include "battle/AnimatedMeshAnimator.h"
 #include "battle/BlockPlot.h"
 #include "battle/BulletEntity.h"
 #include "battle/GrassManager.h"
 #include "battle/ParticleSystemController.h"
+#include "battle/PlotEnity.h"
 #include "battle/PlotGrass.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 
@@ -188,6 +190,47 @@ TEST_F(Grass, ASeenBlockBurstsForASecondAndGivesItsBurstBackOnce) {
                   ->GetTransform(),
               boom)
         << "the burst was parked in its pool";
+}
+
+// A plot whose mesh is baked vertex animation fades and plays through its own property block;
+// the shared material is never written.
+TEST_F(Grass, ABakedPlotFadesAndPlaysThroughItsBlockAndAnUnknownClipChangesNothing) {
+    GameObject* object = GameObject::Create("Tree");
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    auto* controller = object->AddComponent<MaterialPropertyBlockController>();
+    auto* baked = object->AddComponent<AnimatedMeshAnimator>();
+    auto* plot = object->AddComponent<PlotEnity>();
+    baked->Setup({{"idle", 0, 29, 30}, {"shake", 30, 44, 15}, {"shake", 50, 60, 11}}, controller);
+    Frames(1);
+    const auto property = [renderer](const char* a_name) {
+        MaterialPropertyBlock block;
+        renderer->GetPropertyBlock(block);
+        return block.GetFloat(a_name);
+    };
+
+    plot->UpdatePlotAlpha(0.5f);
+    EXPECT_FLOAT_EQ(property("_Transparency"), 0.5f) << "through the animator's block";
+    plot->PlayAnimation("shake");  // a plot plays its animator, which this one has not: nothing happens
+    EXPECT_FALSE(baked->IsPlaying());
+
+    baked->Play("shake", 0.25f);
+    EXPECT_TRUE(baked->IsPlaying());
+    EXPECT_FLOAT_EQ(property("_StartFrame"), 30) << "the first clip of that name";
+    EXPECT_FLOAT_EQ(property("_EndFrame"), 44);
+    EXPECT_FLOAT_EQ(property("_FrameCount"), 15);
+    EXPECT_FLOAT_EQ(property("_OffsetSeconds"), 0.25f);
+    EXPECT_FLOAT_EQ(property("_Transparency"), 0.5f) << "the fade stays";
+
+    baked->Play("wave", 1);
+    EXPECT_FLOAT_EQ(property("_StartFrame"), 30) << "an unknown clip changes nothing";
+    EXPECT_FLOAT_EQ(property("_OffsetSeconds"), 0.25f);
+    EXPECT_TRUE(baked->IsPlaying());
+
+    baked->Stop();
+    EXPECT_FALSE(baked->IsPlaying());
+    EXPECT_FLOAT_EQ(property("_StartFrame"), 29);
+    EXPECT_FLOAT_EQ(property("_EndFrame"), 29);
+    EXPECT_FLOAT_EQ(property("_FrameCount"), 1);
 }
 
 }  // namespace

@@ -99,13 +99,34 @@ TEST_F(SampleArena, TheArenaRunsItsHeroPetBulletEffectsAndMinimap) {
     EXPECT_NE(mini.GetGraph(), nullptr);
     EXPECT_EQ(mini.GetPlaced().size(), 1u);
 
-    // The idle clip lifts the hips and swings the arms, so the hero is seen to breathe.
-    Transform* hips = hero->GetModel()->Find("Hips");
-    ASSERT_NE(hips, nullptr);
-    const float start = hips->GetLocalPosition().y;
-    for (int i = 0; i < 15; ++i)
+    // One skinned mesh on the model, bent by the skeleton under it: a bind pose for every bone.
+    const auto* body = hero->GetModel()->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->GetSharedMesh(), nullptr);
+    const Mesh& mesh = *body->GetSharedMesh();
+    ASSERT_EQ(body->GetBones().size(), 9u);
+    EXPECT_EQ(mesh.bindPoses.size(), body->GetBones().size());
+    EXPECT_EQ(mesh.boneWeights.size(), mesh.positions.size());
+    EXPECT_EQ(mesh.subMeshes.size(), body->GetSharedMaterials().size()) << "cloth, skin and hair";
+    Transform* knee = hero->GetModel()->Find("Hips/LegL/KneeL");
+    ASSERT_NE(knee, nullptr);
+    EXPECT_EQ(body->GetBones()[6].Get(), knee);
+    // The bind pose of a bone undoes its place at rest, so at rest the mesh stands where it was built.
+    const glm::vec4 restKnee = mesh.bindPoses[6] * glm::vec4(-0.15f, 0.45f, 0.0f, 1.0f);
+    EXPECT_NEAR(glm::length(glm::vec3(restKnee)), 0.0f, 1e-5f);
+
+    // Walking swings the legs and bends the knees.
+    hero->DestroyPet();
+    hero->PlayMove(1);
+    float least = 360, most = -360;
+    for (int i = 0; i < 40; ++i) {
         world.RunFrame();
-    EXPECT_GT(hips->GetLocalPosition().y, start + 0.03f);
+        float bend = knee->GetLocalEulerAngles().x;
+        bend = bend > 180 ? bend - 360 : bend;
+        least = std::min(least, bend);
+        most = std::max(most, bend);
+    }
+    EXPECT_GT(most - least, 30.0f) << "the knee bends and straightens in a step";
     for (const auto& line : log.Lines())
         ADD_FAILURE() << line.text;
     bullet->Dispose();

@@ -393,14 +393,15 @@ TEST(SkillExport, RefusesSetNamesThatLeaveTheFolderAndWritesNothing) {
     AssetLoader loader(std::make_unique<FolderFileSource>(folder.Path()));
     for (const std::string& name :
          std::vector<std::string>{"", "..", "../Up", "Up/..", "a/b", "a\\b", "x..y", std::string("a\0b", 3)}) {
-        SkillData set;
+        SkillData good, set;
+        good.name = "Good";
         set.name = name;
-        EXPECT_THROW(SkillSetExport::Run({set}, loader, folder / "Text", ".json",
+        EXPECT_THROW(SkillSetExport::Run({good, set}, loader, folder / "Text", ".json",
                                          [](auto&&, auto&&, std::size_t) { return std::string("{}"); }),
                      SkillExportError)
             << name;
     }
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "Text"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "Text")) << "not even the good set ahead of a refused one";
     EXPECT_FALSE(std::filesystem::exists(folder / "Up.json"));
 }
 

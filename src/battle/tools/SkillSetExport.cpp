@@ -21,10 +21,12 @@ std::vector<std::filesystem::path> SkillSetExport::Run(const std::vector<SkillDa
                                                        std::string_view a_extension, const Writer& a_writer) {
     if (!std::filesystem::is_directory(a_folder))
         throw SkillExportError(a_folder.string() + ": the folder does not exist");
+    // Every name first: a refused one leaves no file of the list written.
+    for (const SkillData& set : a_sets)
+        CheckSetName(set.name);
     std::vector<std::filesystem::path> written;
     for (std::size_t index = 0; index < a_sets.size(); ++index) {
         const SkillData& set = a_sets[index];
-        CheckSetName(set.name);
         // The requests keep the skills loaded while the text is made.
         std::vector<std::shared_ptr<AssetRequest>> requests;
         std::vector<const SkillPhrase*> skills;
