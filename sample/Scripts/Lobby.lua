@@ -128,7 +128,7 @@ stick.OnDragDeal = function(angle, stopped)
 end
 
 -- Sparks: a tap on the box bursts the particle effect inside it.
-local sparks = more:GetControl(10):ToParticleSystem()
+local sparks = more:GetControl(10):ToParticle()
 more:GetControl(9):ToButton().OnClick = function()
   print("lobby: sparks")
   sparks:Play(true)
