@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -167,9 +168,18 @@ TEST_F(VariableList, ASmoothScrollToTheEndNeverPassesIt) {
         Frame();
         const float range = m_list->GetContentHeight() - 100;
         EXPECT_LE(m_content->GetAnchoredPosition().y, range + 1e-3f) << "frame " << frame;
-        EXPECT_GE(m_list->GetNormalizedPosition(), 0.0f) << "frame " << frame;
     }
     EXPECT_FLOAT_EQ(m_list->GetNormalizedPosition(), 0.0f);
+}
+
+TEST_F(VariableList, TheNormalizedPositionStaysBetweenItsEndsWhileDraggedPastThem) {
+    m_list->Refresh();
+    const float range = m_list->GetContentHeight() - 100;
+    for (const auto& [y, expected] :
+         {std::pair{-30.0f, 1.0f}, std::pair{range * 0.25f, 0.75f}, std::pair{range + 30, 0.0f}}) {
+        m_content->SetAnchoredPosition({0, y});
+        EXPECT_FLOAT_EQ(m_list->GetNormalizedPosition(), expected) << "content at " << y;
+    }
 }
 
 TEST_F(VariableList, TheContentAndItsItemsTakeTheViewsWidth) {
