@@ -1,6 +1,7 @@
 #include "ui/UIRootManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RectTransform.h"
@@ -32,8 +33,8 @@ void UIRootManager::FrameRect(const RectTransform& a_rect, std::shared_ptr<Rende
     const std::array<Vector3, 4> corners = a_rect.GetWorldCorners();
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;
     const float height = std::max((corners[1] - corners[0]).Magnitude(), 1e-4f);
-    // Orthographic, so that a model keeps the size its scale gives it on the canvas. The camera stands well
-    // back: a model turned in place reaches toward it by about its own width.
+    // Orthographic, so that a model keeps the size its scale gives it on the canvas. The camera stands ten
+    // heights back, so a model reaching out of the canvas's plane, toward it or away, stays between its planes.
     const float distance = height * 10.0f;
     Transform* eye = view->GetTransform();
     eye->SetRotation(a_rect.GetRotation());

@@ -1,5 +1,8 @@
 #include "ui/widgets/Gui3DModel.h"
 
+#include <array>
+#include <cmath>
+
 #include "character/AnimationVariable.h"
 #include "character/CharacterCombineSkinned.h"
 #include "engine/animation/Animator.h"
