@@ -67,22 +67,17 @@ void Scroll(benchmark::State& a_state, int a_amount) {
         list.Frame();
 }
 
-// The baseline holds a few items more than the area shows, so it scrolls the same way with hardly any
-// items out of sight.
+// The baseline is a list of a hundred: the same scrolling over a list a thousand times longer should cost
+// about as much, as only the items in view are found and placed.
 void ListScrollBaseline(benchmark::State& a_state) {
-    Scroll(a_state, 20);
+    Scroll(a_state, 100);
 }
 void ListScroll(benchmark::State& a_state) {
     Scroll(a_state, 100000);
 }
-void ListScroll100(benchmark::State& a_state) {
-    Scroll(a_state, 100);
-}
 
 BENCHMARK(ListScroll)->Name("List/Scroll");
 BENCHMARK(ListScrollBaseline)->Name("List/Scroll/baseline");
-BENCHMARK(ListScroll100)->Name("List/Scroll100");
-BENCHMARK(ListScrollBaseline)->Name("List/Scroll100/baseline");
 
 }  // namespace
 }  // namespace korvane

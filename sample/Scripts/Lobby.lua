@@ -49,12 +49,15 @@ screen:GetControl(8):ToButton().OnClick = function()
   more:Show(false, nil)
   more:MoveToFront()
   more:GetControl(3):ToBannerScrollView():SetCount(3)
-  -- The skeleton draws in its own renderer's order, so it is put just above the page it stands on.
-  more:GetControl(12):ToSpine().skeletonAnimation.sortingOrder = more.sortingOrder + 1
+  -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
+  -- its box. The layer reaches only objects that are active, so it is set once the page is.
+  GuiManager.Get():SetLightAnd3DCamera(true)
+  more:GetControl(14):To3DModel():UpdateLayer("UI")
 end
 more:GetControl(1):ToButton().OnClick = function()
   print("lobby: back pressed")
   more:Hide(false, nil)
+  GuiManager.Get():SetLightAnd3DCamera(false)
   screen:Show(false, nil)
   screen:MoveToFront()
 end
@@ -125,7 +128,7 @@ stick.OnDragDeal = function(angle, stopped)
 end
 
 -- Sparks: a tap on the box bursts the particle effect inside it.
-local sparks = more:GetControl(10):ToParticleSystem()
+local sparks = more:GetControl(10):ToParticle()
 more:GetControl(9):ToButton().OnClick = function()
   print("lobby: sparks")
   sparks:Play(true)

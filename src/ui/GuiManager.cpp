@@ -97,6 +97,10 @@ void GuiManager::ChangeCameraClearFlagsNothing() {
         camera->SetClearFlags(ECameraClear::Nothing);
 }
 
+UIRootManager* GuiManager::GetRootManager() const {
+    return m_rootManager.Get();
+}
+
 void GuiManager::SetLightAnd3DCamera(bool a_bStatus) {
     UIRootManager* manager = m_rootManager.Get();
     if (!manager)

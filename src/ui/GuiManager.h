@@ -26,6 +26,8 @@ public:
 
     GameObject* GetUIRoot() const { return m_UIRoot.Get(); }
     Camera* GetUiCamera() const { return m_uiCamera.Get(); }
+    /// The light and model camera of the UI root, or null when the root has none.
+    UIRootManager* GetRootManager() const;
     /// The UI root's world corners as they were made: bottom-left, top-left, top-right, bottom-right.
     const std::array<Vector3, 4>& GetUICorners() const { return m_corners; }
 

@@ -3,6 +3,7 @@
 #include "LeafWidgetFixture.h"
 #include "character/AnimationVariable.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "ui/widgets/Gui3DModel.h"
@@ -148,6 +149,67 @@ TEST_F(ModelWidgetTest, TheLayerReachesTheModelAndTheActiveObjectsOnly) {
     widget->UpdateLayer("NoSuchLayer");
     EXPECT_EQ(widget->GetGameObject()->GetLayer(), 9);
     LayerMask::SetLayerName(9, "");
+}
+
+// A 60 x 60 stage in the middle of the 160 x 120 screen, over a blue background, shows a red cube 30 units
+// wide; a green strip, listed after the stage, covers the stage's right part.
+class ModelInScreenTest : public test::LeafWidgetTest {
+protected:
+    ModelInScreenTest() {
+        GuiManager::Destroy();
+        files["UIRoot.template"] = R"({"root": {"name": "UIRoot", "components": [
+            {"type": "RectTransform", "fields": {"sizeDelta": [160, 120]}}, {"type": "Canvas"},
+            {"type": "GraphicRaycaster"}, {"type": "UIRootManager", "fields": {"camera": {"ref": "eye"}}}],
+            "children": [{"name": "ModelCamera", "components": [
+              {"type": "Camera", "id": "eye", "enabled": false, "fields": {"cullingMask": 32, "clearFlags": 1}}]}]}})";
+        files["Mat/red.mat"] = R"({"shader": "Unlit", "properties": {"_Color": {"color": [1, 0, 0, 1]}}})";
+        files["Chars/cube.template"] = R"({"root": {"name": "Cube", "scale": [30, 30, 30], "components": [
+            {"type": "MeshFilter", "fields": {"mesh": "Cube"}}, {"type": "MeshRenderer", "fields": {"materials": ["Mat/red"]}}]}})";
+        files["UI/Stage.template"] = R"({"root": {"name": "Screen", "layer": 5, "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+            {"type": "Image", "fields": {"color": [0, 0, 1, 1]}}, {"type": "GuiObject"}],
+            "children": [
+              {"name": "Stage", "layer": 5, "components": [{"type": "RectTransform", "fields": {"sizeDelta": [60, 60]}},
+                {"type": "RawImage", "enabled": false}, {"type": "Gui3DModel", "fields": {"m_nID": 1}}]},
+              {"name": "Cover", "layer": 5, "components": [
+                {"type": "RectTransform", "fields": {"anchoredPosition": [20, 0], "sizeDelta": [20, 60]}},
+                {"type": "Image", "fields": {"color": [0, 1, 0, 1]}}]}]}})";
+        manager = GuiManager::Get();
+        screen = Load("UI/Stage");
+        widget = screen ? dynamic_cast<Gui3DModel*>(screen->GetControl(1)) : nullptr;
+        cube.skeleton = "Chars/cube";
+    }
+
+    GuiObject* screen = nullptr;
+    Gui3DModel* widget = nullptr;
+    CombineSkin cube;
+};
+
+TEST_F(ModelInScreenTest, TheModelShowsInItsBoxInTheScreensDrawingOrder) {
+    ASSERT_NE(widget, nullptr);
+    const glm::ivec4 blue{0, 0, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    EXPECT_EQ(test::At(Frame(), 75, 60), blue) << "no model, no picture";
+
+    widget->UpdateActorMode(0, cube);
+    widget->UpdateLayer("UI");
+    manager->SetLightAnd3DCamera(true);
+    Frame();
+    const Image shown = Frame();
+    EXPECT_EQ(test::At(shown, 75, 60), red) << "the model, in front of the screen's background";
+    EXPECT_EQ(test::At(shown, 66, 73), red) << "at the canvas's scale: 30 units wide";
+    EXPECT_EQ(test::At(shown, 62, 60), blue) << "the box is clear around the model";
+    EXPECT_EQ(test::At(shown, 60, 80), blue);
+    EXPECT_EQ(test::At(shown, 92, 60), green) << "a later sibling covers the model";
+    ASSERT_NE(widget->GetView(), nullptr);
+    EXPECT_EQ(widget->GetView()->GetWidth(), 60) << "one pixel of the picture for each of the screen";
+
+    screen->GetTransform()->Find("Stage")->SetLocalPosition({-40, 0, 0});
+    const Image moved = Frame();
+    EXPECT_EQ(test::At(moved, 35, 60), red) << "the camera follows the box";
+    EXPECT_EQ(test::At(moved, 75, 60), blue);
+
+    widget->Dispose();
+    EXPECT_EQ(test::At(Frame(), 35, 60), blue) << "the picture goes with the model";
 }
 
 }  // namespace

@@ -195,5 +195,34 @@ TEST_F(SpineTest, TheRepackedFigureIsDrawnWithItsReplacedHead) {
     EXPECT_EQ(pixelAt(0, 0.6f), glm::ivec4(255, 200, 0, 255)) << "the gold head";
 }
 
+TEST_F(SpineTest, TheFigureSortsWithItsScreenOverItsBackgroundAndUnderLaterSiblings) {
+    // The figure's 40-pixel body is centred on the screen; a green strip listed after it covers x 90..110.
+    files["UI/Backed.template"] = R"({"root": {"name": "Backed", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Image", "fields": {"color": [0, 0, 1, 1]}}, {"type": "GuiObject"}],
+        "children": [
+          {"name": "Hero", "components": [{"type": "RectTransform"},
+            {"type": "GuiSpine", "fields": {"m_nID": 8, "m_scale": 40, "m_strSpinePath": "Spines/figure"}}]},
+          {"name": "Cover", "components": [{"type": "RectTransform", "fields": {"anchoredPosition": [20, 0], "sizeDelta": [20, 100]}},
+            {"type": "Image", "fields": {"color": [0, 1, 0, 1]}}]}]}})";
+    ASSERT_NE(screen, nullptr);
+    screen->Hide(false, nullptr);
+    GuiObject* backed = scene->LoadGuiObject("Backed", "UI/Backed");
+    ASSERT_NE(backed, nullptr);
+    backed->Show(false, nullptr);
+    backed->MoveToFront();
+    Step();
+    const Image picture = Frame();
+    EXPECT_EQ(test::At(picture, 70, 60), glm::ivec4(255, 0, 0, 255)) << "the body, over the screen's background";
+    EXPECT_EQ(test::At(picture, 95, 60), glm::ivec4(0, 255, 0, 255)) << "the later sibling, over the body";
+    EXPECT_EQ(test::At(picture, 40, 60), glm::ivec4(0, 0, 255, 255));
+
+    auto* figure = dynamic_cast<GuiSpine*>(backed->GetControl(8));
+    ASSERT_NE(figure, nullptr);
+    figure->SetSortingOrderOffset(2);
+    EXPECT_EQ(figure->GetSkeletonAnimation()->GetSortingOrder(), backed->GetSortingOrderValue() + 2)
+        << "an offset lifts it as it lifts the other widgets";
+}
+
 }  // namespace
 }  // namespace korvane

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -156,6 +157,38 @@ TEST_F(VariableList, ScrollsSmoothlyAndKnowsWhileItIsDragged) {
     EXPECT_FALSE(m_list->IsDragging());
     EXPECT_FLOAT_EQ(m_content->GetAnchoredPosition().y, 20.0f);
     EXPECT_EQ(Visible().front(), 1) << "item 0 ends right at the view's top, out of it";
+}
+
+TEST_F(VariableList, ASmoothScrollToTheEndNeverPassesIt) {
+    m_scroll->SetMovementType(EMovementType::Elastic);
+    m_list->Refresh();
+    // The target is first reckoned with estimated heights, larger than the measured ones.
+    m_list->SmoothScrollTo(19, 0.3f, 1, 1);
+    for (int frame = 0; frame < 40; ++frame) {
+        Frame();
+        const float range = m_list->GetContentHeight() - 100;
+        EXPECT_LE(m_content->GetAnchoredPosition().y, range + 1e-3f) << "frame " << frame;
+    }
+    EXPECT_FLOAT_EQ(m_list->GetNormalizedPosition(), 0.0f);
+}
+
+TEST_F(VariableList, TheNormalizedPositionStaysBetweenItsEndsWhileDraggedPastThem) {
+    m_list->Refresh();
+    const float range = m_list->GetContentHeight() - 100;
+    for (const auto& [y, expected] :
+         {std::pair{-30.0f, 1.0f}, std::pair{range * 0.25f, 0.75f}, std::pair{range + 30, 0.0f}}) {
+        m_content->SetAnchoredPosition({0, y});
+        EXPECT_FLOAT_EQ(m_list->GetNormalizedPosition(), expected) << "content at " << y;
+    }
+}
+
+TEST_F(VariableList, TheContentAndItsItemsTakeTheViewsWidth) {
+    m_content->SetSizeDelta({260, 100});
+    m_list->Refresh();
+    Frame();
+    EXPECT_FLOAT_EQ(m_content->GetRect().width, 100.0f);
+    ASSERT_GT(m_list->GetVisibleCount(), 0);
+    EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(m_list->GetVisibleHolder(0)->GetTransform())->GetRect().width, 100.0f);
 }
 
 }  // namespace

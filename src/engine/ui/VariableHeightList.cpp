@@ -229,7 +229,8 @@ void VariableHeightList::Refresh() {
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0.5f, 1});
-    content->SetSizeWithCurrentAnchors(ERectAxis::Vertical, GetContentHeight());
+    // As wide as the view, whatever width it was made with: the holders stretch across it.
+    content->SetSizeDelta({0, GetContentHeight()});
     for (const Holder& holder : m_visible) {
         RectTransform* rect = RectOf(holder.root.Get());
         if (!rect)
@@ -298,7 +299,8 @@ float VariableHeightList::GetNormalizedPosition() const {
     const float range = GetContentHeight() - GetViewHeight();
     if (!content || range <= 0)
         return 1.0f;
-    return 1.0f - content->GetAnchoredPosition().y / range;
+    // An elastic drag may carry the content past either end for a moment.
+    return std::clamp(1.0f - content->GetAnchoredPosition().y / range, 0.0f, 1.0f);
 }
 
 void VariableHeightList::SetNormalizedPosition(float a_value) {
@@ -332,13 +334,19 @@ void VariableHeightList::SmoothScrollTo(int a_index, float a_duration, float a_v
         return;
     m_scroll.Kill();
     const float from = content->GetAnchoredPosition().y;
-    const float to = ScrollTarget(a_index, a_viewportPoint, a_itemPivot);
     const Handle<RectTransform> target(content);
+    const Handle<VariableHeightList> self(this);
+    // The target is reckoned again each frame: items measured on the way replace their estimates and move
+    // the end, and a target fixed at the start would carry the content past it.
     m_scroll = Tweens::Get().Float(
-        from, to, a_duration,
-        [target](float a_y) {
-            if (RectTransform* moving = target.Get())
-                moving->SetAnchoredPosition({moving->GetAnchoredPosition().x, a_y});
+        0.0f, 1.0f, a_duration,
+        [target, self, from, a_index, a_viewportPoint, a_itemPivot](float a_progress) {
+            RectTransform* moving = target.Get();
+            const VariableHeightList* list = self.Get();
+            if (!moving || !list)
+                return;
+            const float to = list->ScrollTarget(a_index, a_viewportPoint, a_itemPivot);
+            moving->SetAnchoredPosition({moving->GetAnchoredPosition().x, from + (to - from) * a_progress});
         },
         this);
 }

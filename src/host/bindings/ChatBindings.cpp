@@ -37,7 +37,13 @@ void BindChat(ScriptDomain& a_domain) {
         .Method("UpdateItem", &C::UpdateItem)
         .Method("UpdateAllItem", &C::UpdateAllItem)
         .Method("ScrollTo", &C::ScrollTo)
-        .Method("SmoothScrollTo", &C::SmoothScrollTo);
+        .Method("SmoothScrollTo", &C::SmoothScrollTo)
+        .Method("SetSrollContentLocalPosition", &C::SetSrollContentLocalPosition)
+        .Method("UpdateExpandFactor", &C::UpdateExpandFactor)
+        .Method("ClearAllData", &C::ClearAllData)
+        .Method("RemoveAllItems", &C::RemoveAllItems)
+        .Method("SetItemExpanded", &C::SetItemExpanded)
+        .Method("GetElemenetByIndex", &C::GetElemenetByIndex);
     a_domain.Class<GuiControl>("GuiControl").Method("ToChatScrollView", [](GuiControl& a_control) {
         return ToChatScrollView(&a_control);
     });

@@ -32,7 +32,7 @@ void BindSpine(ScriptDomain& a_domain) {
     // The casts by which scripts reach a widget of the right kind from its screen's list.
     a_domain.Class<GuiControl>("GuiControl")
         .Method("ToSpine", [](GuiControl& a_self) { return dynamic_cast<GuiSpine*>(&a_self); })
-        .Method("ToParticleSystem", [](GuiControl& a_self) { return dynamic_cast<GuiParticleSystem*>(&a_self); })
+        .Method("ToParticle", [](GuiControl& a_self) { return dynamic_cast<GuiParticleSystem*>(&a_self); })
         .Method("To3DModel", [](GuiControl& a_self) { return dynamic_cast<Gui3DModel*>(&a_self); })
         .Method("ToSlider", [](GuiControl& a_self) { return dynamic_cast<GuiSlider*>(&a_self); });
 }

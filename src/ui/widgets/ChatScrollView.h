@@ -121,6 +121,15 @@ public:
                         float a_normalizedPositionOfItemPivotToUse, Callback<bool(float)> a_onProgress);
     ChatBrenlo* GetList() const { return m_multiPrefabScrollView.Get(); }
 
+    // Kept for the scripts that call them: lines are neither expanded nor placed by hand here, and their
+    // screen objects are reached through `OnVisible` alone.
+    void SetSrollContentLocalPosition(float, float) {}
+    void UpdateExpandFactor(int, float) {}
+    void ClearAllData() {}
+    void RemoveAllItems() {}
+    void SetItemExpanded(int) {}
+    GuiObject* GetElemenetByIndex(int) const { return nullptr; }
+
 private:
     ItemCallback m_onVisible;
     Handle<ChatBrenlo> m_multiPrefabScrollView;

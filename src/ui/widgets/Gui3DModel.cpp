@@ -1,13 +1,23 @@
 #include "ui/widgets/Gui3DModel.h"
 
+#include <array>
+#include <cmath>
+
 #include "character/AnimationVariable.h"
 #include "character/CharacterCombineSkinned.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tweens.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/TypeRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "ui/GuiManager.h"
+#include "ui/UIRootManager.h"
 
 namespace korvane {
 
@@ -43,9 +53,53 @@ void Gui3DModel::UpdateActorMode(int, const CombineSkin& a_skin) {
     transform->SetLocalEulerAngles(Vector3{0.0f, 180.0f, 0.0f});
 }
 
+void Gui3DModel::LateUpdate() {
+    // After the frame's moves and fades, so that the camera stands where the rectangle is drawn.
+    FrameModel();
+}
+
+void Gui3DModel::FrameModel() {
+    RawImage* raw = GetComponent<RawImage>();
+    const RectTransform* rect = dynamic_cast<const RectTransform*>(GetTransform());
+    GuiManager* manager = GuiManager::Find();
+    UIRootManager* root = manager ? manager->GetRootManager() : nullptr;
+    if (!GetModel() || !raw || !rect || !root)
+        return;
+    Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
+    const Canvas* top = canvas ? canvas->GetRootCanvas() : nullptr;
+    const Camera* eye = top ? top->GetEventCamera() : nullptr;
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    const Vector2 bottomLeft = RectTransformUtility::WorldToScreenPoint(eye, corners[0]);
+    const Vector2 topRight = RectTransformUtility::WorldToScreenPoint(eye, corners[2]);
+    const int width = static_cast<int>(std::lround(std::abs(topRight.x - bottomLeft.x)));
+    const int height = static_cast<int>(std::lround(std::abs(topRight.y - bottomLeft.y)));
+    if (width < 1 || height < 1)
+        return;
+    // One pixel of the picture for each pixel of the screen it covers, so the model is as sharp as the canvas.
+    if (!m_view || m_view->GetWidth() != width || m_view->GetHeight() != height)
+        m_view = std::make_shared<RenderTexture>(width, height, 16);
+    if (raw->GetTexture() != m_view)
+        raw->SetTexture(m_view);
+    raw->SetEnabled(true);
+    root->FrameRect(*rect, m_view);
+}
+
+void Gui3DModel::ForgetView() {
+    if (!m_view)
+        return;
+    // The picture would go on showing the last frame of a model that is gone.
+    if (RawImage* raw = GetComponent<RawImage>(); raw && raw->GetTexture() == m_view) {
+        raw->SetTexture(nullptr);
+        raw->SetEnabled(false);
+    }
+    // The camera keeps its target: without one it would draw, and clear, the screen itself.
+    m_view.reset();
+}
+
 void Gui3DModel::_ModeDestory() {
     m_curActor = 0;
     m_tween.Kill();
+    ForgetView();
     m_graph.reset();
     m_animator = nullptr;
     m_skin = CombineSkin{};

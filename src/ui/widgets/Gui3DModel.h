@@ -12,10 +12,19 @@ namespace korvane {
 
 class CharacterCombineSkinned;
 class GameObject;
+class RawImage;
+class RenderTexture;
 
 /// A character model shown inside a screen: built from a skin, turned to face the viewer, turned by
 /// drags with an eased spin, and posed idle, winning or losing through its animator's bool
 /// parameters. The model stays when the widget is cleared; `Dispose` removes it.
+///
+/// A canvas covers whatever the cameras draw, so the model is seen through a picture: while it is shown,
+/// the UI root's model camera draws what hangs in front of the widget's rectangle into a texture of the
+/// rectangle's size in pixels, and the raw image on the widget's object shows that texture in the
+/// screen's drawing order. The model must be on a layer that camera draws (`UpdateLayer`), and the camera
+/// switched on (`GuiManager.SetLightAnd3DCamera`). Of several widgets showing models, the camera serves
+/// the last one stepped.
 class Gui3DModel : public GuiControl {
 public:
     static constexpr const char* kTypeName = "Gui3DModel";
@@ -53,11 +62,17 @@ public:
     int GetLastAnimator() const { return m_lastAnimator; }
     const Tween& GetTween() const { return m_tween; }
 
+    /// What the raw image shows of the model; null before the model is first framed.
+    const std::shared_ptr<RenderTexture>& GetView() const { return m_view; }
+
 protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void _ModeDestory();
+    void FrameModel();
+    void ForgetView();
 
     CombineSkin m_skin;
     bool m_skinSet = false;
@@ -66,6 +81,7 @@ private:
     Handle<Animator> m_animator;
     Tween m_tween;
     int m_lastAnimator = 0;
+    std::shared_ptr<RenderTexture> m_view;
 };
 
 }  // namespace korvane

@@ -65,6 +65,7 @@ void GuiSpine::SetSpinePath(const std::string& a_path) {
         return;
     }
     m_skeletonAnimation = skeleton;
+    ApplySortingOrder();
     object->GetTransform()->SetLocalScale(Vector3{m_scale, m_scale, 1.0f});
     if (const std::shared_ptr<AnimationState>& state = skeleton->GetAnimationState()) {
         m_eventListener =
@@ -102,6 +103,21 @@ void GuiSpine::Unload() {
     m_objSpine = nullptr;
     m_skeletonAnimation = nullptr;
     m_currentSkin = nullptr;
+}
+
+void GuiSpine::SetSortingOrder(int a_nOrder) {
+    GuiControl::SetSortingOrder(a_nOrder);
+    ApplySortingOrder();
+}
+
+void GuiSpine::SetSortingOrderOffset(int a_nOffset) {
+    GuiControl::SetSortingOrderOffset(a_nOffset);
+    ApplySortingOrder();
+}
+
+void GuiSpine::ApplySortingOrder() {
+    if (SkeletonAnimation* skeleton = m_skeletonAnimation.Get())
+        skeleton->SetSortingOrder(GetSortingOrder());
 }
 
 void GuiSpine::Refresh() {

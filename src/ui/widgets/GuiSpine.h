@@ -65,6 +65,10 @@ public:
 
     /// Unloads the skeleton; the path stays, so setting it again does not reload.
     void Clear() override;
+    /// The skeleton draws at the widget's order, so that it sorts with its screen like the other graphics:
+    /// in hierarchy order within the screen, under whatever the screen lists after it.
+    void SetSortingOrder(int a_nOrder) override;
+    void SetSortingOrderOffset(int a_nOffset) override;
 
     GameObject* GetSpineObject() const { return m_objSpine.Get(); }
     SkeletonAnimation* GetSkeletonAnimation() const { return m_skeletonAnimation.Get(); }
@@ -81,6 +85,7 @@ private:
     void Refresh();
     void _OptimizeSkin();
     void DropCompleteListener();
+    void ApplySortingOrder();
 
     std::string m_strSpinePath;
     std::shared_ptr<AssetObj> m_assetSpine;

@@ -40,7 +40,7 @@ case("a skeleton widget loads by path, plays once and calls back with its id", f
 end)
 
 case("a particle widget plays, stops and takes colours", function()
-  local fx = widgets():GetControl(2):ToParticleSystem()
+  local fx = widgets():GetControl(2):ToParticle()
   expect_eq(1, fx.SortingOrderOffset)
   assert(fx.particleSystem ~= nil, "the widget's particle system")
   fx.SortingOrderOffset = 4
