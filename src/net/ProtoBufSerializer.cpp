@@ -1,5 +1,6 @@
 #include "net/ProtoBufSerializer.h"
 
+#include "core/Logger.h"
 #include "net/FieldAccessor.h"
 #include "net/MemoryStream.h"
 #include "net/MessageType.h"
@@ -68,6 +69,7 @@ void ProtoBufSerializer::AddCustomSerializer() {
     MessageType::SetAccessor(*pb::FrameData::descriptor(), &kFrameDataDecorator);
     MessageType::SetAccessor(*pb::SendFrameDataReq::descriptor(), &kSendFrameDataReqDecorator);
     MessageType::SetAccessor(*pb::BroadcastFrameDataRsp::descriptor(), &kBroadcastFrameDataRspDecorator);
+    Logger::LogEx("net", "自定义Serializer以避免ProtoBuf反射");
 }
 
 void ProtoBufSerializer::ClearCustomSerializer() {
@@ -80,6 +82,7 @@ void ProtoBufSerializer::AddProtoPool() {
     ProtoFactory::AddProtoPool(*pb::FrameData::descriptor(), std::make_shared<FrameDataPool>());
     ProtoFactory::AddProtoPool(*pb::SendFrameDataReq::descriptor(), std::make_shared<SendFrameDataReqPool>());
     ProtoFactory::AddProtoPool(*pb::BroadcastFrameDataRsp::descriptor(), std::make_shared<BroadcastFrameDataRspPool>());
+    Logger::LogEx("net", "自定义缓存池以避免ProtoBuf创建实例");
 }
 
 void ProtoBufSerializer::ClearProtoPool() {

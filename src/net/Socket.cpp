@@ -12,6 +12,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <system_error>
 #include <vector>
 
 namespace korvane {
@@ -73,14 +74,20 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         Receive();
     }
 
+    // Main thread only.
     asio::error_code Send(std::span<const std::uint8_t> a_bytes) {
+        // A write after a failed one may never complete, which would hang the frame: the
+        // connection is broken for good, so every later send fails the same way.
+        if (sendError)
+            return sendError;
         std::promise<asio::error_code> done;
         auto result = done.get_future();
         asio::post(socket.get_executor(), [this, a_bytes, &done] {
             asio::async_write(socket, asio::buffer(a_bytes.data(), a_bytes.size()),
                               [&done](const asio::error_code& a_error, std::size_t) { done.set_value(a_error); });
         });
-        return result.get();
+        sendError = result.get();
+        return sendError;
     }
 
     void Close() {
@@ -97,6 +104,7 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
     std::vector<std::uint8_t> receiveBuffer;
     FrameParser parser;
     std::promise<void> connectDone;
+    asio::error_code sendError;
 };
 
 void Socket::Shared::Raise(std::uint64_t a_generation, EFlag a_flag) {
@@ -235,8 +243,9 @@ void Socket::SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) {
         return;
     }
     Logger::LogEx("common", "SendMsg------------------>{0}", a_nCmd);
+    // The caller learns of a broken connection at once, not only from the next tick's report.
     if (const asio::error_code error = m_connection->Send(m_sendBytes.GetData()))
-        Logger::Error("发送消息{0}失败，{1}", a_nCmd, error.message());
+        throw std::system_error(error);
 }
 
 void Socket::DeliverFrames() {

@@ -38,7 +38,8 @@ public:
 
     /// Delivers the queued frames, then reports connection changes and runs the reconnect timer.
     virtual void Tick(float a_fElapsed);
-    /// Sends one frame. With no connection, or a body too long for a frame, it is dropped.
+    /// Sends one frame. With no connection, or a body too long for a frame, it is dropped; a send
+    /// that the platform refuses throws its `std::system_error`.
     virtual void SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata);
 
     int GetServerType() const { return m_serverType; }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -126,8 +127,19 @@ TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("disconnected") == 1; }));
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"connected", "frame", "frame", "disconnected"}));
     EXPECT_TRUE(StaysQuiet(socket, recorder));
-    // Sending on the dead connection is logged, never a crash or a signal.
-    socket.SendMsg(1, AsBytes("late"));
+    // The kernel may take a send or two before the peer's reset arrives; after that every send on
+    // the dead connection throws the platform's error, and never raises a signal.
+    bool refused = false;
+    for (int i = 0; i < 200 && !refused; ++i) {
+        try {
+            socket.SendMsg(1, AsBytes("late"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } catch (const std::system_error&) {
+            refused = true;
+        }
+    }
+    ASSERT_TRUE(refused);
+    EXPECT_THROW(socket.SendMsg(1, AsBytes("again")), std::system_error);
 }
 
 TEST_F(TcpSocket, DoesNotReportItsOwnClose) {
