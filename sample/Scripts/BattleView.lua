@@ -20,12 +20,18 @@ function BattleView.New(logic, mySeat)
   local self = setmetatable({ map = BattleMap.Instance, actors = {}, bullets = {}, sinceFrame = 0 }, BattleView)
   assert(self.map, "the arena scene holds a battle map")
 
+  -- The camera follows the own unit, but no further than keeps the arena's middle in sight.
+  self.map:UpdateCameraRange(-2500, 2500, -2000, 2000, 0)
+
   self.miniMap = MiniMap()
   self.miniMap:Init("Arena/MiniMap")
   for _, block in ipairs(BattleLogic.Blocks) do
     self.miniMap:CreateObstacle(block.w > 1000 and "Arena/MiniRock" or "Arena/MiniDot", block.x, block.z)
   end
 
+  -- A unit places its head-up display through the UI camera. Over the screen-space canvas that
+  -- camera's world must be the screen's own, a unit a pixel from the centre, so it is sized to the screen.
+  GuiManager.Get().uiCamera.orthographicSize = Screen.height / 2
   self.headers = GuiManager.Get():CreateGuiScene("Headers")
   for seat, player in ipairs(logic.players) do
     local skin = CombineSkin()
