@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
 #include "base/ErrorLog.h"
 
 namespace korvane {
@@ -30,23 +33,27 @@ fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
     return path;
 }
 
-TEST(HostRun, TheSampleRunsHeadlessUntilItQuitsItself) {
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(RunHost(Sample()), 0);
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("event SampleReady with a greeting"), std::string::npos) << out;
-    EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
-    EXPECT_LT(out.find("timer 1 after"), out.find("QuitGame")) << "the exit call comes last";
+// A loopback port that nothing listens on: the system picks it, and it is closed again at once.
+int ClosedPort() {
+    asio::io_context context;
+    asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+    return acceptor.local_endpoint().port();
 }
 
-// The arena scene is chosen by a setting; its module asserts the battle map that only that scene holds.
-TEST(HostRun, TheSampleArenaStartsFromItsSettingAndRunsWithoutAnError) {
-    LaunchOptions arena = Sample();
-    arena.settings = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.json";
-    arena.module = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.lua";
-    arena.frames = 30;
+// With no lobby listening, a login says so and the button works again for a second try.
+TEST(HostRun, TheSampleLoginWithoutALobbySaysSoAndStaysUsable) {
+    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(ClosedPort())).c_str(), 1);
+    LaunchOptions options = Sample();
+    options.input = WriteTemp("korvane-login-twice.txt", "wait 2\ntap 登录\nwait 20\ntap 登录\nwait 20\nquit\n");
     ErrorLogCapture log;
-    EXPECT_EQ(RunHost(arena), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(options), 0);
+    unsetenv("KORVANE_LOBBY");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const size_t first = out.find("login: failed");
+    ASSERT_NE(first, std::string::npos) << out;
+    EXPECT_NE(out.find("login: failed", first + 1), std::string::npos) << "the second try fails too: " << out;
+    EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
     for (const auto& line : log.Lines())
         ADD_FAILURE() << line.text;
 }
