@@ -52,11 +52,12 @@ local function OpenControls(battle)
       SendCommand(battle.room, BattleLogic.Move, x, z)
     end
   end
-  screen:GetControl(2):ToButton().OnClick = function()
-    if battle.started then
-      SendCommand(battle.room, BattleLogic.Fire, 0, 0)
-    end
+  -- The fire button shows once the battle has started.
+  battle.fire = screen:GetControl(2):ToCircularButton()
+  battle.fire.OnClick = function()
+    SendCommand(battle.room, BattleLogic.Fire, 0, 0)
   end
+  battle.fire:Hide()
 end
 
 -- Frames are applied in frameId order; one that comes early waits for those before it.
@@ -89,6 +90,7 @@ function Battle.Start(account, room, onResult)
     print("battle: start, master " .. start.masterPlayerId)
     battle.started = true
     battle.info.text = "战斗开始"
+    battle.fire:Show()
   end)
   Net.Listen("BroadcastFrameDataRsp", function(message)
     for _, frame in ipairs(message.frameDatas) do

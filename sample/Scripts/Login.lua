@@ -45,7 +45,7 @@ function Login.Open(onLoggedIn)
   local function AskServers(account)
     local request = Pb.GameServerInfoGetReq()
     request.Cmd = cmds:GetCmdID("GameServerInfoGetReq")
-    request.platform = Application.platform
+    request.Platform = Application.platform
     Post("server_list", request, Pb.GameServerInfoGetRsp, function(reply)
       local server = reply.Code == 0 and reply.Servers[1]
       local gate = server and server.Gates[1]

@@ -30,7 +30,7 @@ function Program.RunGame()
   end)
 end
 
+-- By now the host has destroyed its managers; what the module made goes with them.
 function Program.QuitGame()
-  Battle.Stop()
   print("QuitGame")
 end
