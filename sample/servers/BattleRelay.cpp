@@ -224,7 +224,8 @@ void BattleRelay::StepRoom(Room& a_room, std::uint32_t a_nowMs) {
         result.set_rank(1);
         SendToRoom(a_room, m_resultRsp, result.SerializeAsString());
         if (m_log)
-            m_log("battle: " + a_room.id + " ends after " + std::to_string(a_room.frameId) + " frames");
+            m_log("battle: " + a_room.id + " ends after " + std::to_string(a_room.frameId) + " frames, " +
+                  std::to_string(m_dropped) + " datagrams dropped so far");
     }
 }
 
