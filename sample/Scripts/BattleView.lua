@@ -20,9 +20,6 @@ function BattleView.New(logic, mySeat)
   local self = setmetatable({ map = BattleMap.Instance, actors = {}, bullets = {}, sinceFrame = 0 }, BattleView)
   assert(self.map, "the arena scene holds a battle map")
 
-  -- The camera follows the own unit, but no further than keeps the arena's middle in sight.
-  self.map:UpdateCameraRange(-2500, 2500, -2000, 2000, 0)
-
   self.miniMap = MiniMap()
   self.miniMap:Init("Arena/MiniMap")
   for _, block in ipairs(BattleLogic.Blocks) do
@@ -44,6 +41,7 @@ function BattleView.New(logic, mySeat)
     actor:UpdateRotation(player.facing)
     if seat == mySeat then
       actor:RidePet("Arena/Pet")
+      -- The camera follows it inside the map's camera range, which on this small arena holds it still.
       actor:BindCamera()
     end
     actor:SetMiniMapObject(self.miniMap, "Arena/MiniDot")
