@@ -7,6 +7,7 @@ local Match = require("Match")
 local Battle = require("Battle")
 local Result = require("Result")
 local Sound = require("Sound")
+local Waiting = require("Waiting")
 
 HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
@@ -17,6 +18,7 @@ function Program.RunGame()
   require("GameData").Load(InitKorvane.Instance.language)
   Sound.Load()
   Sound.PlayMusic()
+  Waiting.FollowReplies()
 
   Login.Open(function(account)
     Lobby.Open(account, function()
