@@ -60,8 +60,8 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
     lobby.SetHandler(standin::LobbyRoutes(match.GetPort()));
     setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby.GetPort())).c_str(), 1);
 
-    const LaunchOptions options = Road(
-        "tap 登录\ntap 开始\ntap 开火\ndown 158 562\nmove 222 498\nwait 300\nup 222 498\ntap 退出\n");
+    const LaunchOptions options =
+        Road("tap 登录\ntap 开始\ntap 开火\ndown 158 562\nmove 222 498\nwait 300\nup 222 498\ntap 退出\n");
     ErrorLogCapture log;
     testing::internal::CaptureStdout();
     const int status = RunHost(options);
