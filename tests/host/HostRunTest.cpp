@@ -30,6 +30,37 @@ fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
     return path;
 }
 
+// A tap's finger lands in the frame after the button was found there; a button that is still
+// moving, as on a screen that is opening, would be gone from under it.
+TEST(HostRun, ATapWaitsForItsButtonToHoldStill) {
+    LaunchOptions options = Sample();
+    options.module = WriteTemp("korvane-jumping-button.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame()
+  local screen = GuiManager.Get():CreateGuiScene("Login"):LoadGuiObject("Login", "UI/Login")
+  screen:Show(false, nil)
+  local button = screen:GetControl(3):ToButton()
+  local jumps = 0
+  button.OnClick = function()
+    print("pressed after " .. jumps .. " jumps")
+    Application.Quit()
+  end
+  BattleStateManager.Get().onUpdate = function()
+    if jumps < 20 then
+      jumps = jumps + 1
+      button:SetAnchorPosition(jumps % 2 == 0 and -300 or 300, 0)
+    end
+  end
+end
+function HotUpdateScripts.Program.QuitGame() end
+)");
+    options.input = WriteTemp("korvane-tap-jumping.txt", "tap 登录\nwait 100\nquit\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(options), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("pressed after 20 jumps"), std::string::npos) << out;
+}
+
 TEST(HostRun, ExitStatusTellsWhatWentWrong) {
     LaunchOptions badSettings = Sample();
     badSettings.settings = WriteTemp("korvane-bad-settings.json", R"({"InitKorvane": {"kye": "x"}})");
