@@ -86,10 +86,12 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
     EXPECT_LT(out.find("result: exit"), out.find("QuitGame")) << out;
 }
 
-// With no lobby listening, a login says so and the button works again for a second try.
+// With no lobby listening, a login says so and the button works again for a second try. A tap waits
+// for its button to take presses, so each one here, a frame after the press before it is felt, follows
+// that press's failure.
 TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
     setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(ClosedPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\nwait 20\ntap 登录\nwait 20\nquit\n");
+    LaunchOptions options = Road("tap 登录\nwait 1\ntap 登录\nwait 1\ntap 登录\nquit\n");
     options.frames = 100'000;
 
     ErrorLogCapture log;
@@ -106,12 +108,13 @@ TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
 }
 
 // A gate that does not answer: matching says so, and once the notice has gone the lobby's start button
-// tries again.
+// tries again. The notice covers the lobby, so each tap here, a frame after the press before it is felt,
+// waits for that press's failure to pass.
 TEST(SampleRoad, MatchingWithoutAGateSaysSoAndTheLobbyStaysUsable) {
     standin::LobbyServer lobby("KorvaneLobbyKey1", "KorvaneLobbyIv16");
     lobby.SetHandler(standin::LobbyRoutes(ClosedPort()));
     setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby.GetPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\ntap 开始\nwait 10\ntap 开始\nwait 10\nquit\n");
+    LaunchOptions options = Road("tap 登录\ntap 开始\nwait 1\ntap 开始\nwait 1\ntap Settings\nquit\n");
     options.frames = 100'000;
 
     ErrorLogCapture log;
