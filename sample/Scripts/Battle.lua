@@ -5,7 +5,6 @@
 local BattleLogic = require("BattleLogic")
 local BattleView = require("BattleView")
 local Net = require("Net")
-local Waiting = require("Waiting")
 
 local Battle = {}
 
@@ -60,8 +59,12 @@ local function OpenControls(battle)
   battle.fire:Hide()
 end
 
--- Frames are applied in frameId order; one that comes early waits for those before it.
+-- Frames are applied in frameId order; one that comes early waits for those before it, and one
+-- already applied is dropped.
 local function Receive(battle, frame)
+  if frame.frameId <= battle.logic.frame then
+    return
+  end
   battle.pending[frame.frameId] = frame
   while battle.pending[battle.logic.frame + 1] do
     local next = battle.pending[battle.logic.frame + 1]
@@ -73,8 +76,8 @@ local function Receive(battle, frame)
   battle.info.text = string.format("第 %d 帧", battle.logic.frame)
 end
 
--- `onResult(result)` gets the server's BroadcastBattleResultRsp once the battle is over.
-function Battle.Start(account, room, onResult)
+-- `room` is what matching learnt (see Match.Start); `onResult(result)` gets the server's BroadcastBattleResultRsp once the battle is over.
+function Battle.Start(room, onResult)
   SceneManager.LoadScene("Arena")
   local logic = BattleLogic.New(room.players)
   local battle = { room = room, logic = logic, pending = {}, started = false }

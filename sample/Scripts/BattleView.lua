@@ -26,6 +26,9 @@ function BattleView.New(logic, mySeat)
     self.miniMap:CreateObstacle(block.w > 1000 and "Arena/MiniRock" or "Arena/MiniDot", block.x, block.z)
   end
 
+  -- A unit places its head-up display through the UI camera. Over the screen-space canvas that
+  -- camera's world must be the screen's own, a unit a pixel from the centre, so it is sized to the screen.
+  GuiManager.Get().uiCamera.orthographicSize = Screen.height / 2
   self.headers = GuiManager.Get():CreateGuiScene("Headers")
   for seat, player in ipairs(logic.players) do
     local skin = CombineSkin()
@@ -38,6 +41,7 @@ function BattleView.New(logic, mySeat)
     actor:UpdateRotation(player.facing)
     if seat == mySeat then
       actor:RidePet("Arena/Pet")
+      -- The camera follows it inside the map's camera range, which on this small arena holds it still.
       actor:BindCamera()
     end
     actor:SetMiniMapObject(self.miniMap, "Arena/MiniDot")

@@ -6,7 +6,7 @@ local Result = {}
 
 local outcomes = { [0] = "平局", [1] = "胜利", [2] = "失败" }
 
-function Result.Open(account, result)
+function Result.Open(result)
   local screen = GuiManager.Get():CreateGuiScene("Result"):LoadGuiObject("Result", "UI/Result")
   screen:Show(false, nil)
   screen:MoveToFront()

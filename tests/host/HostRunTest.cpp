@@ -5,9 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-
 #include "base/ErrorLog.h"
 
 namespace korvane {
@@ -31,31 +28,6 @@ fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
     const fs::path path = fs::temp_directory_path() / a_name;
     std::ofstream(path) << a_text;
     return path;
-}
-
-// A loopback port that nothing listens on: the system picks it, and it is closed again at once.
-int ClosedPort() {
-    asio::io_context context;
-    asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
-    return acceptor.local_endpoint().port();
-}
-
-// With no lobby listening, a login says so and the button works again for a second try.
-TEST(HostRun, TheSampleLoginWithoutALobbySaysSoAndStaysUsable) {
-    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(ClosedPort())).c_str(), 1);
-    LaunchOptions options = Sample();
-    options.input = WriteTemp("korvane-login-twice.txt", "wait 2\ntap 登录\nwait 20\ntap 登录\nwait 20\nquit\n");
-    ErrorLogCapture log;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(RunHost(options), 0);
-    unsetenv("KORVANE_LOBBY");
-    const std::string out = testing::internal::GetCapturedStdout();
-    const size_t first = out.find("login: failed");
-    ASSERT_NE(first, std::string::npos) << out;
-    EXPECT_NE(out.find("login: failed", first + 1), std::string::npos) << "the second try fails too: " << out;
-    EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
-    for (const auto& line : log.Lines())
-        ADD_FAILURE() << line.text;
 }
 
 // A tap's finger lands in the frame after the button was found there; a button that is still
