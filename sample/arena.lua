@@ -1,5 +1,6 @@
--- The sample's arena: the battle views on a small map, without a server. The host runs this file as the
--- script module with the arena scene (see sample/input/arena.txt).
+-- The sample's arena: every battle view on the small map, without a server: a tour of what a battle can
+-- show. The host runs this file as the script module of the sample's game scene, and the module opens the
+-- arena scene (see sample/input/arena.txt).
 HotUpdateScripts = HotUpdateScripts or {}
 local Program = {}
 HotUpdateScripts.Program = Program
@@ -8,6 +9,7 @@ local hero, rival, bullet, lob, miniMap, hud, stage
 local step = 0
 
 function Program.RunGame()
+  SceneManager.LoadScene("Arena")
   local map = BattleMap.Instance
   assert(map, "the arena scene holds a battle map")
 

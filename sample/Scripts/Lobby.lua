@@ -1,164 +1,176 @@
 -- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
--- start button, opened as the module loads. Its "更多" button opens a second page with the other widgets:
+-- start button that starts matching. Its "更多" button opens a second page with the other widgets:
 -- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect,
 -- a skeleton and a 3D model.
 local Lobby = {}
 
-local scene = GuiManager.Get():CreateGuiScene("Lobby")
-local screen = scene:LoadGuiObject("Lobby", "UI/Lobby")
-screen:Show(false, nil)
-screen:MoveToFront()
-
-local start = screen:GetControl(3):ToButton()
-start.OnClick = function()
-  print("lobby: start pressed")
-end
-screen:GetControl(4):ToCircularButton().OnClick = function()
-  print("lobby: settings pressed")
-end
-screen:GetControl(2):ToImage().OnClick = function()
-  print("lobby: arena picture tapped")
-end
-
-local name = screen:GetControl(7):ToInputFiled()
-name.OnValueChanged = function(text)
-  print("lobby: name " .. text)
-end
-
-screen:GetControl(5):ToToggle().OnClick = function(on)
-  print("lobby: sound " .. (on and "on" or "off"))
-end
-
-local modes = {"经典", "团队", "乱斗"}
-local mode = screen:GetControl(6):ToDropDown()
-for index, caption in ipairs(modes) do
-  mode:UpdateItemName(index - 1, caption)
-end
-mode:SetDropIndex(0)
-mode.onValueChanged = function(index)
-  print("lobby: mode " .. modes[index + 1])
-end
-
--- The second page, loaded into the same scene and hidden until "更多" is pressed.
-local more = scene:LoadGuiObject("LobbyMore", "UI/LobbyMore")
-more:Hide(false, nil)
-
-screen:GetControl(8):ToButton().OnClick = function()
-  print("lobby: more pressed")
-  screen:Hide(false, nil)
-  more:Show(false, nil)
-  more:MoveToFront()
-  more:GetControl(3):ToBannerScrollView():SetCount(3)
-  -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
-  -- its box. The layer reaches only objects that are active, so it is set once the page is.
-  GuiManager.Get():SetLightAnd3DCamera(true)
-  more:GetControl(14):To3DModel():UpdateLayer("UI")
-end
-more:GetControl(1):ToButton().OnClick = function()
-  print("lobby: back pressed")
-  more:Hide(false, nil)
-  GuiManager.Get():SetLightAnd3DCamera(false)
+-- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
+function Lobby.Open(account, onStart)
+  local scene = GuiManager.Get():CreateGuiScene("Lobby")
+  local screen = scene:LoadGuiObject("Lobby", "UI/Lobby")
   screen:Show(false, nil)
   screen:MoveToFront()
-end
 
--- Tabs: three tabs, the first selected. The page makes a look for each tab from the selected or the
--- unselected template; like every screen object made from a template, a look shows once it is shown.
-local tabs = more:GetControl(2):ToTabPage()
-tabs.OnVisible = function(look)
-  look:Show(false, nil)
-end
-tabs.OnSelectChange = function(index)
-  print("lobby: tab " .. index)
-end
-tabs:Setup(3, 0)
+  local start = screen:GetControl(3):ToButton()
+  start.OnClick = function()
+    print("lobby: start pressed")
+    onStart()
+  end
+  screen:GetControl(4):ToCircularButton().OnClick = function()
+    print("lobby: settings pressed")
+  end
+  screen:GetControl(2):ToImage().OnClick = function()
+    print("lobby: arena picture tapped")
+  end
 
--- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
--- the banner measures its cards while it is on the screen.
-local banner = more:GetControl(3):ToBannerScrollView()
-banner.OnVisible = function(card)
-  card:Show(false, nil)
-end
-banner.OnSelect = function(card, index)
-  print("lobby: banner card " .. index)
-end
+  local name = screen:GetControl(7):ToInputFiled()
+  name.Text = account.nickname
+  name.OnValueChanged = function(text)
+    print("lobby: name " .. text)
+  end
 
--- List: a recycling list of heroes; each row is filled as it comes into view, and a tap selects it.
-local heroes = {"骑士", "弓手", "法师", "刺客", "牧师"}
-local list = more:GetControl(4):ToScrollView()
-list.OnVisible = function(row, index)
-  row:Show(false, nil)
-  row:GetControl(1):ToGuiText().text = heroes[index + 1]
-end
-list.scrollList.onItemSelected = function(row)
-  print("lobby: hero " .. heroes[row.m_index + 1])
-end
-list:SetCount(#heroes)
+  screen:GetControl(5):ToToggle().OnClick = function(on)
+    print("lobby: sound " .. (on and "on" or "off"))
+  end
 
--- Scroll view: the rules, longer than their box; a drag reports how far down they are.
-local notes = more:GetControl(5):ToScrollViewOriginal()
-notes:SetOnValueChanged(function(x, y)
-  print(string.format("lobby: rules at %.2f", y))
-end)
+  local modes = {"经典", "团队", "乱斗"}
+  local mode = screen:GetControl(6):ToDropDown()
+  for index, caption in ipairs(modes) do
+    mode:UpdateItemName(index - 1, caption)
+  end
+  mode:SetDropIndex(0)
+  mode.onValueChanged = function(index)
+    print("lobby: mode " .. modes[index + 1])
+  end
 
--- Link text: each <a data=...> part of the line reports its data when tapped.
-local link = more.rectTransform:Find("Link").gameObject:GetComponent(TextPicLink)
-link.onHrefClick:AddListener(function(data)
-  print("lobby: link " .. data)
-end)
+  -- The second page, loaded into the same scene and hidden until "更多" is pressed.
+  local more = scene:LoadGuiObject("LobbyMore", "UI/LobbyMore")
+  more:Hide(false, nil)
 
--- Slider: the music volume, from 0 to 100.
-local volume = more:GetControl(7):ToSlider()
-volume.maxValue = 100
-volume.progress = 60
-volume.onValueChange = function(value)
-  print(string.format("lobby: volume %d", value))
-end
+  screen:GetControl(8):ToButton().OnClick = function()
+    print("lobby: more pressed")
+    screen:Hide(false, nil)
+    more:Show(false, nil)
+    more:MoveToFront()
+    more:GetControl(3):ToBannerScrollView():SetCount(3)
+    -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
+    -- its box. The layer reaches only objects that are active, so it is set once the page is.
+    GuiManager.Get():SetLightAnd3DCamera(true)
+    more:GetControl(14):To3DModel():UpdateLayer("UI")
+  end
+  more:GetControl(1):ToButton().OnClick = function()
+    print("lobby: back pressed")
+    more:Hide(false, nil)
+    GuiManager.Get():SetLightAnd3DCamera(false)
+    screen:Show(false, nil)
+    screen:MoveToFront()
+  end
 
--- Slide switch: a tap slides the handle to the other end, and it reports once it arrives.
-local switch = more.rectTransform:Find("Switch").gameObject:GetComponent(GuiSliderButton)
-switch.OnChange:AddListener(function()
-  print("lobby: switch " .. (switch.nowState == handlerState.right and "on" or "off"))
-end)
+  -- Tabs: three tabs, the first selected. The page makes a look for each tab from the selected or the
+  -- unselected template; like every screen object made from a template, a look shows once it is shown.
+  local tabs = more:GetControl(2):ToTabPage()
+  tabs.OnVisible = function(look)
+    look:Show(false, nil)
+  end
+  tabs.OnSelectChange = function(index)
+    print("lobby: tab " .. index)
+  end
+  tabs:Setup(3, 0)
 
--- Joystick: reports the angle of the drag.
-local stick = more:GetControl(8):ToJoy()
-stick.OnDragDeal = function(angle, stopped)
-  print("lobby: stick at " .. angle .. " degrees" .. (stopped and ", stopped" or ""))
-end
+  -- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
+  -- the banner measures its cards while it is on the screen.
+  local banner = more:GetControl(3):ToBannerScrollView()
+  banner.OnVisible = function(card)
+    card:Show(false, nil)
+  end
+  banner.OnSelect = function(card, index)
+    print("lobby: banner card " .. index)
+  end
 
--- Sparks: a tap on the box bursts the particle effect inside it.
-local sparks = more:GetControl(10):ToParticle()
-more:GetControl(9):ToButton().OnClick = function()
-  print("lobby: sparks")
-  sparks:Play(true)
-end
+  -- List: a recycling list of heroes; each row is filled as it comes into view, and a tap selects it.
+  local heroes = {"骑士", "弓手", "法师", "刺客", "牧师"}
+  local list = more:GetControl(4):ToScrollView()
+  list.OnVisible = function(row, index)
+    row:Show(false, nil)
+    row:GetControl(1):ToGuiText().text = heroes[index + 1]
+  end
+  list.scrollList.onItemSelected = function(row)
+    print("lobby: hero " .. heroes[row.m_index + 1])
+  end
+  list:SetCount(#heroes)
 
--- Skeleton: the hero nods while idle; a tap makes it wave once, and its "cheer" event fires mid-wave.
-local hero = more:GetControl(12):ToSpine()
-hero.OnEvent = function(name)
-  print("lobby: hero event " .. name)
-end
-hero:PlayAnim("idle", true, nil)
-more:GetControl(11):ToButton().OnClick = function()
-  print("lobby: hero tapped")
-  hero:PlayAnim("win", false, function()
-    print("lobby: hero waved")
-    hero:PlayAnim("idle", true, nil)
+  -- Scroll view: the rules, longer than their box; a drag reports how far down they are.
+  local notes = more:GetControl(5):ToScrollViewOriginal()
+  notes:SetOnValueChanged(function(x, y)
+    print(string.format("lobby: rules at %.2f", y))
   end)
+
+  -- Link text: each <a data=...> part of the line reports its data when tapped.
+  local link = more.rectTransform:Find("Link").gameObject:GetComponent(TextPicLink)
+  link.onHrefClick:AddListener(function(data)
+    print("lobby: link " .. data)
+  end)
+
+  -- Slider: the music volume, from 0 to 100.
+  local volume = more:GetControl(7):ToSlider()
+  volume.maxValue = 100
+  volume.progress = 60
+  volume.onValueChange = function(value)
+    print(string.format("lobby: volume %d", value))
+  end
+
+  -- Slide switch: a tap slides the handle to the other end, and it reports once it arrives.
+  local switch = more.rectTransform:Find("Switch").gameObject:GetComponent(GuiSliderButton)
+  switch.OnChange:AddListener(function()
+    print("lobby: switch " .. (switch.nowState == handlerState.right and "on" or "off"))
+  end)
+
+  -- Joystick: reports the angle of the drag.
+  local stick = more:GetControl(8):ToJoy()
+  stick.OnDragDeal = function(angle, stopped)
+    print("lobby: stick at " .. angle .. " degrees" .. (stopped and ", stopped" or ""))
+  end
+
+  -- Sparks: a tap on the box bursts the particle effect inside it.
+  local sparks = more:GetControl(10):ToParticle()
+  more:GetControl(9):ToButton().OnClick = function()
+    print("lobby: sparks")
+    sparks:Play(true)
+  end
+
+  -- Skeleton: the hero nods while idle; a tap makes it wave once, and its "cheer" event fires mid-wave.
+  local hero = more:GetControl(12):ToSpine()
+  hero.OnEvent = function(name)
+    print("lobby: hero event " .. name)
+  end
+  hero:PlayAnim("idle", true, nil)
+  more:GetControl(11):ToButton().OnClick = function()
+    print("lobby: hero tapped")
+    hero:PlayAnim("win", false, function()
+      print("lobby: hero waved")
+      hero:PlayAnim("idle", true, nil)
+    end)
+  end
+
+  -- Model: a knight built from its skin, turned to show its shield; a tap spins it a quarter turn back.
+  local knight = more:GetControl(14):To3DModel()
+  local skin = CombineSkin()
+  skin.skeleton = "Models/Knight"
+  knight:UpdateActorMode(0, skin)
+  knight:SetModelScale(70, 70, 70)
+  knight:SetModelRotation(150)
+  more:GetControl(13):ToButton().OnClick = function()
+    print("lobby: knight turned")
+    knight:UpdateModeRotation(9)
+  end
+
+  Lobby.screen = screen
 end
 
--- Model: a knight built from its skin, turned to show its shield; a tap spins it a quarter turn back.
-local knight = more:GetControl(14):To3DModel()
-local skin = CombineSkin()
-skin.skeleton = "Models/Knight"
-knight:UpdateActorMode(0, skin)
-knight:SetModelScale(70, 70, 70)
-knight:SetModelRotation(150)
-more:GetControl(13):ToButton().OnClick = function()
-  print("lobby: knight turned")
-  knight:UpdateModeRotation(9)
+-- Closes the lobby as the battle begins.
+function Lobby.Close()
+  GuiManager.Get():DestroyGuiScene("Lobby")
+  Lobby.screen = nil
 end
 
-Lobby.screen = screen
 return Lobby

@@ -337,19 +337,25 @@ int RunHost(const LaunchOptions& a_options) {
             std::signal(SIGTERM, OnStopSignal);
             InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
                                        : InputPlayer(InputScript{}, *platform, graphics);
-            player.SetTapTarget([&updater, &platform](const std::string& a_label) {
-                if (Updater* flow = updater.Get(); flow && flow->GetMessageBox().Press(a_label))
+            player.SetTapTarget(
+                [&updater, &platform, lastPoint = std::optional<Vector2>()](const std::string& a_label) mutable {
+                    if (Updater* flow = updater.Get(); flow && flow->GetMessageBox().Press(a_label))
+                        return true;
+                    // A finger put down and lifted where the button shows, through the platform like a real one.
+                    UiSystem* ui = UiSystem::Find();
+                    const std::optional<Vector2> point = ui ? ui->GetEventSystem().FindTapPoint(a_label) : std::nullopt;
+                    // The finger lands in the next frame: a button still moving, as on a screen that is
+                    // opening, would have moved away by then, so the tap waits until it holds still.
+                    const bool bStill = point && point == lastPoint;
+                    lastPoint = point;
+                    if (!bStill)
+                        return false;
+                    lastPoint.reset();
+                    const glm::vec2 pixel{point->x, static_cast<float>(platform->GetScreenSize().y) - point->y};
+                    platform->InjectPointer(EInputEvent::PointerDown, pixel, kTapFinger);
+                    platform->InjectPointer(EInputEvent::PointerUp, pixel, kTapFinger);
                     return true;
-                // A finger put down and lifted where the button shows, through the platform like a real one.
-                UiSystem* ui = UiSystem::Find();
-                const std::optional<Vector2> point = ui ? ui->GetEventSystem().FindTapPoint(a_label) : std::nullopt;
-                if (!point)
-                    return false;
-                const glm::vec2 pixel{point->x, static_cast<float>(platform->GetScreenSize().y) - point->y};
-                platform->InjectPointer(EInputEvent::PointerDown, pixel, kTapFinger);
-                platform->InjectPointer(EInputEvent::PointerUp, pixel, kTapFinger);
-                return true;
-            });
+                });
             // A focused text field opens the keyboard or input method beside itself.
             UiSystem::Get().GetEventSystem().SetTextInputRequest([&platform](bool a_on, glm::vec4 a_area) {
                 if (a_on)

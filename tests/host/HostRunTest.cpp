@@ -30,25 +30,35 @@ fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
     return path;
 }
 
-TEST(HostRun, TheSampleRunsHeadlessUntilItQuitsItself) {
+// A tap's finger lands in the frame after the button was found there; a button that is still
+// moving, as on a screen that is opening, would be gone from under it.
+TEST(HostRun, ATapWaitsForItsButtonToHoldStill) {
+    LaunchOptions options = Sample();
+    options.module = WriteTemp("korvane-jumping-button.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame()
+  local screen = GuiManager.Get():CreateGuiScene("Login"):LoadGuiObject("Login", "UI/Login")
+  screen:Show(false, nil)
+  local button = screen:GetControl(3):ToButton()
+  local jumps = 0
+  button.OnClick = function()
+    print("pressed after " .. jumps .. " jumps")
+    Application.Quit()
+  end
+  BattleStateManager.Get().onUpdate = function()
+    if jumps < 20 then
+      jumps = jumps + 1
+      button:SetAnchorPosition(jumps % 2 == 0 and -300 or 300, 0)
+    end
+  end
+end
+function HotUpdateScripts.Program.QuitGame() end
+)");
+    options.input = WriteTemp("korvane-tap-jumping.txt", "tap 登录\nwait 100\nquit\n");
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunHost(Sample()), 0);
+    EXPECT_EQ(RunHost(options), 0);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("event SampleReady with a greeting"), std::string::npos) << out;
-    EXPECT_NE(out.find("QuitGame"), std::string::npos) << out;
-    EXPECT_LT(out.find("timer 1 after"), out.find("QuitGame")) << "the exit call comes last";
-}
-
-// The arena scene is chosen by a setting; its module asserts the battle map that only that scene holds.
-TEST(HostRun, TheSampleArenaStartsFromItsSettingAndRunsWithoutAnError) {
-    LaunchOptions arena = Sample();
-    arena.settings = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.json";
-    arena.module = fs::path(KORVANE_SOURCE_DIR) / "sample" / "arena.lua";
-    arena.frames = 30;
-    ErrorLogCapture log;
-    EXPECT_EQ(RunHost(arena), 0);
-    for (const auto& line : log.Lines())
-        ADD_FAILURE() << line.text;
+    EXPECT_NE(out.find("pressed after 20 jumps"), std::string::npos) << out;
 }
 
 TEST(HostRun, ExitStatusTellsWhatWentWrong) {

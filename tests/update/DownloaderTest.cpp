@@ -2,21 +2,21 @@
 
 #include <chrono>
 
-#include "StandinFileServer.h"
 #include "TempFolder.h"
 #include "base/Digest.h"
 #include "base/http/HttpClient.h"
 #include "host/update/Downloader.h"
 #include "host/update/VersionFile.h"
+#include "servers/FileServer.h"
 
 namespace korvane {
 namespace {
 
+using standin::FileServer;
 using test::ReadText;
-using test::StandinFileServer;
 using test::TempFolder;
 using test::WriteText;
-using EFault = StandinFileServer::EFault;
+using EFault = FileServer::EFault;
 
 std::string Content(std::size_t a_size, char a_seed) {
     std::string text(a_size, '\0');
@@ -40,7 +40,7 @@ protected:
     }
 
     /// Serves `a_content` as `a_name` and lists it for download into the store.
-    void Offer(const std::string& a_name, const std::string& a_content, StandinFileServer::File a_file = {}) {
+    void Offer(const std::string& a_name, const std::string& a_content, FileServer::File a_file = {}) {
         a_file.content = a_content;
         server.Put(a_name, a_file);
         downloader.Add(
@@ -61,7 +61,7 @@ protected:
     };
 
     TempFolder store;
-    StandinFileServer server;
+    FileServer server;
     HttpClient client;
     Downloader downloader;
     int completed = 0;

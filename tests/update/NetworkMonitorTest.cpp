@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "StandinFileServer.h"
 #include "base/http/HttpClient.h"
+#include "servers/FileServer.h"
 
 namespace korvane {
 namespace {
 
-using test::StandinFileServer;
+using standin::FileServer;
 
 TEST(NetworkMonitor, ReportsWhetherTheResourceServerAnswersAndOnlyChanges) {
     HttpClient client;
@@ -26,7 +26,7 @@ TEST(NetworkMonitor, ReportsWhetherTheResourceServerAnswersAndOnlyChanges) {
 
     std::string closedUrl;
     {
-        StandinFileServer server;
+        FileServer server;
         // An error status is still an answer: the network reaches the server.
         monitor.SetProbeUrl(server.Url("Android/ver"));
         probe();
@@ -41,7 +41,7 @@ TEST(NetworkMonitor, ReportsWhetherTheResourceServerAnswersAndOnlyChanges) {
     probe();
     EXPECT_EQ(reports, std::vector<ENetworkReachability>{ENetworkReachability::None});
 
-    StandinFileServer back;
+    FileServer back;
     monitor.SetProbeUrl(back.Url("Android/ver"));
     monitor.Update(0.5f);
     client.Wait(100);

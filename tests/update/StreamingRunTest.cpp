@@ -4,20 +4,20 @@
 #include <filesystem>
 #include <fstream>
 
-#include "StandinFileServer.h"
 #include "TempFolder.h"
 #include "engine/render/Image.h"
 #include "host/HostApp.h"
 #include "host/Settings.h"
 #include "host/update/Packer.h"
 #include "host/update/VersionFile.h"
+#include "servers/FileServer.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using standin::FileServer;
 using test::ReadText;
-using test::StandinFileServer;
 using test::TempFolder;
 using test::WriteText;
 
@@ -87,7 +87,7 @@ protected:
     }
 
     TempFolder folder;
-    StandinFileServer server;
+    FileServer server;
     std::string key;
 };
 

@@ -10,7 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include "StandinFileServer.h"
 #include "TempFolder.h"
 #include "core/AppEnvironment.h"
 #include "engine/assets/AssetLoader.h"
@@ -22,6 +21,7 @@
 #include "host/update/Packer.h"
 #include "host/update/StoreFileSource.h"
 #include "host/update/Updater.h"
+#include "servers/FileServer.h"
 
 namespace korvane::test {
 
@@ -186,7 +186,7 @@ protected:
     }
 
     TempFolder folder;
-    StandinFileServer server;
+    standin::FileServer server;
     Files base;
     Files published;
 

@@ -12,7 +12,7 @@ using test::Files;
 using test::ReadText;
 using test::Updating;
 using test::WriteText;
-using EFault = test::StandinFileServer::EFault;
+using EFault = standin::FileServer::EFault;
 
 bool HasSeparateFiles(const std::filesystem::path& a_store) {
     for (const auto& item : std::filesystem::recursive_directory_iterator(a_store)) {

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "servers/RequestLog.h"
+
 #include <httplib.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace korvane::test {
+namespace korvane::standin {
 
-/// Serves files over loopback HTTP, on a port the system picks, with byte ranges, and can be
-/// told to misbehave for one path. Stops when destroyed.
-class StandinFileServer {
+/// The resource server stand-in: serves files over loopback HTTP, on a port the system picks,
+/// with byte ranges, and can be told to misbehave for one path. Stops when destroyed.
+class FileServer {
 public:
     enum class EFault {
         None,
@@ -35,7 +40,7 @@ public:
         std::string replacement;
     };
 
-    StandinFileServer() {
+    FileServer() {
         m_server.Get(R"(/(.*))", [this](const httplib::Request& a_request, httplib::Response& a_response) {
             Serve(a_request, a_response);
         });
@@ -49,7 +54,7 @@ public:
             std::this_thread::yield();
     }
 
-    ~StandinFileServer() {
+    ~FileServer() {
         Release();
         m_server.stop();
         m_thread.join();
@@ -63,6 +68,21 @@ public:
         std::lock_guard lock(m_mutex);
         m_files[a_path] = std::move(a_file);
     }
+
+    /// Serves every file under `a_folder` under `a_prefix` + its relative path, as read now.
+    void PutFolder(const std::string& a_prefix, const std::filesystem::path& a_folder) {
+        for (const auto& item : std::filesystem::recursive_directory_iterator(a_folder)) {
+            if (!item.is_regular_file())
+                continue;
+            std::ifstream in(item.path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            Put(a_prefix + item.path().lexically_relative(a_folder).generic_string(), {content.str()});
+        }
+    }
+
+    /// Set before the first request.
+    void SetLog(RequestLog a_log) { m_log = std::move(a_log); }
 
     void Release() {
         std::lock_guard lock(m_mutex);
@@ -95,6 +115,11 @@ private:
             m_ranges.push_back(a_request.get_header_value("Range"));
             m_paths.push_back(a_request.matches[1]);
             const auto found = m_files.find(a_request.matches[1]);
+            if (m_log) {
+                const std::string range = a_request.get_header_value("Range");
+                m_log("resources: " + a_request.path + (range.empty() ? "" : " " + range) +
+                      (found == m_files.end() ? " -> 404" : ""));
+            }
             if (found == m_files.end()) {
                 a_response.status = 404;
                 return;
@@ -145,6 +170,7 @@ private:
     }
 
     httplib::Server m_server;
+    RequestLog m_log;
     std::thread m_thread;
     int m_port = 0;
     mutable std::mutex m_mutex;
@@ -157,4 +183,4 @@ private:
     std::atomic<int> m_mostInFlight{0};
 };
 
-}  // namespace korvane::test
+}  // namespace korvane::standin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "servers/CommandTable.h"
+#include "servers/RequestLog.h"
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace korvane::standin {
+
+/// The match server stand-in: frames over TCP on loopback, on a port the system picks. Every
+/// `MatchReq` takes the next seat of the room being filled and is answered at once with the room
+/// and the player the client now is; when the room's last seat is taken, every player in it hears
+/// the match result, which sends them to the battle server. It stops when destroyed.
+class MatchServer {
+public:
+    struct Options {
+        int players = 1;
+        int battlePort = 0;
+        int randomSeed = 1;
+    };
+
+    MatchServer(const CommandTable& a_commands, Options a_options, RequestLog a_log = {});
+    ~MatchServer();
+
+    int GetPort() const { return m_port; }
+
+private:
+    struct Client;
+    void Accept();
+    void OnFrame(const std::shared_ptr<Client>& a_client, int a_cmd, const std::string& a_body);
+
+    int m_matchReq;
+    int m_matchRsp;
+    int m_enterRoomRsp;
+    int m_matchResultRsp;
+    Options m_options;
+    RequestLog m_log;
+
+    asio::io_context m_context;
+    asio::executor_work_guard<asio::io_context::executor_type> m_work{m_context.get_executor()};
+    asio::ip::tcp::acceptor m_acceptor;
+    int m_port = 0;
+    // Touched only on the server's thread.
+    std::vector<std::shared_ptr<Client>> m_clients;
+    std::vector<std::shared_ptr<Client>> m_waiting;
+    int m_room = 1;
+    std::thread m_thread;
+};
+
+}  // namespace korvane::standin
