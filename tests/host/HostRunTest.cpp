@@ -61,6 +61,17 @@ function HotUpdateScripts.Program.QuitGame() end
     EXPECT_NE(out.find("pressed after 20 jumps"), std::string::npos) << out;
 }
 
+// The arena tour opens the arena scene from the game scene's module and makes every battle view; an error
+// that escapes a step would end the run with status 1.
+TEST(HostRun, TheArenaTourRunsFromTheGameScene) {
+    LaunchOptions options = Sample();
+    options.module = fs::path(KORVANE_SOURCE_DIR) / "sample/arena.lua";
+    options.frames = 90;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(options), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(HostRun, ExitStatusTellsWhatWentWrong) {
     LaunchOptions badSettings = Sample();
     badSettings.settings = WriteTemp("korvane-bad-settings.json", R"({"InitKorvane": {"kye": "x"}})");
