@@ -37,7 +37,15 @@ void BindChat(ScriptDomain& a_domain) {
         .Method("UpdateItem", &C::UpdateItem)
         .Method("UpdateAllItem", &C::UpdateAllItem)
         .Method("ScrollTo", &C::ScrollTo)
-        .Method("SmoothScrollTo", &C::SmoothScrollTo);
+        .Method("SmoothScrollTo", &C::SmoothScrollTo)
+        // The list lays out and keeps its items by itself: these members of the chat list have
+        // nothing to do, and it hands out no element by index.
+        .Method("SetSrollContentLocalPosition", [](C&, float, float) {})
+        .Method("UpdateExpandFactor", [](C&, int, float) {})
+        .Method("ClearAllData", [](C&) {})
+        .Method("RemoveAllItems", [](C&) {})
+        .Method("SetItemExpanded", [](C&, int) {})
+        .Method("GetElemenetByIndex", [](C&, int) -> GuiObject* { return nullptr; });
     a_domain.Class<GuiControl>("GuiControl").Method("ToChatScrollView", [](GuiControl& a_control) {
         return ToChatScrollView(&a_control);
     });
