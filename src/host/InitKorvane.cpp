@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/Aes.h"
 #include "base/ErrorLog.h"
@@ -249,9 +250,9 @@ void InitKorvane::OnHotFixLoaded() {
     // The scene's declared script classes exist now, and get their components before the entry;
     // templates built from here on get theirs as they are built.
     const std::weak_ptr<ScriptDomain> domain = ms_appdomain;
-    DeclaredScript::SetBinder(DeclaredScript::Binder([domain](DeclaredScript& a_declared) {
+    DeclaredScript::SetBinder(DeclaredScript::Binder([domain](const std::vector<Handle<DeclaredScript>>& a_declared) {
         if (const auto alive = domain.lock(); alive && alive->IsOpen())
-            BindDeclaredScript(alive->State(), a_declared);
+            BindDeclaredScripts(alive->State(), a_declared);
     }));
     BindDeclaredScripts(ms_appdomain->State(), World::Current());
     ms_appdomain->CallStatic(kEntryType, "RunGame");

@@ -1,6 +1,8 @@
 #include "script/DeclaredScriptBinder.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/DeclaredScript.h"
@@ -10,33 +12,82 @@
 #include "script/ScriptComponent.h"
 
 namespace korvane {
+namespace {
 
-void BindDeclaredScript(lua_State* a_L, DeclaredScript& a_declared) {
-    GameObject* object = a_declared.GetGameObject();
-    if (!object || a_declared.IsDestroying())
-        return;
-    const std::string& where = a_declared.GetWhere();
-    const auto type = ScriptClasses::Of(a_L).Find(a_declared.GetClassName());
-    if (!type)
-        throw AssetError(where + ".script: no script class is named " + a_declared.GetClassName());
-    auto component = std::make_unique<ScriptComponent>(type);
-    for (const auto& [name, value] : a_declared.GetFields().items()) {
-        const std::string place = where + ".fields." + name + ": ";
-        const ScriptField* field = type->FindField(name);
-        if (!field)
-            throw AssetError(place + type->GetName() + " declares no such field");
-        try {
-            const FieldValue converted = FieldFromJson(
-                value, field->shape,
-                [&](const std::string& a_id, const FieldShape& a_shape) { return a_declared.Resolve(a_id, a_shape); });
-            component->SetField(name, converted);
-        } catch (const FieldError& error) {
-            throw AssetError(place + error.what());
-        }
+struct Made {
+    DeclaredScript* declared = nullptr;
+    std::unique_ptr<ScriptComponent> component;
+};
+
+/// `a_object` fitted to the field's shape as `FitToShape` does, but with every declaration of this
+/// batch standing for the script component made from it: that component has not joined its object
+/// yet, so the object's own list of components does not hold it.
+Object* Fit(Object* a_object, const FieldShape& a_shape, const std::map<const Object*, Object*>& a_made) {
+    auto made = [&](Object* a_other) {
+        const auto found = a_made.find(a_other);
+        return found == a_made.end() ? a_other : found->second;
+    };
+    if (!a_object || !a_shape.accepts || a_shape.accepts(made(a_object)))
+        return made(a_object);
+    if (auto* object = dynamic_cast<GameObject*>(a_object))
+        for (Component* component : object->GetComponents())
+            if (a_shape.accepts(made(component)))
+                return made(component);
+    // A declaration's object, or the error.
+    return FitToShape(a_object, a_shape);
+}
+
+}  // namespace
+
+void BindDeclaredScripts(lua_State* a_L, const std::vector<Handle<DeclaredScript>>& a_declared) {
+    std::vector<Made> batch;
+    std::map<const Object*, Object*> made;
+    for (const Handle<DeclaredScript>& handle : a_declared) {
+        DeclaredScript* declared = handle.Get();
+        if (!declared || !declared->GetGameObject() || declared->IsDestroying())
+            continue;
+        const auto type = ScriptClasses::Of(a_L).Find(declared->GetClassName());
+        if (!type)
+            throw AssetError(declared->GetWhere() + ".script: no script class is named " + declared->GetClassName());
+        auto component = std::make_unique<ScriptComponent>(type);
+        made[declared] = component.get();
+        batch.push_back({declared, std::move(component)});
     }
-    component->SetEnabled(a_declared.GetStartsEnabled());
-    World::Current().DestroyImmediate(&a_declared);
-    object->AddComponent(std::move(component));
+    for (const Made& entry : batch) {
+        const DeclaredScript& declared = *entry.declared;
+        const ScriptClass& type = entry.component->GetClass();
+        for (const auto& [name, value] : declared.GetFields().items()) {
+            const std::string place = declared.GetWhere() + ".fields." + name + ": ";
+            const ScriptField* field = type.FindField(name);
+            if (!field)
+                throw AssetError(place + type.GetName() + " declares no such field");
+            try {
+                const FieldValue converted =
+                    FieldFromJson(value, field->shape, [&](const std::string& a_id, const FieldShape& a_shape) {
+                        return Fit(declared.Referenced(a_id), a_shape, made);
+                    });
+                entry.component->SetField(name, converted);
+            } catch (const FieldError& error) {
+                throw AssetError(place + error.what());
+            }
+        }
+        entry.component->SetEnabled(declared.GetStartsEnabled());
+    }
+    // Handles first: a creation step of one component may destroy what the next one joins.
+    std::vector<Handle<GameObject>> objects;
+    std::vector<Handle<DeclaredScript>> declarations;
+    for (const Made& entry : batch) {
+        objects.emplace_back(entry.declared->GetGameObject());
+        declarations.emplace_back(entry.declared);
+    }
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        GameObject* object = objects[i].Get();
+        if (!object || object->IsDestroying())
+            continue;
+        if (DeclaredScript* declared = declarations[i].Get())
+            World::Current().DestroyImmediate(declared);
+        object->AddComponent(std::move(batch[i].component));
+    }
 }
 
 void BindDeclaredScripts(lua_State* a_L, World& a_world) {
@@ -49,9 +100,7 @@ void BindDeclaredScripts(lua_State* a_L, World& a_world) {
               [](const Handle<DeclaredScript>& a_a, const Handle<DeclaredScript>& a_b) {
                   return a_a.GetId().index < a_b.GetId().index;
               });
-    for (const Handle<DeclaredScript>& script : declared)
-        if (DeclaredScript* alive = script.Get())
-            BindDeclaredScript(a_L, *alive);
+    BindDeclaredScripts(a_L, declared);
 }
 
 }  // namespace korvane

@@ -183,6 +183,20 @@ std::string Describe(const ScriptRegistry& a_registry) {
     return text;
 }
 
+/// A method bound as a function that takes the object first: the object is `self`, no parameter.
+template <class R, class Self, class... P>
+std::string DescribeAfterSelf(const ScriptRegistry& a_registry) {
+    return Describe<R, P...>(a_registry);
+}
+
+template <class R, class... P>
+auto DescribeMethodOf(Types<P...>) -> std::string (*)(const ScriptRegistry&) {
+    if constexpr (sizeof...(P) == 0)
+        return &Describe<R>;
+    else
+        return &DescribeAfterSelf<R, P...>;
+}
+
 template <class F, class R, class... P>
 Overload MakeFreeOverload(F a_function, int a_first, Types<P...>) {
     Overload overload;
@@ -230,11 +244,15 @@ Overload MakeOverload(F a_function, int a_first = 1, bool a_method = false) {
         Overload overload =
             MakeFreeOverload<std::decay_t<F>, typename Traits::Result>(a_function, a_first, typename Traits::Params{});
         overload.self = a_method ? 1 : 0;
+        if (a_method)
+            overload.describe = DescribeMethodOf<typename Traits::Result>(typename Traits::Params{});
         return overload;
     } else {
         Overload overload =
             MakeFreeOverload<F, typename Traits::Result>(std::move(a_function), a_first, typename Traits::Params{});
         overload.self = a_method ? 1 : 0;
+        if (a_method)
+            overload.describe = DescribeMethodOf<typename Traits::Result>(typename Traits::Params{});
         return overload;
     }
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/EventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/PointerEventData.h"
 #include "host/LoadKiptar.h"
 #include "script/ScriptDomain.h"
 
@@ -37,6 +41,44 @@ TEST(CallbackShapes, HostCallbacksWithResultsReachAScriptAndAnswerIt) {
     )lua",
                "case");
     EXPECT_EQ(asked, 2);
+    EventSystem::Destroy();
+}
+
+// The other way: host callbacks without a result whose arguments are a pointer event or a script's
+// own predicate, called by a script with values it made.
+TEST(CallbackShapes, AScriptCallsHostCallbacksWithPointerEventsAndPredicates) {
+    World world;
+    ScriptDomain domain;
+    LoadKiptar::InitializeKiptar(domain);
+    EventSystem::Get()->DefineEvent(301, "Tell");
+    domain.Run(R"lua(
+        EventSystem.Get():RegisterEventHandler(301, function(event)
+          local pointer = PointerEventData()
+          pointer.pointerId = 3
+          pointer.position = Vector2(4, 5)
+          event.varParam1(GameObject.Create("pressed"), pointer)
+          event.varParam2(function(value) return value == nil end)
+        end)
+    )lua",
+               "case");
+    std::string pressed;
+    int pointerId = -1;
+    float x = 0;
+    std::optional<bool> answer;
+    EventSystem::Get()->SendEventImmediate(
+        301,
+        Callback<void(GameObject*, const PointerEventData&)>(
+            [&](GameObject* a_object, const PointerEventData& a_pointer) {
+                pressed = a_object ? a_object->GetName() : "";
+                pointerId = a_pointer.pointerId;
+                x = a_pointer.position.x;
+            }),
+        Callback<void(Callback<bool(ScriptValue)>)>(
+            [&](Callback<bool(ScriptValue)> a_predicate) { answer = a_predicate(ScriptValue()); }));
+    EXPECT_EQ(pressed, "pressed");
+    EXPECT_EQ(pointerId, 3);
+    EXPECT_EQ(x, 4.0f);
+    EXPECT_EQ(answer, std::optional<bool>(true));
     EventSystem::Destroy();
 }
 

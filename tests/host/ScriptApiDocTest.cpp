@@ -18,8 +18,11 @@ TEST(ScriptApiDoc, TheCommittedReferenceMatchesTheBindings) {
 
 TEST(ScriptApiDoc, EveryTypeHasItsHeadingAndItsMembers) {
     const std::string text = WriteHostScriptApi();
-    for (const char* expected : {"## TimerManager\n", "- `CreateTimer` method: `(float, int, function(int)) -> int`",
-                                 "## EEventID\n", "- `WaitServerGuiOpen` = 2", "## InitKorvane\n"})
+    for (const char* expected :
+         {"## TimerManager\n", "- `CreateTimer` method: `(float, int, function(int)) -> int`", "## EEventID\n",
+          "- `WaitServerGuiOpen` = 2", "## InitKorvane\n",
+          // Methods bound as functions that take the object first.
+          "- `ToAngleAxis` method: `() -> (LFloat, LVector3)`", "- `SetCaremaTargetTexture` method: `(Texture)`"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 

@@ -68,8 +68,8 @@ protected:
     void Bind(ScriptDomain& a_domain) {
         LoadKiptar::InitializeKiptar(a_domain);
         lua_State* L = a_domain.State();
-        DeclaredScript::SetBinder(
-            DeclaredScript::Binder([L](DeclaredScript& a_declared) { BindDeclaredScript(L, a_declared); }));
+        DeclaredScript::SetBinder(DeclaredScript::Binder(
+            [L](const std::vector<Handle<DeclaredScript>>& a_declared) { BindDeclaredScripts(L, a_declared); }));
         auto binder = DeclaredScript::GetBinder();
         const std::filesystem::path root = m_root;
         a_domain.Class<WorldTestStatics>("WorldTest")

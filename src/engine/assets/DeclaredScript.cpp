@@ -4,14 +4,14 @@
 
 namespace korvane {
 
-Object* DeclaredScript::Resolve(const std::string& a_id, const FieldShape& a_shape) const {
+Object* DeclaredScript::Referenced(const std::string& a_id) const {
     const auto found = m_references.find(a_id);
     if (found == m_references.end())
         throw FieldError("no object or component has id " + a_id);
     Object* object = found->second.Get();
     if (!object)
         throw FieldError("the object with id " + a_id + " has been destroyed");
-    return FitToShape(object, a_shape);
+    return object;
 }
 
 void DeclaredScript::Declare(std::string a_className, std::string a_where, nlohmann::json a_fields,

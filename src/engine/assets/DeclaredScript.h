@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "engine/scene/Component.h"
@@ -18,8 +19,9 @@ struct FieldShape;
 class DeclaredScript final : public Component {
 public:
     static constexpr const char* kTypeName = "DeclaredScript";
-    /// Turns a declaration into its script component; throws `AssetError` naming the file and field.
-    using Binder = Callback<void(DeclaredScript&)>;
+    /// Turns declarations into their script components, all of them together, so that their fields
+    /// may refer to one another; throws `AssetError` naming the file and field.
+    using Binder = Callback<void(const std::vector<Handle<DeclaredScript>>&)>;
 
     /// The scripts' binder, which templates built from then on use at once; null before the module
     /// has loaded and after it has gone.
@@ -32,8 +34,9 @@ public:
     const nlohmann::json& GetFields() const { return m_fields; }
     /// Whether the file asked for the component to start disabled.
     bool GetStartsEnabled() const { return m_startsEnabled; }
-    /// The object a reference of the fields names, fitted to the field's shape; throws `FieldError`.
-    Object* Resolve(const std::string& a_id, const FieldShape& a_shape) const;
+    /// The object a reference of the fields names, as the file built it (another declaration, say);
+    /// throws `FieldError` for an unknown id or a destroyed object.
+    Object* Referenced(const std::string& a_id) const;
 
     void Declare(std::string a_className, std::string a_where, nlohmann::json a_fields, bool a_startsEnabled,
                  std::map<std::string, Handle<Object>> a_references);

@@ -168,7 +168,7 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
                 return AssetError(m_file + ": " + where + "." + a_field + ": " + a_text);
             };
             if (declared.is_object() && declared.contains("script")) {
-                node.components.push_back(ParseScript(declared, where));
+                node.components.push_back(ParseScript(declared, where, a_ids));
                 continue;
             }
             if (!declared.is_object() || !declared.contains("type") || !declared["type"].is_string())
@@ -226,7 +226,8 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
     return node;
 }
 
-TemplateAsset::ComponentEntry TemplateAsset::ParseScript(const nlohmann::json& a_declared, const std::string& a_where) {
+TemplateAsset::ComponentEntry TemplateAsset::ParseScript(const nlohmann::json& a_declared, const std::string& a_where,
+                                                         std::map<std::string, int>& a_ids) {
     auto fail = [&](const std::string& a_field, const std::string& a_text) {
         return AssetError(m_file + ": " + a_where + "." + a_field + ": " + a_text);
     };
@@ -235,9 +236,14 @@ TemplateAsset::ComponentEntry TemplateAsset::ParseScript(const nlohmann::json& a
             throw fail(key, "unknown key");
     if (!a_declared["script"].is_string() || a_declared["script"].get<std::string>().empty())
         throw fail("script", "expected a script class name");
-    if (a_declared.contains("id"))
-        throw fail("id", "a script component takes no id: its class exists only once the scripts run");
     ComponentEntry component;
+    if (a_declared.contains("id")) {
+        if (!a_declared["id"].is_string() || a_declared["id"].get<std::string>().empty())
+            throw fail("id", "expected a name");
+        component.id = a_declared["id"].get<std::string>();
+        if (a_ids[component.id]++)
+            throw fail("id", "id " + component.id + " is used twice");
+    }
     component.type = &TypeOf<DeclaredScript>();
     component.where = a_where;
     component.script = a_declared["script"].get<std::string>();
@@ -336,12 +342,10 @@ std::vector<GameObject*> TemplateAsset::BuildForest(Transform* a_parent, std::ve
                 }
             }
         }
-        // Once the scripts' classes exist a declaration becomes its component while the tree is
-        // still asleep, so that its creation steps run with the rest.
-        if (const DeclaredScript::Binder& binder = DeclaredScript::GetBinder())
-            for (const Handle<DeclaredScript>& script : scripts)
-                if (script)
-                    binder(*script);
+        // Once the scripts' classes exist the declarations become their components while the tree
+        // is still asleep, so that their creation steps run with the rest.
+        if (const DeclaredScript::Binder& binder = DeclaredScript::GetBinder(); binder && !scripts.empty())
+            binder(scripts);
     } catch (...) {
         // Nothing of it has woken yet, so it goes without any step running.
         for (const Handle<GameObject>& object : built)

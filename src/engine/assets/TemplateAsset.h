@@ -69,7 +69,8 @@ private:
 
     Node ParseNode(const nlohmann::json& a_json, const std::string& a_where, AssetLoader& a_loader,
                    std::map<std::string, int>& a_ids, int a_depth = 0);
-    ComponentEntry ParseScript(const nlohmann::json& a_declared, const std::string& a_where);
+    ComponentEntry ParseScript(const nlohmann::json& a_declared, const std::string& a_where,
+                               std::map<std::string, int>& a_ids);
     std::vector<GameObject*> BuildForest(Transform* a_parent, std::vector<bool>& a_active) const;
     GameObject* BuildNode(const Node& a_node, Transform* a_parent, bool a_top, bool& a_active, Build& a_build) const;
 

@@ -69,6 +69,8 @@ void BindBanner(ScriptDomain& a_domain) {
         .Method("GetChildItemWidth", &B::GetChildItemWidth)
         .Method("GetChildItemHeight", &B::GetChildItemHeight)
         .Method("MaskCheck", &B::MaskCheck)
+        .Method("SetChildOpacity", &B::SetChildOpacity)
+        .Method("CenterChanged", &B::CenterChanged)
         .Method("FindClosestChildPos", [](const B& a_banner, float a_currentPos) {
             int index = -1;
             const float position = a_banner.FindClosestChildPos(a_currentPos, index);

@@ -37,6 +37,7 @@ void BindStage(ScriptDomain& a_domain) {
     a_domain.Class<M>("UIEntityModel")
         .SharedConstructor<>()
         .Method("Init", &M::Init)
+        .Method("GetModeWorldPosition", &M::GetModeWorldPosition)
         .Method("LoadScene", &M::LoadScene)
         .Method("SetCameraActive", &M::SetCameraActive)
         .Method("SetSceneCameraActive", &M::SetSceneCameraActive)
@@ -211,6 +212,7 @@ void BindGrass(ScriptDomain& a_domain) {
     a_domain.Class<BlockPlot, Component>("BlockPlot")
         .Method("SetTwinkle", &BlockPlot::SetTwinkle)
         .Method("Dispose", &BlockPlot::Dispose)
+        .Method("Detroy", &BlockPlot::Detroy)
         .Field("key", &BlockPlot::key)
         .Field("bindPlot", &BlockPlot::bindPlot)
         .Field("bindType", &BlockPlot::bindType);
@@ -235,6 +237,7 @@ void BindGrass(ScriptDomain& a_domain) {
         .Static("DestroyGrass", &G::DestroyGrass)
         .Static("DestroyBlock", &G::DestroyBlock)
         .Static("IsActorInGrass", &G::IsActorInGrass)
+        .Static("BindNodeToBlock", &G::BindNodeToBlock)
         .Static("SetBlockTwinkle", static_cast<void (*)(int, int, int, int)>(&G::SetBlockTwinkle))
         .Static("SetBlockTwinkle", static_cast<void (*)(const std::string&, bool)>(&G::SetBlockTwinkle));
     // The quadtree reaches the block plots through the registry.

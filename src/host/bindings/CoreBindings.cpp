@@ -107,6 +107,11 @@ void BindTimers(ScriptDomain& a_domain) {
         .Value("Pause", ETimerStatus::Pause);
 
     a_domain.Class<GameTimer>("GameTimer")
+        .Method("Initialize", &GameTimer::Initialize)
+        .Method("SetGameTimer", &GameTimer::SetGameTimer)
+        .Method("GetCurCount", &GameTimer::GetCurCount)
+        .Method("GetCount", &GameTimer::GetCount)
+        .Method("GetStatus", &GameTimer::GetStatus)
         .Method("DistroyTimer", &GameTimer::DistroyTimer)
         .Method("DistroyHandle", &GameTimer::DistroyHandle)
         .Method("AddTime", &GameTimer::AddTime)

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -38,6 +40,20 @@ using QuadTree::QTree;
 using QuadTree::QTreeElement;
 using QuadTree::QTreeManager;
 using QuadTree::Rectangle;
+
+/// `a:Equals(other)` where `other` is not of a's type, nil included: false, as for any other object.
+template <class T>
+bool NotEqual(const T&, const std::any&) {
+    return false;
+}
+
+/// The same for the vectors, which answer nil with false but fail for a value of another type.
+template <class T>
+bool NotEqualUnlessCast(const T&, const std::any& a_other) {
+    if (a_other.has_value())
+        throw std::invalid_argument("invalid cast: the value compared is of another type");
+    return false;
+}
 using QuadTree::Shape;
 
 /// Tags for the families of free functions: classes that only carry statics.
@@ -178,6 +194,7 @@ void BindLFloat(ScriptDomain& a_domain) {
         .Method("Ceil", &LFloat::Ceil)
         .Method("ToString", &LFloat::ToString)
         .Method("Equals", &LFloat::Equals)
+        .Method("Equals", &NotEqual<LFloat>)
         .Method("CompareTo", &LFloat::CompareTo)
         .Method("GetHashCode", &LFloat::GetHashCode)
         .Arithmetic<int32_t>()
@@ -413,6 +430,7 @@ void BindLVector3(ScriptDomain& a_domain) {
         .Static("Cross", &LVector3::Cross)
         .Static("Lerp", &LVector3::Lerp)
         .Method("Equals", &LVector3::Equals)
+        .Method("Equals", &NotEqualUnlessCast<LVector3>)
         .Method("GetHashCode", &LVector3::GetHashCode)
         .Method("ToString", &LVector3::ToString)
         .Arithmetic<LFloat>()
@@ -463,6 +481,7 @@ void BindLVector2(ScriptDomain& a_domain) {
         .Static("op_Implicit", [](const LVector3& a_vector) { return LVector2(a_vector); })
         .Static("op_Implicit", [](const LVector2& a_vector) { return static_cast<LVector3>(a_vector); })
         .Method("Equals", &LVector2::Equals)
+        .Method("Equals", &NotEqualUnlessCast<LVector2>)
         .Method("GetHashCode", &LVector2::GetHashCode)
         .Method("ToString", &LVector2::ToString)
         .Arithmetic<LFloat, int32_t>()
@@ -502,6 +521,7 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Static("Scale", static_cast<LVector2Int (*)(const LVector2Int&, const LVector2Int&)>(&LVector2Int::Scale))
         .Method("Clamp", &LVector2Int::Clamp)
         .Method("Equals", &LVector2Int::Equals)
+        .Method("Equals", &NotEqual<LVector2Int>)
         .Method("GetHashCode", &LVector2Int::GetHashCode)
         .Method("ToString", &LVector2Int::ToString)
         .Arithmetic<int32_t>()
@@ -542,6 +562,7 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Static("op_Explicit", [](const LVector3Int& a_vector) { return static_cast<LVector2Int>(a_vector); })
         .Method("Clamp", &LVector3Int::Clamp)
         .Method("Equals", &LVector3Int::Equals)
+        .Method("Equals", &NotEqual<LVector3Int>)
         .Method("GetHashCode", &LVector3Int::GetHashCode)
         .Method("ToString", static_cast<std::string (LVector3Int::*)() const>(&LVector3Int::ToString))
         .Method("ToString", static_cast<std::string (LVector3Int::*)(std::string_view) const>(&LVector3Int::ToString))
@@ -573,6 +594,7 @@ void BindIntVectors(ScriptDomain& a_domain) {
         .Method("ToHalvexVector3Int", &Vector3Int::ToHalvexVector3Int)
         .Static("FromVector3", &Vector3Int::FromVector3)
         .Method("Equals", &Vector3Int::Equals)
+        .Method("Equals", &NotEqual<Vector3Int>)
         .Method("GetHashCode", &Vector3Int::GetHashCode)
         .Arithmetic<int32_t>()
         .Equality();
@@ -635,6 +657,7 @@ void BindMatrix(ScriptDomain& a_domain) {
         .Method("SetColumn", &LMatrix33::SetColumn)
         .Method("SetRow", &LMatrix33::SetRow)
         .Method("Equals", &LMatrix33::Equals)
+        .Method("Equals", &NotEqual<LMatrix33>)
         .Method("GetHashCode", &LMatrix33::GetHashCode)
         .Operator(EOperator::Multiply, [](const LMatrix33& a, const LMatrix33& b) { return a * b; })
         .Operator(EOperator::Multiply, [](const LMatrix33& a_m, const LVector3& a_v) { return a_m * a_v; })
@@ -647,6 +670,8 @@ void BindQuaternion(ScriptDomain& a_domain) {
     a_domain.Value<LQuaternion>("LQuaternion")
         .Constructor<>()
         .Constructor<LFloat, LFloat, LFloat, LFloat>()
+        // Four integers are raw values, not scaled by a thousand as an int made into an LFloat is.
+        .Constructor<int32_t, int32_t, int32_t, int32_t>()
         .Field("x", &LQuaternion::x)
         .Field("y", &LQuaternion::y)
         .Field("z", &LQuaternion::z)
@@ -722,6 +747,7 @@ void BindRect(ScriptDomain& a_domain) {
         .Method("Overlaps", static_cast<bool (LRect::*)(const LRect&, bool) const>(&LRect::Overlaps))
         .Static("NormalizedToPoint", &LRect::NormalizedToPoint)
         .Method("Equals", &LRect::Equals)
+        .Method("Equals", &NotEqual<LRect>)
         .Method("GetHashCode", &LRect::GetHashCode)
         .Method("ToString", &LRect::ToString)
         .Equality()

@@ -390,9 +390,9 @@ void BindMessages(ScriptDomain& a_domain) {
     script::AddRuntimeMetamethod(L, message, "__tostring", &MessageText);
 
     const script::ClassInfo& list = script::CreateRuntimeClass<ProtoList>(L, "list", {&ListGet, &ListSet, nullptr});
-    script::AddRuntimeMethod(L, list, "Add", &ListAdd, "(list, object)");
-    script::AddRuntimeMethod(L, list, "Clear", &ListClear, "(list)");
-    script::AddRuntimeMethod(L, list, "Sort", &ListSort, "(list, function(object, object) -> int)");
+    script::AddRuntimeMethod(L, list, "Add", &ListAdd, "(object)");
+    script::AddRuntimeMethod(L, list, "Clear", &ListClear, "()");
+    script::AddRuntimeMethod(L, list, "Sort", &ListSort, "(function(object, object) -> int)");
     script::AddRuntimeMetamethod(L, list, "__len", &ListLength);
     script::AddRuntimeMetamethod(L, list, "__eq", &ListEqual);
     script::AddRuntimeMetamethod(L, list, "__tostring", &ListText);

@@ -64,6 +64,8 @@ void BindAssets(ScriptDomain& a_domain) {
         .Method("Load", &AssetObj::Load)
         .Method("UnLoad", &AssetObj::UnLoad)
         .Method("Dispose", &AssetObj::Dispose)
+        // The flag of the pool's disposal pattern changes nothing here: both forms let the asset go.
+        .Method("Dispose", [](AssetObj& a_asset, bool) { a_asset.Dispose(); })
         .Method("OnGetFromPool", &AssetObj::OnGetFromPool)
         .Method("OnReleaseToPool", &AssetObj::OnReleaseToPool)
         .Method("OnDestroyInPool", &AssetObj::OnDestroyInPool)

@@ -20,6 +20,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -156,6 +157,28 @@ void BindValues(ScriptDomain& a_domain) {
         .Field("bottom", &RectOffset::bottom)
         .Property("horizontal", &RectOffset::GetHorizontal)
         .Property("vertical", &RectOffset::GetVertical);
+    // A copy of the pointer as a handler saw it: what a script holds stays as it was, while the
+    // event system goes on moving the pointer.
+    using P = PointerEventData;
+    a_domain.Value<P>("PointerEventData")
+        .Constructor<>()
+        .Field("pointerId", &P::pointerId)
+        .Field("position", &P::position)
+        .Field("delta", &P::delta)
+        .Field("pressPosition", &P::pressPosition)
+        .Field("scrollDelta", &P::scrollDelta)
+        .Field("pointerPress", &P::pointerPress)
+        .Field("rawPointerPress", &P::rawPointerPress)
+        .Field("pointerDrag", &P::pointerDrag)
+        .Field("pointerEnter", &P::pointerEnter)
+        .Field("pressed", &P::pressed)
+        .Field("eligibleForClick", &P::eligibleForClick)
+        .Field("dragging", &P::dragging)
+        .Field("useDragThreshold", &P::useDragThreshold)
+        .Field("clickCount", &P::clickCount)
+        .Field("clickTime", &P::clickTime)
+        .Field("used", &P::used)
+        .Method("Use", &P::Use);
     BindEvent<>(a_domain, "UiEvent");
     BindEvent<bool>(a_domain, "UiEventBool");
     BindEvent<float>(a_domain, "UiEventFloat");

@@ -16,8 +16,12 @@ void RegisterFunctionDelegateHelper::Register(ScriptDomain& a_domain) {
     using Pair = std::pair<std::string, ScriptValue>;
     RegisterCallbackShape<bool(const std::string&)>(a_domain);
     RegisterCallbackShape<std::string(Any)>(a_domain);
+    // The script's awaitable work is a routine it has started, which the host may wait for.
+    RegisterCallbackShape<Routine*()>(a_domain);
     RegisterCallbackShape<bool(Object*)>(a_domain);
     RegisterCallbackShape<bool()>(a_domain);
+    // What a Lua function names as a type is its class table, which crosses as any script value.
+    RegisterCallbackShape<ScriptValue(Any)>(a_domain);
     RegisterCallbackShape<Any()>(a_domain);
     RegisterCallbackShape<bool(const std::vector<ScriptValue>&)>(a_domain);
     RegisterCallbackShape<std::vector<ScriptValue>(const std::vector<ScriptValue>&)>(a_domain);

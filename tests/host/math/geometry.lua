@@ -80,3 +80,20 @@ case("LRect contains, overlaps and prints as in C++", function()
   rect.width = LFloat(10)
   same(rect.xMax._val, 11000, "width moves xMax")
 end)
+
+case("Equals with nil or a value of another type answers false, the vectors fail the cast", function()
+  local q = LQuaternion(1, 2, 3, 1000)
+  same(q.x._val, 1, "four integers are raw values") same(q.w._val, 1000)
+  same(LQuaternion(LFloat(1), LFloat.zero, LFloat.zero, LFloat.zero).x._val, 1000, "LFloats keep their value")
+  for _, value in ipairs({ LFloat(1), LRect(1, 2, 3, 4), LVector2Int(1, 2), LVector3Int(1, 2, 3), LMatrix33.identity,
+                            Vector3Int(1, 2, 3) }) do
+    assert(value:Equals(value), tostring(value))
+    assert(not value:Equals(nil) and not value:Equals("text") and not value:Equals(q), tostring(value))
+  end
+  for _, value in ipairs({ LVector2(1, 2), LVector3(1, 2, 3) }) do
+    assert(value:Equals(value) and not value:Equals(nil), tostring(value))
+    expect_error("Equals: invalid cast", function() value:Equals(q) end)
+  end
+  assert(not LFloat(1):Equals(1), "a number is not an LFloat")
+  expect_error("LQuaternion.Equals", function() q:Equals(nil) end)
+end)

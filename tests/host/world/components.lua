@@ -128,6 +128,29 @@ case("a template's declared script class is bound with typed fields before its c
   RunFrames(1)
 end)
 
+local Scout = ScriptComponent.Class("Scout", { enemy = Enemy, near = Enemy })
+function Scout:Awake() self.enemyAtAwake = self.enemy end
+
+case("a declared script component's id is referred to by the others, in either order", function()
+  WriteResource("Template/Squad.template", [[{"root": {"name": "Squad", "id": "squad",
+    "components": [{"script": "Scout", "id": "scout", "fields": {"enemy": {"ref": "brain"}, "near": {"ref": "guard"}}}],
+    "children": [{"name": "Guard", "id": "guard",
+      "components": [{"script": "Enemy", "id": "brain", "fields": {"buddy": {"ref": "scout"}}}]}]}}]])
+  local first = Assets.Instantiate("Squad")
+  local second = Assets.Instantiate("Squad")
+  for _, squad in ipairs({ first, second }) do
+    local scout = squad:GetComponent(Scout)
+    local enemy = squad.transform:Find("Guard").gameObject:GetComponent(Enemy)
+    assert(enemy ~= nil and scout.enemy == enemy and scout.near == enemy, "by the component's id and by its object's")
+    assert(scout.enemyAtAwake == enemy, "set before the creation steps")
+    assert(enemy.buddy == squad, "a scene-object field takes the component's object")
+  end
+  assert(first:GetComponent(Scout).enemy ~= second:GetComponent(Scout).enemy, "each copy refers into itself")
+  Object.Destroy(first)
+  Object.Destroy(second)
+  RunFrames(1)
+end)
+
 case("an unknown script class or a mistyped field names the template and the field", function()
   local cases = {
     { [[{"script": "Nope"}]], "Template/Bad.template: root.components[0].script: no script class is named Nope" },
@@ -138,6 +161,9 @@ case("an unknown script class or a mistyped field names the template and the fie
     { [[{"script": "Enemy", "fields": {"eye": {"ref": "self"}, "buddy": {"ref": "self"}}, "colour": 1}]],
       "root.components[0].colour: unknown key" },
     { [[{"script": 5}]], "root.components[0].script: expected a script class name" },
+    { [[{"script": "Enemy", "id": 5}]], "root.components[0].id: expected a name" },
+    { [[{"script": "Enemy", "id": "self"}]], "root.components[0].id: id self is used twice" },
+    { [[{"script": "Scout", "fields": {"enemy": {"ref": "self"}}}]], "root.components[0].fields.enemy: expected a Enemy" },
   }
   for i, entry in ipairs(cases) do
     WriteResource("Template/Bad" .. i .. ".template",
@@ -151,7 +177,9 @@ end)
 
 case("a scene loaded before the scripts gets its script components before the entry call", function()
   WriteResource("Arena.scene", [[{"objects": [
-    {"name": "Boss", "id": "boss", "components": [{"script": "Enemy", "fields": {"hp": 40, "buddy": {"ref": "boss"}}}]},
+    {"name": "Lookout", "components": [{"script": "Scout", "fields": {"enemy": {"ref": "brain"}, "near": {"ref": "boss"}}}]},
+    {"name": "Boss", "id": "boss",
+      "components": [{"script": "Enemy", "id": "brain", "fields": {"hp": 40, "buddy": {"ref": "boss"}}}]},
     {"name": "Minion", "components": [{"script": "Heavy", "fields": {"armour": 9}}]}]}]])
   BeforeScripts(function()
     SceneManager.LoadScene("Arena")
@@ -162,6 +190,8 @@ case("a scene loaded before the scripts gets its script components before the en
   local boss = GameObject.Find("Boss")
   local enemy = boss:GetComponent(Enemy)
   assert(enemy.hp == 40 and enemy.hpAtAwake == 40 and enemy.buddy == boss)
+  local scout = GameObject.Find("Lookout"):GetComponent(Scout)
+  assert(scout.enemy == enemy and scout.near == enemy and scout.enemyAtAwake == enemy, "a later declaration, by id")
   assert(GameObject.Find("Minion"):GetComponent(Heavy).armour == 9)
   assert(joined() == "heavy:Awake,heavy:OnEnable")
   assert(#boss:GetComponents(Component) == 2, "the transform and the script: nothing waits any more")
