@@ -89,7 +89,8 @@ int main(int a_argc, char** a_argv) {
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // 2 for bad arguments, as the host says it.
+        return app.exit(error) == 0 ? 0 : 2;
     }
 
     // Blocked before any thread starts, so that every thread inherits the mask and only the
