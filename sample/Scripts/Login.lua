@@ -36,9 +36,17 @@ function Login.Open(onLoggedIn)
   local status = screen:GetControl(4):ToGuiText()
   local cmds = JsonBase.Load()
 
+  -- The channel's failure: the request's state and the transport's text.
   local function Failed(state, text)
     print("login: failed, " .. state .. " " .. text)
     status.text = "无法连接服务器（" .. state .. "：" .. text .. "）"
+    button.interactable = true
+  end
+
+  -- The lobby answered, but not with what the road needs.
+  local function Refused(code, text)
+    print("login: refused, " .. code)
+    status.text = text .. "（" .. code .. "）"
     button.interactable = true
   end
 
@@ -50,7 +58,7 @@ function Login.Open(onLoggedIn)
       local server = reply.Code == 0 and reply.Servers[1]
       local gate = server and server.Gates[1]
       if not gate then
-        Failed(reply.Code, "没有可用的服务器")
+        Refused(reply.Code, "没有可用的服务器")
         return
       end
       print("login: gate " .. gate.Ip .. ":" .. gate.Port .. " on " .. server.Name)
@@ -68,7 +76,7 @@ function Login.Open(onLoggedIn)
     request.deviceId = Utility.GetUniqueId()
     Post("account_login", request, Pb.LoginRsp, function(reply)
       if reply.Code ~= 0 then
-        Failed(reply.Code, "登录被拒绝")
+        Refused(reply.Code, "登录被拒绝")
         return
       end
       print("login: " .. reply.userId)

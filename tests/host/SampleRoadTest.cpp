@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "base/ErrorLog.h"
 #include "host/HostApp.h"
+#include "host/Settings.h"
 #include "servers/BattleRelay.h"
 #include "servers/CommandTable.h"
 #include "servers/LobbyRoutes.h"
@@ -41,6 +43,14 @@ LaunchOptions Road(const std::string& a_input) {
     return options;
 }
 
+// The lobby stand-in, speaking the channel with the sample's own keys.
+std::unique_ptr<standin::LobbyServer> Lobby() {
+    Settings settings;
+    settings.Merge(kSample / "settings.json");
+    return std::make_unique<standin::LobbyServer>(settings.GetString("HttpManager", "key"),
+                                                  settings.GetString("AESEncryption", "key1"));
+}
+
 // A loopback port that nothing listens on: the system picks it, and it is closed again at once.
 int ClosedPort() {
     asio::io_context context;
@@ -56,9 +66,9 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
         standin::CommandTable::Load(kSample / "Assets/HotUpdateResources/Data/Cmd.json");
     standin::BattleRelay battle(commands, {.players = 1, .frames = kFrames, .loss = 0.2, .reorder = 0.2, .seed = 3});
     standin::MatchServer match(commands, {.players = 1, .battlePort = battle.GetPort()});
-    standin::LobbyServer lobby("KorvaneLobbyKey1", "KorvaneLobbyIv16");
-    lobby.SetHandler(standin::LobbyRoutes(match.GetPort()));
-    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby.GetPort())).c_str(), 1);
+    const auto lobby = Lobby();
+    lobby->SetHandler(standin::LobbyRoutes(match.GetPort()));
+    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby->GetPort())).c_str(), 1);
 
     const LaunchOptions options =
         Road("tap 登录\ntap 开始\ntap 开火\ndown 158 562\nmove 222 498\nwait 300\nup 222 498\ntap 退出\n");
@@ -86,10 +96,12 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
     EXPECT_LT(out.find("result: exit"), out.find("QuitGame")) << out;
 }
 
-// With no lobby listening, a login says so and the button works again for a second try.
+// With no lobby listening, a login says so and the button works again for a second try. A tap waits
+// for its button to take presses, so each one here, a frame after the press before it is felt, follows
+// that press's failure.
 TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
     setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(ClosedPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\nwait 20\ntap 登录\nwait 20\nquit\n");
+    LaunchOptions options = Road("tap 登录\nwait 1\ntap 登录\nwait 1\ntap 登录\nquit\n");
     options.frames = 100'000;
 
     ErrorLogCapture log;
@@ -106,12 +118,13 @@ TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
 }
 
 // A gate that does not answer: matching says so, and once the notice has gone the lobby's start button
-// tries again.
+// tries again. The notice covers the lobby, so each tap here, a frame after the press before it is felt,
+// waits for that press's failure to pass.
 TEST(SampleRoad, MatchingWithoutAGateSaysSoAndTheLobbyStaysUsable) {
-    standin::LobbyServer lobby("KorvaneLobbyKey1", "KorvaneLobbyIv16");
-    lobby.SetHandler(standin::LobbyRoutes(ClosedPort()));
-    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby.GetPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\ntap 开始\nwait 10\ntap 开始\nwait 10\nquit\n");
+    const auto lobby = Lobby();
+    lobby->SetHandler(standin::LobbyRoutes(ClosedPort()));
+    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby->GetPort())).c_str(), 1);
+    LaunchOptions options = Road("tap 登录\ntap 开始\nwait 1\ntap 开始\nwait 1\ntap Settings\nquit\n");
     options.frames = 100'000;
 
     ErrorLogCapture log;
