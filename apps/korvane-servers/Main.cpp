@@ -123,8 +123,7 @@ int main(int a_argc, char** a_argv) {
 
         const auto address = [](int a_port) { return "127.0.0.1:" + std::to_string(a_port); };
         const std::string resourcesUrl = resources.Url("");
-        Log("servers: resources " + resourcesUrl + " lobby " + address(lobby.GetPort()) + " match " +
-            address(match.GetPort()) + " battle " + address(battle.GetPort()));
+        // The file first, so that whoever has read the line finds the file there too.
         if (!portsOut.empty()) {
             const nlohmann::json ports = {{"resources", resourcesUrl},
                                           {"lobby", address(lobby.GetPort())},
@@ -135,6 +134,8 @@ int main(int a_argc, char** a_argv) {
             std::ofstream(partial) << ports.dump() << "\n";
             fs::rename(partial, portsOut);
         }
+        Log("servers: resources " + resourcesUrl + " lobby " + address(lobby.GetPort()) + " match " +
+            address(match.GetPort()) + " battle " + address(battle.GetPort()));
 
         WaitForTheEnd(stopSignals);
         Log("servers: stopping");
