@@ -91,9 +91,11 @@ case("the command table maps message names to command ids", function()
   expect_eq(2002, commands:GetCmdID("MatchRsp"))
   expect_eq(0, commands:GetCmdID("NoSuchMessage"), "an unknown name")
   local infos = commands:GetJsonInfos()
-  expect_eq(17, #infos)
-  expect_eq("HeartBeatReq", infos[3].name)
+  assert(#infos >= 3, "the sample lists its commands")
+  expect_eq("HeartBeatReq", infos[3].name, "in the file's order")
   expect_eq(1003, infos[3].id)
+  -- The sample's list grows with its messages; whatever it holds, the list and the lookup agree.
+  for _, info in ipairs(infos) do expect_eq(info.id, commands:GetCmdID(info.name), info.name) end
 end)
 
 case("texts switch between CN and EN and format their arguments", function()
