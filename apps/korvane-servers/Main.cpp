@@ -89,7 +89,8 @@ int main(int a_argc, char** a_argv) {
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // 2 for bad arguments, as the host says it.
+        return app.exit(error) == 0 ? 0 : 2;
     }
 
     // Blocked before any thread starts, so that every thread inherits the mask and only the
@@ -122,8 +123,7 @@ int main(int a_argc, char** a_argv) {
 
         const auto address = [](int a_port) { return "127.0.0.1:" + std::to_string(a_port); };
         const std::string resourcesUrl = resources.Url("");
-        Log("servers: resources " + resourcesUrl + " lobby " + address(lobby.GetPort()) + " match " +
-            address(match.GetPort()) + " battle " + address(battle.GetPort()));
+        // The file first, so that whoever has read the line finds the file there too.
         if (!portsOut.empty()) {
             const nlohmann::json ports = {{"resources", resourcesUrl},
                                           {"lobby", address(lobby.GetPort())},
@@ -134,6 +134,8 @@ int main(int a_argc, char** a_argv) {
             std::ofstream(partial) << ports.dump() << "\n";
             fs::rename(partial, portsOut);
         }
+        Log("servers: resources " + resourcesUrl + " lobby " + address(lobby.GetPort()) + " match " +
+            address(match.GetPort()) + " battle " + address(battle.GetPort()));
 
         WaitForTheEnd(stopSignals);
         Log("servers: stopping");

@@ -137,7 +137,7 @@ TEST_P(BattleRelayOverALink, StartsWhenAllAreReadyAndRelaysEveryCommandInNumbere
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Links, BattleRelayOverALink,
+INSTANTIATE_TEST_SUITE_P(BattleRelay, BattleRelayOverALink,
                          ::testing::Values(Link{"Clean", 0, 0}, Link{"Lossy", 0.3, 0.3}, Link{"Reordered", 0, 0.5}),
                          [](const ::testing::TestParamInfo<Link>& a_info) { return a_info.param.name; });
 
