@@ -1,7 +1,7 @@
 -- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
 -- start button that starts matching. Its "更多" button opens a second page with the other widgets:
 -- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect,
--- a skeleton and a 3D model.
+-- a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
 -- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
@@ -46,6 +46,7 @@ function Lobby.Open(account, onStart)
   -- The second page, loaded into the same scene and hidden until "更多" is pressed.
   local more = scene:LoadGuiObject("LobbyMore", "UI/LobbyMore")
   more:Hide(false, nil)
+  local openChat -- set up with the chat panel below
 
   screen:GetControl(8):ToButton().OnClick = function()
     print("lobby: more pressed")
@@ -53,6 +54,7 @@ function Lobby.Open(account, onStart)
     more:Show(false, nil)
     more:MoveToFront()
     more:GetControl(3):ToBannerScrollView():SetCount(3)
+    openChat()
     -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
     -- its box. The layer reaches only objects that are active, so it is set once the page is.
     GuiManager.Get():SetLightAnd3DCamera(true)
@@ -68,9 +70,11 @@ function Lobby.Open(account, onStart)
 
   -- Tabs: three tabs, the first selected. The page makes a look for each tab from the selected or the
   -- unselected template; like every screen object made from a template, a look shows once it is shown.
+  local tabCaptions = {"英雄", "装备", "好友"}
   local tabs = more:GetControl(2):ToTabPage()
-  tabs.OnVisible = function(look)
+  tabs.OnVisible = function(look, index)
     look:Show(false, nil)
+    look:GetControl(1):ToGuiText().text = tabCaptions[index + 1]
   end
   tabs.OnSelectChange = function(index)
     print("lobby: tab " .. index)
@@ -79,9 +83,11 @@ function Lobby.Open(account, onStart)
 
   -- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
   -- the banner measures its cards while it is on the screen.
+  local cardCaptions = {"新英雄", "限时活动", "每日任务"}
   local banner = more:GetControl(3):ToBannerScrollView()
-  banner.OnVisible = function(card)
+  banner.OnVisible = function(card, index)
     card:Show(false, nil)
+    card:GetControl(1):ToGuiText().text = cardCaptions[index + 1]
   end
   banner.OnSelect = function(card, index)
     print("lobby: banner card " .. index)
@@ -162,6 +168,37 @@ function Lobby.Open(account, onStart)
   more:GetControl(13):ToButton().OnClick = function()
     print("lobby: knight turned")
     knight:UpdateModeRotation(9)
+  end
+
+  -- Chat: a list of lines of their own heights, each filled as it comes into view. A line sent from the
+  -- field below it is the player's own and stays on this machine; the list keeps the last line in view.
+  local lines = {}
+  local chat = more:GetControl(15):ToChatScrollView()
+  chat.OnVisible = function(row, index)
+    local line = lines[index + 1]
+    row:Show(false, nil)
+    row:GetControl(1):ToGuiText().text = string.format("<color=%s>%s</color>：%s", line.color, line.who, line.text)
+  end
+  local function say(who, color, text)
+    lines[#lines + 1] = {who = who, color = color, text = text}
+    chat:AddItem(#lines - 1)
+    chat.normalizedPosition = 0
+  end
+  local field = more:GetControl(16):ToInputFiled()
+  more:GetControl(17):ToButton().OnClick = function()
+    local text = field.Text
+    if text == "" then
+      return
+    end
+    print("lobby: chat " .. text)
+    say(account.nickname, "#66ccff", text)
+    field.Text = ""
+  end
+  -- Each time the page opens the chat starts anew with a greeting.
+  openChat = function()
+    lines = {}
+    chat:SetCount(0)
+    say("系统", "#ffd24d", "欢迎来到竞技场，" .. account.nickname .. "！文明聊天，祝你好运。")
   end
 
   Lobby.screen = screen
