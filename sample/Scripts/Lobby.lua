@@ -1,7 +1,7 @@
 -- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
 -- start button that starts matching. Its "更多" button opens a second page with the other widgets:
--- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect,
--- a skeleton, a 3D model and a chat panel.
+-- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, the movement and the aim
+-- joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
 -- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
@@ -22,6 +22,8 @@ function Lobby.Open(account, onStart)
   screen:GetControl(2):ToImage().OnClick = function()
     print("lobby: arena picture tapped")
   end
+  -- The arena's ring, a texture drawn as it is, inside the picture.
+  screen:GetControl(9):ToRawImage():SetMaterailAndTexture("", "Arena/ring")
 
   local name = screen:GetControl(7):ToInputFiled()
   name.Text = account.nickname
@@ -131,17 +133,25 @@ function Lobby.Open(account, onStart)
     print("lobby: switch " .. (switch.nowState == handlerState.right and "on" or "off"))
   end)
 
-  -- Joystick: reports the angle of the drag.
+  -- Movement joystick: reports the angle of the drag.
   local stick = more:GetControl(8):ToJoy()
   stick.OnDragDeal = function(angle, stopped)
     print("lobby: stick at " .. angle .. " degrees" .. (stopped and ", stopped" or ""))
   end
 
-  -- Sparks: a tap on the box bursts the particle effect inside it.
+  -- Aim joystick: a press reports 0 and the stop flag, a drag its angle, and the release the stop flag
+  -- again. Let go, it bursts the particle effect at its centre.
   local sparks = more:GetControl(10):ToParticle()
-  more:GetControl(9):ToButton().OnClick = function()
-    print("lobby: sparks")
-    sparks:Play(true)
+  local aim = more:GetControl(9):ToJoystick()
+  aim:SetMoveActive(false) -- the knob stops at the rim rather than pulling the panel along
+  local aimed = 0
+  aim.OnDragDeal = function(angle, stopped)
+    if not stopped then
+      aimed = angle
+    elseif not aim.IsDown then
+      print("lobby: aimed at " .. aimed .. " degrees, sparks")
+      sparks:Play(true)
+    end
   end
 
   -- Skeleton: the hero nods while idle; a tap makes it wave once, and its "cheer" event fires mid-wave.
