@@ -55,7 +55,9 @@ function Lobby.Open(account, onStart)
     screen:Hide(false, nil)
     more:Show(false, nil)
     more:MoveToFront()
-    more:GetControl(3):ToBannerScrollView():SetCount(3)
+    local banner = more:GetControl(3):ToBannerScrollView()
+    banner:SetCount(3)
+    banner:SetCenterChild(0)
     openChat()
     -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
     -- its box. The layer reaches only objects that are active, so it is set once the page is.
@@ -83,8 +85,9 @@ function Lobby.Open(account, onStart)
   end
   tabs:Setup(3, 0)
 
-  -- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
-  -- the banner measures its cards while it is on the screen.
+  -- Banner: three cards that snap to the centre after a swipe, the centred one enlarged. They are made each
+  -- time the page opens, as the banner measures its cards while it is on the screen, and the first glides
+  -- to the centre.
   local cardCaptions = {"新英雄", "限时活动", "每日任务"}
   local banner = more:GetControl(3):ToBannerScrollView()
   banner.OnVisible = function(card, index)
