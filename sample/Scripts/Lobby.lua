@@ -1,7 +1,7 @@
--- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
--- start button that starts matching. Its "更多" button opens a second page with the other widgets:
--- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, the movement and the aim
--- joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
+-- The lobby screen: a title, a row of friends online, the arena's picture, the player's name, the sound
+-- switch, the game mode and a start button that starts matching. Its "更多" button opens a second page
+-- with the other widgets: tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, the
+-- movement and the aim joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
 -- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
@@ -24,6 +24,18 @@ function Lobby.Open(account, onStart)
   end
   -- The arena's ring, a texture drawn as it is, inside the picture.
   screen:GetControl(9):ToRawImage():SetMaterailAndTexture("", "Arena/ring")
+
+  -- Friends online: a recycling list laid out in a row, swiped sideways; a tap picks one.
+  local friends = {"阿岚", "北辰", "小鹿", "铁山", "青禾", "木木", "星河"}
+  local row = screen:GetControl(10):ToScrollView()
+  row.OnVisible = function(card, index)
+    card:Show(false, nil)
+    card:GetControl(1):ToGuiText().text = friends[index + 1]
+  end
+  row.scrollList.onItemSelected = function(card)
+    print("lobby: friend " .. friends[card.m_index + 1])
+  end
+  row:SetCount(#friends)
 
   local name = screen:GetControl(7):ToInputFiled()
   name.Text = account.nickname
