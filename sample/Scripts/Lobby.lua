@@ -134,12 +134,14 @@ function Lobby.Open(account, onStart)
     print("lobby: link " .. data)
   end)
 
-  -- Slider: the music volume, from 0 to 100.
+  -- Slider: the music volume, from 0 to 1, shown in hundredths. Its bar is cropped to the filled part, so
+  -- it grows from green to red rather than squeezing the whole of its picture.
   local volume = more:GetControl(7):ToSlider()
-  volume.maxValue = 100
-  volume.progress = 60
+  volume.minValue = 0
+  volume.maxValue = 1
+  volume.progress = 0.6
   volume.onValueChange = function(value)
-    print(string.format("lobby: volume %d", value))
+    print(string.format("lobby: volume %d", math.floor(value * 100 + 0.5)))
   end
 
   -- Slide switch: a tap slides the handle to the other end, and it reports once it arrives.
