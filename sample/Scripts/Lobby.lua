@@ -1,7 +1,7 @@
--- The lobby screen: a title, the arena's picture, the player's name, the sound switch, the game mode and a
--- start button that starts matching. Its "更多" button opens a second page with the other widgets:
--- tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, a joystick, a particle effect,
--- a skeleton and a 3D model.
+-- The lobby screen: a title, a row of friends online, the arena's picture, the player's name, the sound
+-- switch, the game mode and a start button that starts matching. Its "更多" button opens a second page
+-- with the other widgets: tabs, a banner, a list, a scroll view, link text, a slider, a slide switch, the
+-- movement and the aim joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
 -- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
@@ -22,6 +22,20 @@ function Lobby.Open(account, onStart)
   screen:GetControl(2):ToImage().OnClick = function()
     print("lobby: arena picture tapped")
   end
+  -- The arena's ring, a texture drawn as it is, inside the picture.
+  screen:GetControl(9):ToRawImage():SetMaterailAndTexture("", "Arena/ring")
+
+  -- Friends online: a recycling list laid out in a row, swiped sideways; a tap picks one.
+  local friends = {"阿岚", "北辰", "小鹿", "铁山", "青禾", "木木", "星河"}
+  local row = screen:GetControl(10):ToScrollView()
+  row.OnVisible = function(card, index)
+    card:Show(false, nil)
+    card:GetControl(1):ToGuiText().text = friends[index + 1]
+  end
+  row.scrollList.onItemSelected = function(card)
+    print("lobby: friend " .. friends[card.m_index + 1])
+  end
+  row:SetCount(#friends)
 
   local name = screen:GetControl(7):ToInputFiled()
   name.Text = account.nickname
@@ -46,13 +60,17 @@ function Lobby.Open(account, onStart)
   -- The second page, loaded into the same scene and hidden until "更多" is pressed.
   local more = scene:LoadGuiObject("LobbyMore", "UI/LobbyMore")
   more:Hide(false, nil)
+  local openChat -- set up with the chat panel below
 
   screen:GetControl(8):ToButton().OnClick = function()
     print("lobby: more pressed")
     screen:Hide(false, nil)
     more:Show(false, nil)
     more:MoveToFront()
-    more:GetControl(3):ToBannerScrollView():SetCount(3)
+    local banner = more:GetControl(3):ToBannerScrollView()
+    banner:SetCount(3)
+    banner:SetCenterChild(0)
+    openChat()
     -- The knight is drawn by the UI root's model camera, needed only while this page is open, and shown in
     -- its box. The layer reaches only objects that are active, so it is set once the page is.
     GuiManager.Get():SetLightAnd3DCamera(true)
@@ -68,20 +86,25 @@ function Lobby.Open(account, onStart)
 
   -- Tabs: three tabs, the first selected. The page makes a look for each tab from the selected or the
   -- unselected template; like every screen object made from a template, a look shows once it is shown.
+  local tabCaptions = {"英雄", "装备", "好友"}
   local tabs = more:GetControl(2):ToTabPage()
-  tabs.OnVisible = function(look)
+  tabs.OnVisible = function(look, index)
     look:Show(false, nil)
+    look:GetControl(1):ToGuiText().text = tabCaptions[index + 1]
   end
   tabs.OnSelectChange = function(index)
     print("lobby: tab " .. index)
   end
   tabs:Setup(3, 0)
 
-  -- Banner: three cards that snap to the centre after a swipe. They are made each time the page opens, as
-  -- the banner measures its cards while it is on the screen.
+  -- Banner: three cards that snap to the centre after a swipe, the centred one enlarged. They are made each
+  -- time the page opens, as the banner measures its cards while it is on the screen, and the first glides
+  -- to the centre.
+  local cardCaptions = {"新英雄", "限时活动", "每日任务"}
   local banner = more:GetControl(3):ToBannerScrollView()
-  banner.OnVisible = function(card)
+  banner.OnVisible = function(card, index)
     card:Show(false, nil)
+    card:GetControl(1):ToGuiText().text = cardCaptions[index + 1]
   end
   banner.OnSelect = function(card, index)
     print("lobby: banner card " .. index)
@@ -111,12 +134,14 @@ function Lobby.Open(account, onStart)
     print("lobby: link " .. data)
   end)
 
-  -- Slider: the music volume, from 0 to 100.
+  -- Slider: the music volume, from 0 to 1, shown in hundredths. Its bar is cropped to the filled part, so
+  -- it grows from green to red rather than squeezing the whole of its picture.
   local volume = more:GetControl(7):ToSlider()
-  volume.maxValue = 100
-  volume.progress = 60
+  volume.minValue = 0
+  volume.maxValue = 1
+  volume.progress = 0.6
   volume.onValueChange = function(value)
-    print(string.format("lobby: volume %d", value))
+    print(string.format("lobby: volume %d", math.floor(value * 100 + 0.5)))
   end
 
   -- Slide switch: a tap slides the handle to the other end, and it reports once it arrives.
@@ -125,17 +150,25 @@ function Lobby.Open(account, onStart)
     print("lobby: switch " .. (switch.nowState == handlerState.right and "on" or "off"))
   end)
 
-  -- Joystick: reports the angle of the drag.
+  -- Movement joystick: reports the angle of the drag.
   local stick = more:GetControl(8):ToJoy()
   stick.OnDragDeal = function(angle, stopped)
     print("lobby: stick at " .. angle .. " degrees" .. (stopped and ", stopped" or ""))
   end
 
-  -- Sparks: a tap on the box bursts the particle effect inside it.
+  -- Aim joystick: a press reports 0 and the stop flag, a drag its angle, and the release the stop flag
+  -- again. Let go, it bursts the particle effect at its centre.
   local sparks = more:GetControl(10):ToParticle()
-  more:GetControl(9):ToButton().OnClick = function()
-    print("lobby: sparks")
-    sparks:Play(true)
+  local aim = more:GetControl(9):ToJoystick()
+  aim:SetMoveActive(false) -- the knob stops at the rim rather than pulling the panel along
+  local aimed = 0
+  aim.OnDragDeal = function(angle, stopped)
+    if not stopped then
+      aimed = angle
+    elseif not aim.IsDown then
+      print("lobby: aimed at " .. aimed .. " degrees, sparks")
+      sparks:Play(true)
+    end
   end
 
   -- Skeleton: the hero nods while idle; a tap makes it wave once, and its "cheer" event fires mid-wave.
@@ -162,6 +195,37 @@ function Lobby.Open(account, onStart)
   more:GetControl(13):ToButton().OnClick = function()
     print("lobby: knight turned")
     knight:UpdateModeRotation(9)
+  end
+
+  -- Chat: a list of lines of their own heights, each filled as it comes into view. A line sent from the
+  -- field below it is the player's own and stays on this machine; the list keeps the last line in view.
+  local lines = {}
+  local chat = more:GetControl(15):ToChatScrollView()
+  chat.OnVisible = function(row, index)
+    local line = lines[index + 1]
+    row:Show(false, nil)
+    row:GetControl(1):ToGuiText().text = string.format("<color=%s>%s</color>：%s", line.color, line.who, line.text)
+  end
+  local function say(who, color, text)
+    lines[#lines + 1] = {who = who, color = color, text = text}
+    chat:AddItem(#lines - 1)
+    chat.normalizedPosition = 0
+  end
+  local field = more:GetControl(16):ToInputFiled()
+  more:GetControl(17):ToButton().OnClick = function()
+    local text = field.Text
+    if text == "" then
+      return
+    end
+    print("lobby: chat " .. text)
+    say(account.nickname, "#66ccff", text)
+    field.Text = ""
+  end
+  -- Each time the page opens the chat starts anew with a greeting.
+  openChat = function()
+    lines = {}
+    chat:SetCount(0)
+    say("系统", "#ffd24d", "欢迎来到竞技场，" .. account.nickname .. "！文明聊天，祝你好运。")
   end
 
   Lobby.screen = screen

@@ -7,9 +7,11 @@
 #include "core/RootSettings.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/TemplateAsset.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/ui/CanvasGroup.h"
+#include "ui/GuiManager.h"
 #include "ui/GuiObject.h"
 #include "ui/GuiTypes.h"
 #include "ui/UiTestSupport.h"
@@ -219,6 +221,9 @@ protected:
     AimStick()
         : m_loader(std::make_unique<MemoryFiles>(std::map<std::string, std::string>{
               {"UI/Aim.template", kAimTemplate},
+              {"UIRoot.template",
+               R"({"root": {"name": "UIRoot", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+                  "children": [{"name": "UICamera", "components": [{"type": "Camera", "fields": {"orthographic": true}}]}]}})"},
               {"Main/UI/Common/Material/GrayMaterial.mat",
                R"({"shader": "UI", "properties": {"_Color": {"color": [0.5, 0.5, 0.5]}}})"}})) {
         RegisterRenderAssets(m_loader);
@@ -297,6 +302,22 @@ TEST_F(AimStick, PressDragAndReleaseFollowTheWorkedNumbers) {
     reports.clear();
     TickAt(0.03f);
     EXPECT_EQ(reports, Reports{});
+}
+
+// The screens' manager has a UI camera, but this stick's canvas is laid over the screen: presses are
+// still read in the screen's pixels, not through that camera.
+TEST_F(AimStick, OnAnOverlayCanvasTheUiCameraIsNotUsed) {
+    TypeOf<Camera>();
+    ASSERT_NE(GuiManager::Get()->GetUiCamera(), nullptr);
+    Pointer(EInputEvent::PointerDown, At({100, -50}));
+    EXPECT_NEAR(aim->GetTouchOrigin().x, 100, 1e-3);
+    EXPECT_NEAR(aim->GetTouchOrigin().y, -50, 1e-3);
+    EXPECT_NEAR(Panel().x, 100, 1e-3) << "the panel jumps under the press";
+    Pointer(EInputEvent::PointerMove, At({130, -10}));
+    TickAt(0.03f);
+    EXPECT_NEAR(Knob().x, 30, 1e-3);
+    EXPECT_NEAR(Knob().y, 40, 1e-3);
+    GuiManager::Destroy();
 }
 
 TEST_F(AimStick, WithoutMovingThePanelTheKnobIsClampedToTheRim) {

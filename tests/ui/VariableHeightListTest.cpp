@@ -191,5 +191,20 @@ TEST_F(VariableList, TheContentAndItsItemsTakeTheViewsWidth) {
     EXPECT_FLOAT_EQ(dynamic_cast<RectTransform*>(m_list->GetVisibleHolder(0)->GetTransform())->GetRect().width, 100.0f);
 }
 
+// Items whose height follows their width, as wrapped text does, are measured across the view from the
+// first refresh on, whatever width the content was made with.
+TEST_F(VariableList, TheFirstMeasureSeesTheViewsWidth) {
+    m_content->SetSizeDelta({10, 100});
+    auto* line = dynamic_cast<RectTransform*>(m_template->GetTransform());
+    line->SetAnchorMin({0, 1});
+    line->SetAnchorMax({1, 1});
+    line->SetSizeDelta({0, 10});
+    m_list->onMeasure = [](GameObject* a_holder, int) {
+        return dynamic_cast<RectTransform*>(a_holder->GetTransform())->GetRect().width;
+    };
+    m_list->Refresh();
+    EXPECT_FLOAT_EQ(m_list->GetItemHeight(0), 100.0f);
+}
+
 }  // namespace
 }  // namespace korvane::test

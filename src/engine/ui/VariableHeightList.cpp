@@ -147,6 +147,12 @@ void VariableHeightList::Refresh() {
     m_refreshing = true;
     if (GameObject* templateObject = itemTemplate.Get(); templateObject && templateObject->GetActiveSelf())
         templateObject->SetActive(false);
+    // As wide as the view before anything is measured: the holders stretch across it, and an item's
+    // height may follow its width.
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, content->GetSizeDelta().y});
 
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         UpdateTops();
@@ -226,10 +232,6 @@ void VariableHeightList::Refresh() {
     UpdateTops();
     std::sort(m_visible.begin(), m_visible.end(),
               [](const Holder& a_left, const Holder& a_right) { return a_left.itemIndex < a_right.itemIndex; });
-    content->SetAnchorMin({0, 1});
-    content->SetAnchorMax({1, 1});
-    content->SetPivot({0.5f, 1});
-    // As wide as the view, whatever width it was made with: the holders stretch across it.
     content->SetSizeDelta({0, GetContentHeight()});
     for (const Holder& holder : m_visible) {
         RectTransform* rect = RectOf(holder.root.Get());

@@ -10,6 +10,7 @@
 #include "engine/render/RenderAssets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -184,7 +185,11 @@ void GuiJoystick::ResetJoyStick() {
 Vector2 GuiJoystick::_GetPos(Vector2 a_screenPosition) const {
     const GuiManager* manager = GuiManager::Find();
     const Camera* camera = manager ? manager->GetUiCamera() : nullptr;
-    // Without a UI camera the canvas is laid over the screen, whose world space is its pixels.
+    // A canvas laid over the screen is not drawn by the UI camera: its world space is the screen's pixels,
+    // as it is without a UI camera.
+    const Canvas* canvas = GetGameObject()->GetComponentInParent<Canvas>();
+    if (canvas && canvas->GetEffectiveRenderMode() == ERenderMode::ScreenSpaceOverlay)
+        camera = nullptr;
     const Vector3 screen{a_screenPosition.x, a_screenPosition.y, 0};
     const Vector3 world = camera ? camera->ScreenToWorldPoint(screen) : screen;
     const UiImage* image = m_image.Get();
