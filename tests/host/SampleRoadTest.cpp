@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include <asio/io_context.hpp>
@@ -83,10 +83,16 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
 
     std::vector<int> frames;
     std::set<std::string> states;
-    const std::regex line(R"(battle frame (\d+) state (\d+)\n)");
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it) {
-        frames.push_back(std::stoi((*it)[1]));
-        states.insert((*it)[2]);
+    std::istringstream lines(out);
+    for (std::string text; std::getline(lines, text);) {
+        std::istringstream words(text);
+        std::string battle, frame, state, hash;
+        int id = 0;
+        if (words >> battle >> frame >> id >> state >> hash && battle == "battle" && frame == "frame" &&
+            state == "state") {
+            frames.push_back(id);
+            states.insert(hash);
+        }
     }
     ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames)) << out;
     for (int i = 0; i < kFrames; ++i)
