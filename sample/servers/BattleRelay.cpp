@@ -1,46 +1,20 @@
 #include "servers/BattleRelay.h"
 
-#include "net/FrameCodec.h"
-#include "net/Kcp.h"
 #include "net/protocol/battle.pb.h"
 #include "net/protocol/frame.pb.h"
+#include "servers/KcpSession.h"
 #include "servers/StandinFrame.h"
-
-#include <asio/post.hpp>
-
-#include <chrono>
-#include <future>
 
 namespace korvane::standin {
 
-namespace {
-
-std::uint32_t NowMs() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-std::span<const std::uint8_t> AsBytes(const std::string& a_text) {
-    return {reinterpret_cast<const std::uint8_t*>(a_text.data()), a_text.size()};
-}
-
-// The players' conversation with the battle server.
-constexpr std::uint32_t kConversation = 1;
-
-}  // namespace
-
 struct BattleRelay::Peer {
     Peer(BattleRelay& a_relay, asio::ip::udp::endpoint a_endpoint)
-        : endpoint(a_endpoint), kcp(kConversation, [&a_relay, a_endpoint](std::span<const std::uint8_t> a_datagram) {
+        : endpoint(a_endpoint), session([&a_relay, a_endpoint](std::span<const std::uint8_t> a_datagram) {
               a_relay.Output(a_endpoint, a_datagram);
-          }) {
-        kcp.SetNoDelay(true, 10, 2, true);
-    }
+          }) {}
 
     asio::ip::udp::endpoint endpoint;
-    Kcp kcp;
-    FrameParser parser;
-    std::vector<std::uint8_t> message;
+    KcpSession session;
     Room* room = nullptr;
 };
 
@@ -63,19 +37,19 @@ BattleRelay::BattleRelay(const CommandTable& a_commands, Options a_options, Requ
       m_resultRsp(a_commands.Id("BroadcastBattleResultRsp")),
       m_options(a_options),
       m_log(std::move(a_log)),
-      m_socket(m_context, {asio::ip::make_address("127.0.0.1"), 0}),
-      m_timer(m_context),
-      m_buffer(65536),
+      m_udp(
+          m_service.GetContext(),
+          [this](const asio::ip::udp::endpoint& a_from, std::span<const std::uint8_t> a_datagram) {
+              OnDatagram(a_from, a_datagram);
+          },
+          [this] { Tick(); }),
       m_random(a_options.seed) {
-    m_port = m_socket.local_endpoint().port();
-    Receive();
-    Tick();
-    m_thread = std::thread([this] { m_context.run(); });
+    m_udp.Start();
+    m_service.Start();
 }
 
 BattleRelay::~BattleRelay() {
-    m_context.stop();
-    m_thread.join();
+    m_service.Stop();
 }
 
 bool BattleRelay::Draw(double a_chance) {
@@ -100,48 +74,32 @@ void BattleRelay::Output(const asio::ip::udp::endpoint& a_to, std::span<const st
         m_heldOut.emplace(a_to, std::vector<std::uint8_t>(a_datagram.begin(), a_datagram.end()));
         return;
     }
-    asio::error_code ignored;
-    m_socket.send_to(asio::buffer(a_datagram.data(), a_datagram.size()), a_to, 0, ignored);
+    m_udp.SendTo(a_to, a_datagram);
     if (m_heldOut) {
-        m_socket.send_to(asio::buffer(m_heldOut->second), m_heldOut->first, 0, ignored);
+        m_udp.SendTo(m_heldOut->first, m_heldOut->second);
         m_heldOut.reset();
     }
 }
 
-void BattleRelay::Receive() {
-    m_socket.async_receive_from(asio::buffer(m_buffer), m_from, [this](asio::error_code a_error, std::size_t a_nRead) {
-        if (a_error == asio::error::operation_aborted)
-            return;
-        if (!a_error) {
-            Peer& peer = PeerAt(m_from);
-            const std::span<const std::uint8_t> datagram(m_buffer.data(), a_nRead);
-            if (Draw(m_options.loss)) {
-                ++m_dropped;
-            } else if (!m_heldIn && Draw(m_options.reorder)) {
-                m_heldIn.emplace(&peer, std::vector<std::uint8_t>(datagram.begin(), datagram.end()));
-            } else {
-                Input(peer, datagram);
-                if (m_heldIn) {
-                    // Moved out first: the frames it completes may hold another datagram back.
-                    auto held = std::move(*m_heldIn);
-                    m_heldIn.reset();
-                    Input(*held.first, held.second);
-                }
-            }
+void BattleRelay::OnDatagram(const asio::ip::udp::endpoint& a_from, std::span<const std::uint8_t> a_datagram) {
+    Peer& peer = PeerAt(a_from);
+    if (Draw(m_options.loss)) {
+        ++m_dropped;
+    } else if (!m_heldIn && Draw(m_options.reorder)) {
+        m_heldIn.emplace(&peer, std::vector<std::uint8_t>(a_datagram.begin(), a_datagram.end()));
+    } else {
+        Input(peer, a_datagram);
+        if (m_heldIn) {
+            // Moved out first: the frames it completes may hold another datagram back.
+            auto held = std::move(*m_heldIn);
+            m_heldIn.reset();
+            Input(*held.first, held.second);
         }
-        Receive();
-    });
+    }
 }
 
 void BattleRelay::Input(Peer& a_peer, std::span<const std::uint8_t> a_datagram) {
-    a_peer.kcp.Input(a_datagram);
-    for (int size = a_peer.kcp.PeekSize(); size >= 0; size = a_peer.kcp.PeekSize()) {
-        a_peer.message.resize(static_cast<std::size_t>(size));
-        a_peer.kcp.Recv(a_peer.message);
-        a_peer.parser.Feed(a_peer.message, [&](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
-            OnFrame(a_peer, a_cmd, std::string(a_body.begin(), a_body.end()));
-        });
-    }
+    a_peer.session.Input(a_datagram, [&](Frame a_frame) { OnFrame(a_peer, a_frame.cmd, a_frame.body); });
 }
 
 void BattleRelay::OnFrame(Peer& a_peer, int a_cmd, const std::string& a_body) {
@@ -161,7 +119,7 @@ void BattleRelay::OnFrame(Peer& a_peer, int a_cmd, const std::string& a_body) {
         }
         pb::BattleReadyRsp reply;
         reply.set_code(0);
-        a_peer.kcp.Send(AsBytes(PackFrame({m_readyRsp, reply.SerializeAsString()})));
+        a_peer.session.Send(PackFrame({m_readyRsp, reply.SerializeAsString()}));
         Room& room = *a_peer.room;
         if (m_log)
             m_log("battle: ready in " + room.id + ", " + std::to_string(room.players.size()) + " of " +
@@ -196,7 +154,7 @@ void BattleRelay::OnFrame(Peer& a_peer, int a_cmd, const std::string& a_body) {
 void BattleRelay::SendToRoom(const Room& a_room, int a_cmd, const std::string& a_body) {
     const std::string bytes = PackFrame({a_cmd, a_body});
     for (Peer* player : a_room.players)
-        player->kcp.Send(AsBytes(bytes));
+        player->session.Send(bytes);
 }
 
 void BattleRelay::StepRoom(Room& a_room, std::uint32_t a_nowMs) {
@@ -235,12 +193,7 @@ void BattleRelay::Tick() {
         if (room->started)
             StepRoom(*room, now);
     for (auto& [endpoint, peer] : m_peers)
-        peer->kcp.Update(now);
-    m_timer.expires_after(std::chrono::milliseconds(5));
-    m_timer.async_wait([this](asio::error_code a_error) {
-        if (!a_error)
-            Tick();
-    });
+        peer->session.Update(now);
 }
 
 }  // namespace korvane::standin

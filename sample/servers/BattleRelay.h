@@ -2,10 +2,8 @@
 
 #include "servers/CommandTable.h"
 #include "servers/RequestLog.h"
-
-#include <asio/io_context.hpp>
-#include <asio/ip/udp.hpp>
-#include <asio/steady_timer.hpp>
+#include "servers/ServiceThread.h"
+#include "servers/UdpLoop.h"
 
 #include <atomic>
 #include <map>
@@ -14,7 +12,6 @@
 #include <random>
 #include <span>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -41,14 +38,14 @@ public:
     BattleRelay(const CommandTable& a_commands, Options a_options, RequestLog a_log = {});
     ~BattleRelay();
 
-    int GetPort() const { return m_port; }
+    int GetPort() const { return m_udp.GetPort(); }
     /// Datagrams the lossy link has dropped so far, both ways.
     int GetDroppedCount() const { return m_dropped; }
 
 private:
     struct Peer;
     struct Room;
-    void Receive();
+    void OnDatagram(const asio::ip::udp::endpoint& a_from, std::span<const std::uint8_t> a_datagram);
     void Tick();
     void Input(Peer& a_peer, std::span<const std::uint8_t> a_datagram);
     void Output(const asio::ip::udp::endpoint& a_to, std::span<const std::uint8_t> a_datagram);
@@ -67,12 +64,8 @@ private:
     Options m_options;
     RequestLog m_log;
 
-    asio::io_context m_context;
-    asio::ip::udp::socket m_socket;
-    asio::steady_timer m_timer;
-    int m_port = 0;
-    std::vector<std::uint8_t> m_buffer;
-    asio::ip::udp::endpoint m_from;
+    ServiceThread m_service;
+    UdpLoop m_udp;
     // The rest is touched only on the relay's thread.
     std::map<asio::ip::udp::endpoint, std::unique_ptr<Peer>> m_peers;
     std::vector<std::unique_ptr<Room>> m_rooms;
@@ -80,7 +73,6 @@ private:
     std::optional<std::pair<asio::ip::udp::endpoint, std::vector<std::uint8_t>>> m_heldOut;
     std::optional<std::pair<Peer*, std::vector<std::uint8_t>>> m_heldIn;
     std::atomic<int> m_dropped{0};
-    std::thread m_thread;
 };
 
 }  // namespace korvane::standin

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "servers/ServiceThread.h"
 #include "servers/StandinFrame.h"
-
-#include <asio/io_context.hpp>
-#include <asio/ip/udp.hpp>
-#include <asio/steady_timer.hpp>
+#include "servers/UdpLoop.h"
 
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace korvane::standin {
@@ -22,7 +19,7 @@ public:
     KcpFrameRelay();
     ~KcpFrameRelay();
 
-    int GetPort() const { return m_port; }
+    int GetPort() const { return m_udp.GetPort(); }
     std::vector<Frame> GetReceived() const;
     /// Sends one datagram as it is to every player, bypassing KCP.
     void SendRawDatagram(std::string a_bytes);
@@ -31,20 +28,15 @@ public:
 
 private:
     struct Peer;
-    void Receive();
+    void OnDatagram(const asio::ip::udp::endpoint& a_from, std::span<const std::uint8_t> a_datagram);
     void Tick();
     Peer& PeerAt(const asio::ip::udp::endpoint& a_from);
 
-    asio::io_context m_context;
-    asio::ip::udp::socket m_socket;
-    asio::steady_timer m_timer;
-    int m_port = 0;
-    std::vector<std::uint8_t> m_buffer;
-    asio::ip::udp::endpoint m_from;
+    ServiceThread m_service;
+    UdpLoop m_udp;
     std::map<asio::ip::udp::endpoint, std::unique_ptr<Peer>> m_peers;
     mutable std::mutex m_lock;
     std::vector<Frame> m_received;
-    std::thread m_thread;
 };
 
 }  // namespace korvane::standin

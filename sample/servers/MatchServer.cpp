@@ -1,55 +1,23 @@
 #include "servers/MatchServer.h"
 
-#include "net/FrameCodec.h"
 #include "net/protocol/match.pb.h"
-#include "servers/StandinFrame.h"
-
-#include <asio/post.hpp>
-#include <asio/write.hpp>
-
-#include <deque>
-#include <future>
+#include "servers/FrameConnection.h"
 
 namespace korvane::standin {
 
-struct MatchServer::Client : std::enable_shared_from_this<Client> {
+struct MatchServer::Client : FrameConnection {
     Client(MatchServer& a_server, asio::ip::tcp::socket a_socket)
-        : server(a_server), socket(std::move(a_socket)), buffer(4096) {}
+        : FrameConnection(std::move(a_socket)), server(a_server) {}
 
-    void Receive() {
-        socket.async_read_some(
-            asio::buffer(buffer), [self = shared_from_this()](asio::error_code a_error, std::size_t a_nRead) {
-                if (a_error)
-                    return;
-                self->parser.Feed(std::span(self->buffer.data(), a_nRead),
-                                  [&](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
-                                      self->server.OnFrame(self, a_cmd, std::string(a_body.begin(), a_body.end()));
-                                  });
-                self->Receive();
-            });
+    void OnFrame(Frame a_frame) override {
+        server.OnFrame(std::static_pointer_cast<Client>(shared_from_this()), a_frame.cmd, a_frame.body);
     }
 
     void Send(int a_cmd, const google::protobuf::MessageLite& a_message) {
-        pending.push_back(PackFrame({a_cmd, a_message.SerializeAsString()}));
-        if (pending.size() == 1)
-            WriteNext();
-    }
-
-    // One write at a time, so that frames leave in the order they were sent.
-    void WriteNext() {
-        asio::async_write(socket, asio::buffer(pending.front()),
-                          [self = shared_from_this()](asio::error_code a_error, std::size_t) {
-                              self->pending.pop_front();
-                              if (!a_error && !self->pending.empty())
-                                  self->WriteNext();
-                          });
+        Write(PackFrame({a_cmd, a_message.SerializeAsString()}));
     }
 
     MatchServer& server;
-    asio::ip::tcp::socket socket;
-    std::vector<std::uint8_t> buffer;
-    FrameParser parser;
-    std::deque<std::string> pending;
     pb::PlayerInfo player;
 };
 
@@ -60,38 +28,26 @@ MatchServer::MatchServer(const CommandTable& a_commands, Options a_options, Requ
       m_matchResultRsp(a_commands.Id("BroadcastMatchResultRsp")),
       m_options(a_options),
       m_log(std::move(a_log)),
-      m_acceptor(m_context, {asio::ip::make_address("127.0.0.1"), 0}) {
-    m_port = m_acceptor.local_endpoint().port();
-    Accept();
-    m_thread = std::thread([this] { m_context.run(); });
+      m_listener(m_service.GetContext(), [this](asio::ip::tcp::socket a_socket) { OnAccept(std::move(a_socket)); }) {
+    m_listener.Start();
+    m_service.Start();
 }
 
 MatchServer::~MatchServer() {
-    std::promise<void> closed;
-    asio::post(m_context, [&] {
-        asio::error_code ignored;
-        m_acceptor.close(ignored);
+    m_service.Call([&] {
+        m_listener.Close();
         for (auto& client : m_clients)
-            client->socket.close(ignored);
+            client->Close();
         m_clients.clear();
         m_waiting.clear();
-        closed.set_value();
     });
-    closed.get_future().wait();
-    m_work.reset();
-    m_context.stop();
-    m_thread.join();
+    m_service.Stop();
 }
 
-void MatchServer::Accept() {
-    m_acceptor.async_accept([this](asio::error_code a_error, asio::ip::tcp::socket a_socket) {
-        if (a_error)
-            return;
-        auto client = std::make_shared<Client>(*this, std::move(a_socket));
-        m_clients.push_back(client);
-        client->Receive();
-        Accept();
-    });
+void MatchServer::OnAccept(asio::ip::tcp::socket a_socket) {
+    auto client = std::make_shared<Client>(*this, std::move(a_socket));
+    m_clients.push_back(client);
+    client->Receive();
 }
 
 void MatchServer::OnFrame(const std::shared_ptr<Client>& a_client, int a_cmd, const std::string& a_body) {

@@ -2,14 +2,11 @@
 
 #include "servers/CommandTable.h"
 #include "servers/RequestLog.h"
-
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
+#include "servers/ServiceThread.h"
+#include "servers/TcpListener.h"
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace korvane::standin {
@@ -29,11 +26,11 @@ public:
     MatchServer(const CommandTable& a_commands, Options a_options, RequestLog a_log = {});
     ~MatchServer();
 
-    int GetPort() const { return m_port; }
+    int GetPort() const { return m_listener.GetPort(); }
 
 private:
     struct Client;
-    void Accept();
+    void OnAccept(asio::ip::tcp::socket a_socket);
     void OnFrame(const std::shared_ptr<Client>& a_client, int a_cmd, const std::string& a_body);
 
     int m_matchReq;
@@ -43,15 +40,12 @@ private:
     Options m_options;
     RequestLog m_log;
 
-    asio::io_context m_context;
-    asio::executor_work_guard<asio::io_context::executor_type> m_work{m_context.get_executor()};
-    asio::ip::tcp::acceptor m_acceptor;
-    int m_port = 0;
+    ServiceThread m_service;
+    TcpListener m_listener;
     // Touched only on the server's thread.
     std::vector<std::shared_ptr<Client>> m_clients;
     std::vector<std::shared_ptr<Client>> m_waiting;
     int m_room = 1;
-    std::thread m_thread;
 };
 
 }  // namespace korvane::standin

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "servers/ServiceThread.h"
 #include "servers/StandinFrame.h"
-
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
+#include "servers/TcpListener.h"
 
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace korvane::standin {
@@ -21,7 +18,7 @@ public:
     explicit TcpFrameServer(bool a_bEcho = true);
     ~TcpFrameServer();
 
-    int GetPort() const { return m_port; }
+    int GetPort() const { return m_listener.GetPort(); }
     std::vector<Frame> GetReceived() const;
     int GetAcceptedCount() const;
 
@@ -34,19 +31,15 @@ public:
 
 private:
     struct Client;
-    void Accept();
+    void OnAccept(asio::ip::tcp::socket a_socket);
 
-    asio::io_context m_context;
-    // Keeps the server's thread alive while no client or accept is pending.
-    asio::executor_work_guard<asio::io_context::executor_type> m_work{m_context.get_executor()};
-    asio::ip::tcp::acceptor m_acceptor;
+    ServiceThread m_service;
+    TcpListener m_listener;
     bool m_bEcho;
-    int m_port = 0;
     mutable std::mutex m_lock;
     std::vector<Frame> m_received;
     std::vector<std::shared_ptr<Client>> m_clients;
     int m_accepted = 0;
-    std::thread m_thread;
 };
 
 }  // namespace korvane::standin
