@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuResources.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -35,14 +36,15 @@ Mesh::~Mesh() {
 }
 
 void Mesh::Release() {
-    if (!IsGlContextCurrent())
+    if (!m_vertexArray)
         return;
-    if (m_vertexArray)
+    GpuResources::Freed(EGpuResource::VertexArray);
+    GpuResources::Freed(EGpuResource::Buffer, 2);
+    if (IsGlContextCurrent()) {
         glDeleteVertexArrays(1, &m_vertexArray);
-    if (m_vertexBuffer)
         glDeleteBuffers(1, &m_vertexBuffer);
-    if (m_indexBuffer)
         glDeleteBuffers(1, &m_indexBuffer);
+    }
     m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
 }
 
@@ -99,6 +101,8 @@ void Mesh::Apply() {
         glGenVertexArrays(1, &m_vertexArray);
         glGenBuffers(1, &m_vertexBuffer);
         glGenBuffers(1, &m_indexBuffer);
+        GpuResources::Made(EGpuResource::VertexArray);
+        GpuResources::Made(EGpuResource::Buffer, 2);
     }
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
