@@ -81,6 +81,8 @@ function Rounds.OpenLobby()
   sparks:Play(true)
   hero:PlayAnim("win", false, function() hero:PlayAnim("idle", true, nil) end)
   knight:UpdateModeRotation(9)
+  -- A tick callback that holds its own scene, as a screen's script often has.
+  scene.onTick = function(ms) Note(scene, ms) end
   lobby = { scene = scene }
 end
 
