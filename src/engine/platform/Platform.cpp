@@ -399,8 +399,14 @@ void Platform::InjectKey(EKey a_key, bool a_shift) {
 }
 
 void Platform::Present() {
-    if (!m_bHeadless)
+    if (!m_bHeadless) {
         SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    // With nothing to swap, the driver would keep queueing the frames' work, and with it the memory of
+    // every texture and buffer deleted since. Headless frames are drawn only on demand, so waiting for
+    // the frame to finish costs little, and lets the driver free all it held for it.
+    glFinish();
 }
 
 glm::ivec2 Platform::GetScreenSize() const {
