@@ -16,6 +16,7 @@
 #include "engine/assets/FileSource.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/platform/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/GpuResources.h"
 #include "engine/render/Graphics.h"
@@ -26,6 +27,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "host/Application.h"
 #include "host/HostApp.h"
 #include "host/HostEnvironment.h"
@@ -46,7 +49,7 @@ struct Reading {
     struct Value {
         std::string name;
         long long value = 0;
-        /// Whether it must come back exactly; the heap is only shown.
+        /// Whether it must come back exactly; the heap is allowed to wobble.
         bool exact = true;
     };
     std::vector<Value> values;
@@ -62,7 +65,7 @@ struct Reading {
 class OpenClose : public testing::Test {
 protected:
     OpenClose()
-        : m_platform(PlatformOptions{"Korvane", 320, 180, true}),
+        : m_platform(PlatformOptions{"Korvane", 768, 1366, true}),
           m_graphics(m_world, m_renderer, &m_platform),
           m_assets(std::make_unique<FolderFileSource>(kSample / "Assets")),
           m_scenes(m_world, m_assets) {
@@ -113,21 +116,37 @@ protected:
     }
 
     void Frames(int a_count) {
-        for (int i = 0; i < a_count; ++i)
+        for (int i = 0; i < a_count; ++i) {
+            for (const InputEvent& event : m_platform.PollEvents())
+                UiSystem::Get().GetEventSystem().QueueInput(event);
             m_world.RunFrame();
+        }
     }
 
-    /// Opens, plays a few frames (one of them drawn, so that everything reaches the graphics device),
-    /// closes and plays on until the destroyed objects are gone.
-    void Round(ScriptDomain& a_domain, const char* a_open, const char* a_close) {
+    /// Feeds touches a frame apart, as the host plays recorded input.
+    void Play(const InputScript& a_input) {
+        for (const InputStep& step : a_input.GetSteps())
+            if (step.type == EInputStep::Wait)
+                Frames(step.frames);
+            else if (InputScript::Feed(step, m_platform))
+                Frames(1);
+    }
+
+    /// Opens, plays (one frame drawn, so that everything reaches the graphics device), closes while
+    /// things still run, and plays on until the destroyed objects are gone.
+    void Round(ScriptDomain& a_domain, const char* a_open, const InputScript& a_play, const char* a_close,
+               const InputScript& a_afterClose) {
         EXPECT_TRUE(a_domain.CallStatic("Rounds", a_open)) << a_open;
-        Frames(3);
+        Frames(2);
+        Play(a_play);
         m_graphics.DrawFrame();
-        Frames(3);
         TakePeak(Read(a_domain));
         EXPECT_TRUE(a_domain.CallStatic("Rounds", a_close)) << a_close;
+        Play(a_afterClose);
         Frames(2);
     }
+    void LobbyRound(ScriptDomain& a_domain) { Round(a_domain, "OpenLobby", m_lobbyPlay, "CloseLobby", m_lift); }
+    void BattleRound(ScriptDomain& a_domain) { Round(a_domain, "OpenBattle", m_none, "CloseBattle", m_none); }
 
     /// Collects Lua's garbage first: objects that only the script held go with their proxies, and what
     /// they destroy is gone by the end of the next frame.
@@ -148,8 +167,8 @@ protected:
         }
         reading.Add("script values held", static_cast<long long>(a_domain.HeldValueCount()));
         reading.Add("Lua bytes", static_cast<long long>(a_domain.CollectGarbage()));
-        // The software graphics driver keeps caches of its own that grow, up to a bound, with what it
-        // has drawn, so the heap does not come back to the byte; it is shown to see the order of things.
+        // The allocator's bookkeeping and tables that grow to their size in steps move the heap by a few
+        // bytes a round. Under the address sanitizer its allocator is not counted here.
         reading.Add("heap bytes", static_cast<long long>(mallinfo2().uordblks), false);
         return reading;
     }
@@ -171,6 +190,11 @@ protected:
     SceneManager m_scenes;
     Settings m_settings;
     Reading m_peak;
+    const InputScript m_lobbyPlay =
+        InputScript::Load((fs::path(KORVANE_SOURCE_DIR) / "tests/host/openclose/lobby-play.txt").string());
+    // The finger that was still on the joystick when its screen went.
+    const InputScript m_lift = InputScript::Parse("up 224 1023", "lift");
+    const InputScript m_none;
 };
 
 // The lobby with every widget and the battle with every kind of view, opened and closed again and again:
@@ -184,15 +208,21 @@ TEST_F(OpenClose, TheLobbyAndABattleGiveBackEverythingTheyTake) {
     ScriptDomain& domain = Start();
     const Reading start = Read(domain);
     for (int round = 0; round < kWarmUp; ++round) {
-        Round(domain, "OpenLobby", "CloseLobby");
-        Round(domain, "OpenBattle", "CloseBattle");
+        LobbyRound(domain);
+        BattleRound(domain);
     }
     const Reading before = Read(domain);
     for (int round = 0; round < kRounds; ++round) {
-        Round(domain, "OpenLobby", "CloseLobby");
-        Round(domain, "OpenBattle", "CloseBattle");
+        LobbyRound(domain);
+        BattleRound(domain);
     }
     const Reading after = Read(domain);
+    // The touches reached the widgets they aim at in every round.
+    EXPECT_NO_THROW(domain.Run(R"(
+for _, name in ipairs({"mode", "more", "hero", "sparks", "wave", "turn", "stick"}) do
+  assert(Rounds.pressed[name] and Rounds.pressed[name] >= 203, name .. " " .. tostring(Rounds.pressed[name]))
+end)",
+                               "pressed"));
 
     std::printf("%-24s %12s %12s %12s %12s\n", "", "at start", "warmed up", "200 rounds", "peak");
     for (std::size_t i = 0; i < after.values.size(); ++i)
@@ -203,6 +233,9 @@ TEST_F(OpenClose, TheLobbyAndABattleGiveBackEverythingTheyTake) {
             continue;
         EXPECT_EQ(after.values[i].value, before.values[i].value) << after.values[i].name;
     }
+    // One scene object left behind a round would cost more than this.
+    const long long heapGrowth = after.values.back().value - before.values.back().value;
+    EXPECT_LT(heapGrowth, 256LL * kRounds) << "heap bytes";
     // A round that failed half-way would leave things behind for reasons of its own.
     EXPECT_EQ(EngineLog::GetEscapedCount(), escaped);
     for (const auto& line : log.Lines())

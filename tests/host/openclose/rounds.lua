@@ -1,20 +1,28 @@
 -- The script module of the open-and-close test: the sample's lobby and arena, opened and closed on call.
 -- The lobby is built as the sample's lobby script builds it, every widget with its callbacks; the battle is
--- the arena's map and menu stage with the views the sample's arena script makes on them.
+-- the arena scene's map and menu stage with the views the sample's arena script makes on them (the scene's
+-- root component is the host's own, which a run has once, so it is not loaded again).
 HotUpdateScripts = { Program = {} }
 function HotUpdateScripts.Program.RunGame() end
 function HotUpdateScripts.Program.QuitGame() end
 
 Rounds = {}
 
--- What the widgets report is kept, not printed: the test reads only the counts.
+-- What the widgets report is kept, not printed; the presses the test's touches aim at are counted, so
+-- that it can tell they arrived.
 local heard
 local function Note(...)
   heard = select("#", ...)
 end
+Rounds.pressed = {}
+local function Count(name)
+  Rounds.pressed[name] = (Rounds.pressed[name] or 0) + 1
+end
 
 local lobby
 
+-- Opens the lobby as the sample's lobby script does; its buttons do what the sample's do, and the test's
+-- recorded touches press them.
 function Rounds.OpenLobby()
   local scene = GuiManager.Get():CreateGuiScene("Lobby")
   local screen = scene:LoadGuiObject("Lobby", "UI/Lobby")
@@ -25,31 +33,51 @@ function Rounds.OpenLobby()
   screen:GetControl(2):ToImage().OnClick = function() Note("arena picture") end
   screen:GetControl(7):ToInputFiled().OnValueChanged = function(text) Note(text) end
   screen:GetControl(5):ToToggle().OnClick = function(on) Note(on) end
+  local modes = {"经典", "团队", "乱斗"}
   local mode = screen:GetControl(6):ToDropDown()
-  for index, caption in ipairs({"经典", "团队", "乱斗"}) do
+  for index, caption in ipairs(modes) do
     mode:UpdateItemName(index - 1, caption)
   end
   mode:SetDropIndex(0)
-  mode.onValueChanged = function(index) Note(index) end
+  mode.onValueChanged = function(index)
+    Note(modes[index + 1])
+    Count("mode")
+  end
 
   local more = scene:LoadGuiObject("LobbyMore", "UI/LobbyMore")
   more:Hide(false, nil)
+  screen:GetControl(8):ToButton().OnClick = function()
+    Count("more")
+    screen:Hide(false, nil)
+    more:Show(false, nil)
+    more:MoveToFront()
+    more:GetControl(3):ToBannerScrollView():SetCount(3)
+    more:GetControl(12):ToSpine().skeletonAnimation.sortingOrder = more.sortingOrder + 1
+  end
+  more:GetControl(1):ToButton().OnClick = function()
+    more:Hide(false, nil)
+    screen:Show(false, nil)
+    screen:MoveToFront()
+  end
   local tabs = more:GetControl(2):ToTabPage()
   tabs.OnVisible = function(look) look:Show(false, nil) end
   tabs.OnSelectChange = function(index) Note(index) end
   tabs:Setup(3, 0)
   local banner = more:GetControl(3):ToBannerScrollView()
   banner.OnVisible = function(card) card:Show(false, nil) end
-  banner.OnSelect = function(card, index) Note(index) end
+  banner.OnSelect = function(card, index) Note(card, index) end
   local heroes = {"骑士", "弓手", "法师", "刺客", "牧师"}
   local list = more:GetControl(4):ToScrollView()
   list.OnVisible = function(row, index)
     row:Show(false, nil)
     row:GetControl(1):ToGuiText().text = heroes[index + 1]
   end
-  list.scrollList.onItemSelected = function(row) Note(row.m_index) end
+  list.scrollList.onItemSelected = function(row)
+    Note(heroes[row.m_index + 1])
+    Count("hero")
+  end
   list:SetCount(#heroes)
-  more:GetControl(5):ToScrollViewOriginal():SetOnValueChanged(function(x, y) Note(y) end)
+  more:GetControl(5):ToScrollViewOriginal():SetOnValueChanged(function(x, y) Note(x, y) end)
   more.rectTransform:Find("Link").gameObject:GetComponent(TextPicLink).onHrefClick:AddListener(function(data)
     Note(data)
   end)
@@ -59,28 +87,33 @@ function Rounds.OpenLobby()
   volume.onValueChange = function(value) Note(value) end
   local switch = more.rectTransform:Find("Switch").gameObject:GetComponent(GuiSliderButton)
   switch.OnChange:AddListener(function() Note(switch.nowState) end)
-  more:GetControl(8):ToJoy().OnDragDeal = function(angle, stopped) Note(angle, stopped) end
+  more:GetControl(8):ToJoy().OnDragDeal = function(angle, stopped)
+    Note(angle, stopped)
+    Count("stick")
+  end
   local sparks = more:GetControl(10):ToParticleSystem()
+  more:GetControl(9):ToButton().OnClick = function()
+    Count("sparks")
+    sparks:Play(true)
+  end
   local hero = more:GetControl(12):ToSpine()
   hero.OnEvent = function(name) Note(name) end
   hero:PlayAnim("idle", true, nil)
+  more:GetControl(11):ToButton().OnClick = function()
+    Count("wave")
+    hero:PlayAnim("win", false, function() hero:PlayAnim("idle", true, nil) end)
+  end
   local knight = more:GetControl(14):To3DModel()
   local skin = CombineSkin()
   skin.skeleton = "Models/Knight"
   knight:UpdateActorMode(0, skin)
   knight:SetModelScale(70, 70, 70)
   knight:SetModelRotation(150)
+  more:GetControl(13):ToButton().OnClick = function()
+    Count("turn")
+    knight:UpdateModeRotation(9)
+  end
 
-  -- What the "更多" button does, then a burst, a wave and a turn, so that the page's effects, tweens
-  -- and animations are running when the lobby closes.
-  screen:Hide(false, nil)
-  more:Show(false, nil)
-  more:MoveToFront()
-  banner:SetCount(3)
-  hero.skeletonAnimation.sortingOrder = more.sortingOrder + 1
-  sparks:Play(true)
-  hero:PlayAnim("win", false, function() hero:PlayAnim("idle", true, nil) end)
-  knight:UpdateModeRotation(9)
   -- A tick callback that holds its own scene, as a screen's script often has.
   scene.onTick = function(ms) Note(scene, ms) end
   lobby = { scene = scene }
