@@ -139,11 +139,7 @@ local function Place(path, name, x, y, z, turn)
 end
 
 function Rounds.OpenBattle()
-  local placed = {
-    Place("Arena/Map", "Arena", 0, 0, 0, 0),
-    Place("Arena/Stage", "Stage", 0, -100, 0, 0),
-    Place("Arena/Hero", "Menu Hero", 0, -99.95, 0, 200),
-  }
+  local placed = { Place("Arena/Map", "Arena", 0, 0, 0, 0) }
   local map = BattleMap.Instance
   assert(map, "the arena holds a battle map")
 
@@ -181,7 +177,15 @@ function Rounds.OpenBattle()
     step = step + 1
     bullet:UpdatePosition(1.2 + step * 0.03, 0, 0.3 + step * 0.003)
   end
-  battle = { placed = placed, hero = hero, bullet = bullet, miniMap = miniMap }
+  -- The scene's stage with its hero, set up by the stage's own class; its completion callback holds the
+  -- stage, as a script's often does.
+  local stage = UIEntityModel()
+  stage:Init("Arena/Stage")
+  stage:UpdateModel(skin, 1)
+  stage:SetModelRotation(200, 1)
+  stage.loadSceneComplete = function() stage:PlayRandomIdle(1, 1) end
+
+  battle = { placed = placed, hero = hero, bullet = bullet, miniMap = miniMap, stage = stage }
 end
 
 function Rounds.CloseBattle()
@@ -189,6 +193,7 @@ function Rounds.CloseBattle()
   battle.bullet:Dispose()
   battle.hero:Dispose()
   battle.miniMap:Destroy()
+  battle.stage:Dispose()
   for index = #battle.placed, 1, -1 do
     battle.placed[index]:Dispose()
   end
