@@ -218,9 +218,9 @@ TEST_F(OpenClose, TheLobbyAndABattleGiveBackEverythingTheyTake) {
     }
     const Reading after = Read(domain);
     // The touches reached the widgets they aim at in every round.
-    EXPECT_NO_THROW(domain.Run(R"(
+    EXPECT_NO_THROW(domain.Run("local rounds = " + std::to_string(kWarmUp + kRounds) + R"(
 for _, name in ipairs({"mode", "more", "hero", "sparks", "wave", "turn", "stick"}) do
-  assert(Rounds.pressed[name] and Rounds.pressed[name] >= 203, name .. " " .. tostring(Rounds.pressed[name]))
+  assert((Rounds.pressed[name] or 0) >= rounds, name .. " pressed " .. tostring(Rounds.pressed[name]))
 end)",
                                "pressed"));
 
@@ -233,7 +233,7 @@ end)",
             continue;
         EXPECT_EQ(after.values[i].value, before.values[i].value) << after.values[i].name;
     }
-    // One scene object left behind a round would cost more than this.
+    // What no count sees, a structure of a few hundred bytes left behind a round, still shows here.
     const long long heapGrowth = after.values.back().value - before.values.back().value;
     EXPECT_LT(heapGrowth, 256LL * kRounds) << "heap bytes";
     // A round that failed half-way would leave things behind for reasons of its own.
