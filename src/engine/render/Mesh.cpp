@@ -35,12 +35,18 @@ Mesh::~Mesh() {
     Release();
 }
 
+unsigned int Mesh::GetVertexArray() const {
+    if (m_vertexArray && m_contextSerial != GetGlContextSerial())
+        const_cast<Mesh*>(this)->Apply();
+    return m_vertexArray;
+}
+
 void Mesh::Release() {
     if (!m_vertexArray)
         return;
     GpuResources::Freed(EGpuResource::VertexArray);
     GpuResources::Freed(EGpuResource::Buffer, 2);
-    if (IsGlContextCurrent()) {
+    if (IsGlContextCurrent() && m_contextSerial == GetGlContextSerial()) {
         glDeleteVertexArrays(1, &m_vertexArray);
         glDeleteBuffers(1, &m_vertexBuffer);
         glDeleteBuffers(1, &m_indexBuffer);
@@ -97,7 +103,14 @@ void Mesh::Apply() {
         bounds.max = i == 0 ? positions[i] : glm::max(bounds.max, positions[i]);
     }
 
+    if (m_vertexArray && m_contextSerial != GetGlContextSerial()) {
+        // The names belong to a context that has gone, and the device objects went with it.
+        GpuResources::Freed(EGpuResource::VertexArray);
+        GpuResources::Freed(EGpuResource::Buffer, 2);
+        m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
+    }
     if (!m_vertexArray) {
+        m_contextSerial = GetGlContextSerial();
         glGenVertexArrays(1, &m_vertexArray);
         glGenBuffers(1, &m_vertexBuffer);
         glGenBuffers(1, &m_indexBuffer);

@@ -59,7 +59,7 @@ Shader::~Shader() {
 }
 
 void Shader::Release() const {
-    if (IsGlContextCurrent() && SDL_GL_GetCurrentContext() == m_context)
+    if (IsGlContextCurrent() && GetGlContextSerial() == m_contextSerial)
         for (const auto& [key, variant] : m_variants)
             glDeleteProgram(variant.program);
     GpuResources::Freed(EGpuResource::Program, static_cast<int>(m_variants.size()));
@@ -67,12 +67,11 @@ void Shader::Release() const {
 }
 
 const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>& a_keywords) const {
-    void* context = SDL_GL_GetCurrentContext();
-    if (context != m_context) {
+    if (GetGlContextSerial() != m_contextSerial) {
         // The programs belonged to the old context and went with it.
         GpuResources::Freed(EGpuResource::Program, static_cast<int>(m_variants.size()));
         m_variants.clear();
-        m_context = context;
+        m_contextSerial = GetGlContextSerial();
     }
     std::string key;
     for (const std::string& keyword : a_keywords)
