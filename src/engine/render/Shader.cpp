@@ -4,8 +4,6 @@
 #include "engine/render/Gl.h"
 #include "engine/render/GpuResources.h"
 
-#include <SDL2/SDL_video.h>
-
 #include <vector>
 
 namespace korvane {
