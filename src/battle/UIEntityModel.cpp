@@ -415,6 +415,9 @@ void UIEntityModel::Dispose() {
         LightmapSettings::Clear();
     }
     m_alive = std::make_shared<int>(0);
+    // The stage ends here. Its callback often holds the stage itself, and kept, it would keep the stage
+    // alive for as long as the script runs.
+    m_sceneLoadComplete = nullptr;
     DestroyModel(-1);
     // The phantom may stand apart from every model; it goes with the stage.
     AssetInstances::GiveBack(m_phontom);

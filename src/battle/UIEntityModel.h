@@ -88,8 +88,8 @@ public:
     void UpdatePhontom(const std::string& a_path, const Vector3& a_pos, int a_id);
     void DestoryPhontom();
 
-    /// Unloads a scene loaded beside the game's (clearing the scene's lightmaps), destroys every
-    /// model, bubble, shadow and the phantom, then the stage instance.
+    /// Unloads a scene loaded beside the game's (clearing the scene's lightmaps), drops the completion
+    /// callback, destroys every model, bubble, shadow and the phantom, then the stage instance.
     void Dispose();
 
     /// Replaces the previous callback; null removes it.

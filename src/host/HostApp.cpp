@@ -171,7 +171,8 @@ void OnStopSignal(int) {
     RequestHostStop();
 }
 
-/// The host's own described types, so that scenes and templates can name them.
+}  // namespace
+
 void RegisterHostTypes() {
     TypeRegistry& types = TypeRegistry::Get();
     types.RegisterEnum<ELanguage>("ELanguage", {{"CN", 0}, {"EN", 1}});
@@ -188,8 +189,6 @@ void RegisterHostTypes() {
     RegisterWidgetTypes();
     RegisterScrollViewTypes();
 }
-
-}  // namespace
 
 void RequestHostStop() {
     g_stopRequested = true;

@@ -15,4 +15,8 @@ int RunHost(const LaunchOptions& a_options);
 /// Asks the running host to end after the current frame; safe to call from a signal handler.
 void RequestHostStop();
 
+/// Registers the described types of every floor, so that scenes and templates can name them. `RunHost`
+/// calls it; a test that builds the host's parts by itself calls it first. Registering twice does nothing.
+void RegisterHostTypes();
+
 }  // namespace korvane

@@ -54,6 +54,8 @@ struct Core {
     /// How a script function taken as a callback without arguments or result is run; plain calls
     /// while null. Set by the registrations so that such a callback may wait like a routine.
     void (*runWithoutArguments)(lua_State*, const ScriptValue&) = nullptr;
+    /// Script values the host holds now (each one a registry reference).
+    std::size_t heldValues = 0;
 };
 
 enum class EHold : std::uint8_t { Value, Shared, Handle };

@@ -196,10 +196,12 @@ ScriptValue::ScriptValue(lua_State* a_L, int a_index) {
     lua_pushvalue(a_L, a_index);
     const int ref = luaL_ref(a_L, LUA_REGISTRYINDEX);
     m_ref = std::make_shared<const Ref>(script::RegistryOf(a_L).core, ref);
+    ++m_ref->core->heldValues;
 }
 
 ScriptValue::Ref::~Ref() {
-    if (core && core->L)
+    --core->heldValues;
+    if (core->L)
         luaL_unref(core->L, LUA_REGISTRYINDEX, ref);
 }
 
@@ -273,6 +275,18 @@ void ScriptDomain::Close() {
     m_registry->core->L = nullptr;
     lua_close(L);
     m_registry->L = nullptr;
+}
+
+std::size_t ScriptDomain::HeldValueCount() const {
+    return m_registry->core->heldValues;
+}
+
+std::size_t ScriptDomain::CollectGarbage() {
+    lua_State* L = State();
+    if (!L)
+        return 0;
+    lua_gc(L, LUA_GCCOLLECT);
+    return static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT)) * 1024 + static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB));
 }
 
 void ScriptDomain::Run(std::string_view a_source, const std::string& a_chunkName) {

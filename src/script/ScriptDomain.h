@@ -40,6 +40,10 @@ public:
     bool IsOpen() const { return m_registry->L != nullptr; }
     lua_State* State() const { return m_registry->L; }
     const ScriptRegistry& Registry() const { return *m_registry; }
+    /// Script values that the host holds (callbacks, tables, error objects), each keeping its value alive.
+    std::size_t HeldValueCount() const;
+    /// Runs a full collection and returns the bytes the state still uses; 0 once closed.
+    std::size_t CollectGarbage();
 
     /// A class held by reference: an engine object by handle, anything else by std::shared_ptr.
     /// `Base`, when given, must be bound already; the name may be dotted ("Pb.LoginReq"). Binding a

@@ -64,6 +64,8 @@ void GuiManager::DestroyGuiScene(const std::string& a_strName) {
     m_listGuiScene.erase(found);
     scene->MarkRemoved();
     scene->Clear();
+    // A script's tick callback often holds the scene itself; kept, it would keep the scene alive for good.
+    scene->SetOnTick(nullptr);
 }
 
 int GuiManager::GetMaxOrderInLayer(EGuiLayer a_eGuiLayer) const {

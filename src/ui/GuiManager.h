@@ -34,7 +34,7 @@ public:
     /// The scene of that name, made and appended when there is none.
     std::shared_ptr<GuiScene> CreateGuiScene(const std::string& a_strName);
     std::shared_ptr<GuiScene> GetGuiScene(const std::string& a_strName) const;
-    /// Clears and drops the first scene of that name.
+    /// Clears and drops the first scene of that name, and its tick callback.
     void DestroyGuiScene(const std::string& a_strName);
     const std::vector<std::shared_ptr<GuiScene>>& GetGuiScenes() const { return m_listGuiScene; }
 

@@ -108,8 +108,9 @@ void GuiScene::Tick(float a_fElapsed) {
     }
     if (m_tickScratch.empty())
         objects.swap(m_tickScratch);
-    if (m_onTick && !m_bRemoved)
-        m_onTick(static_cast<int>(a_fElapsed * static_cast<float>(Utility::intRate)));
+    // Called through a copy: the callback may destroy this scene, which lets go of it.
+    if (const Callback<void(int)> onTick = m_onTick; onTick && !m_bRemoved)
+        onTick(static_cast<int>(a_fElapsed * static_cast<float>(Utility::intRate)));
 }
 
 void GuiScene::AddFadeInOrOutGuiObject(const std::string& a_strName) {

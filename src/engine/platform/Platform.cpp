@@ -1,6 +1,7 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/platform/DriverLeakScope.h"
+#include "engine/render/Gl.h"
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
@@ -130,6 +131,7 @@ Platform::Platform(const PlatformOptions& a_options) : m_bHeadless(a_options.hea
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw PlatformError(message);
     }
+    NoteGlContextMade();
     SDL_GL_MakeCurrent(m_window, m_context);
     SDL_GL_SetSwapInterval(m_bHeadless ? 0 : 1);
     SDL_StopTextInput();
@@ -399,8 +401,14 @@ void Platform::InjectKey(EKey a_key, bool a_shift) {
 }
 
 void Platform::Present() {
-    if (!m_bHeadless)
+    if (!m_bHeadless) {
         SDL_GL_SwapWindow(m_window);
+        return;
+    }
+    // With nothing to swap, the driver would keep queueing the frames' work, and with it the memory of
+    // every texture and buffer deleted since. Headless frames are drawn only on demand, so waiting for
+    // the frame to finish costs little, and lets the driver free all it held for it.
+    glFinish();
 }
 
 glm::ivec2 Platform::GetScreenSize() const {

@@ -64,7 +64,8 @@ public:
     /// Queues a key that edits text, held with shift or not.
     void InjectKey(EKey a_key, bool a_shift = false);
 
-    /// Shows what was drawn this frame. Does nothing headless: pictures are read back instead.
+    /// Shows what was drawn this frame. Headless, where pictures are read back instead, it only waits
+    /// until the frame is drawn.
     void Present();
 
     /// The drawable size in pixels; both at least 0.

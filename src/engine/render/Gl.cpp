@@ -4,8 +4,20 @@
 
 namespace korvane {
 
+namespace {
+unsigned int g_contextSerial = 0;
+}
+
 bool IsGlContextCurrent() {
     return SDL_GL_GetCurrentContext() != nullptr;
+}
+
+unsigned int GetGlContextSerial() {
+    return g_contextSerial;
+}
+
+void NoteGlContextMade() {
+    ++g_contextSerial;
 }
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuResources.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -34,15 +35,22 @@ Mesh::~Mesh() {
     Release();
 }
 
+unsigned int Mesh::GetVertexArray() const {
+    if (m_vertexArray && m_contextSerial != GetGlContextSerial())
+        const_cast<Mesh*>(this)->Apply();
+    return m_vertexArray;
+}
+
 void Mesh::Release() {
-    if (!IsGlContextCurrent())
+    if (!m_vertexArray)
         return;
-    if (m_vertexArray)
+    GpuResources::Freed(EGpuResource::VertexArray);
+    GpuResources::Freed(EGpuResource::Buffer, 2);
+    if (IsGlContextCurrent() && m_contextSerial == GetGlContextSerial()) {
         glDeleteVertexArrays(1, &m_vertexArray);
-    if (m_vertexBuffer)
         glDeleteBuffers(1, &m_vertexBuffer);
-    if (m_indexBuffer)
         glDeleteBuffers(1, &m_indexBuffer);
+    }
     m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
 }
 
@@ -95,10 +103,19 @@ void Mesh::Apply() {
         bounds.max = i == 0 ? positions[i] : glm::max(bounds.max, positions[i]);
     }
 
+    if (m_vertexArray && m_contextSerial != GetGlContextSerial()) {
+        // The names belong to a context that has gone, and the device objects went with it.
+        GpuResources::Freed(EGpuResource::VertexArray);
+        GpuResources::Freed(EGpuResource::Buffer, 2);
+        m_vertexArray = m_vertexBuffer = m_indexBuffer = 0;
+    }
     if (!m_vertexArray) {
+        m_contextSerial = GetGlContextSerial();
         glGenVertexArrays(1, &m_vertexArray);
         glGenBuffers(1, &m_vertexBuffer);
         glGenBuffers(1, &m_indexBuffer);
+        GpuResources::Made(EGpuResource::VertexArray);
+        GpuResources::Made(EGpuResource::Buffer, 2);
     }
     glBindVertexArray(m_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);

@@ -59,7 +59,9 @@ public:
     int GetSubMeshCount() const { return static_cast<int>(m_applied.size()); }
     const SubMesh& GetSubMesh(int a_index) const { return m_applied[static_cast<size_t>(a_index)]; }
     const Bounds& GetBounds() const { return m_bounds; }
-    unsigned int GetVertexArray() const { return m_vertexArray; }
+    /// The device copy in the current context. A mesh kept across contexts (the shared cube, say) is sent
+    /// again to a context newer than the one it was sent to.
+    unsigned int GetVertexArray() const;
 
     /// A 1 × 1 square in the x-y plane facing -z, centred on the origin, texture coordinates 0 to 1.
     static std::shared_ptr<Mesh> Quad();
@@ -72,6 +74,7 @@ private:
     unsigned int m_vertexArray = 0;
     unsigned int m_vertexBuffer = 0;
     unsigned int m_indexBuffer = 0;
+    unsigned int m_contextSerial = 0;
     std::vector<SubMesh> m_applied;
     Bounds m_bounds;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/platform/DriverLeakScope.h"
 #include "engine/render/Gl.h"
+#include "engine/render/GpuResources.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -38,9 +39,11 @@ RenderDevice::RenderDevice() {
     m_white = Texture::Solid({255, 255, 255, 255});
     m_black = Texture::Solid({0, 0, 0, 0});
     glGenBuffers(1, &m_instanceBuffer);
+    GpuResources::Made(EGpuResource::Buffer);
 }
 
 RenderDevice::~RenderDevice() {
+    GpuResources::Freed(EGpuResource::Buffer);
     if (IsGlContextCurrent())
         glDeleteBuffers(1, &m_instanceBuffer);
 }

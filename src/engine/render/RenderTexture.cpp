@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuResources.h"
 
 namespace korvane {
 
@@ -13,10 +14,12 @@ RenderTexture::RenderTexture(int a_width, int a_height, int a_depthBits)
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &m_framebuffer);
+    GpuResources::Made(EGpuResource::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GetGlName(), 0);
     if (m_nDepthBits) {
         glGenRenderbuffers(1, &m_depth);
+        GpuResources::Made(EGpuResource::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
         glRenderbufferStorage(GL_RENDERBUFFER, m_nDepthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
                               GetWidth(), GetHeight());
@@ -26,6 +29,9 @@ RenderTexture::RenderTexture(int a_width, int a_height, int a_depthBits)
 }
 
 RenderTexture::~RenderTexture() {
+    GpuResources::Freed(EGpuResource::Framebuffer);
+    if (m_depth)
+        GpuResources::Freed(EGpuResource::Renderbuffer);
     if (!IsGlContextCurrent())
         return;
     glDeleteFramebuffers(1, &m_framebuffer);

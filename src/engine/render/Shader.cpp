@@ -2,8 +2,7 @@
 
 #include "engine/platform/DriverLeakScope.h"
 #include "engine/render/Gl.h"
-
-#include <SDL2/SDL_video.h>
+#include "engine/render/GpuResources.h"
 
 #include <vector>
 
@@ -58,17 +57,19 @@ Shader::~Shader() {
 }
 
 void Shader::Release() const {
-    if (IsGlContextCurrent() && SDL_GL_GetCurrentContext() == m_context)
+    if (IsGlContextCurrent() && GetGlContextSerial() == m_contextSerial)
         for (const auto& [key, variant] : m_variants)
             glDeleteProgram(variant.program);
+    GpuResources::Freed(EGpuResource::Program, static_cast<int>(m_variants.size()));
     m_variants.clear();
 }
 
 const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>& a_keywords) const {
-    void* context = SDL_GL_GetCurrentContext();
-    if (context != m_context) {
+    if (GetGlContextSerial() != m_contextSerial) {
+        // The programs belonged to the old context and went with it.
+        GpuResources::Freed(EGpuResource::Program, static_cast<int>(m_variants.size()));
         m_variants.clear();
-        m_context = context;
+        m_contextSerial = GetGlContextSerial();
     }
     std::string key;
     for (const std::string& keyword : a_keywords)
@@ -94,6 +95,7 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
     }
     ShaderProgram result;
     result.program = glCreateProgram();
+    GpuResources::Made(EGpuResource::Program);
     glAttachShader(result.program, vertex);
     glAttachShader(result.program, fragment);
     glLinkProgram(result.program);
@@ -107,6 +109,7 @@ const ShaderProgram& Shader::GetProgram(const std::set<std::string, std::less<>>
         std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
         glGetProgramInfoLog(result.program, length, nullptr, log.data());
         glDeleteProgram(result.program);
+        GpuResources::Freed(EGpuResource::Program);
         throw ShaderError(what + ": link: " + log.c_str());
     }
 

@@ -97,7 +97,7 @@ private:
     ShaderDesc m_desc;
     mutable std::map<std::string, ShaderProgram> m_variants;
     // Programs belong to the context they were built in; a new context builds them again.
-    mutable void* m_context = nullptr;
+    mutable unsigned int m_contextSerial = 0;
 };
 
 }  // namespace korvane

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Gl.h"
+#include "engine/render/GpuResources.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,6 +24,7 @@ Texture::Texture(int a_width, int a_height, ETextureFormat a_format)
     if (m_format == ETextureFormat::RGBAFloat)
         m_filter = EFilterMode::Point;
     glGenTextures(1, &m_glName);
+    GpuResources::Made(EGpuResource::Texture);
     glBindTexture(GL_TEXTURE_2D, m_glName);
     if (m_format == ETextureFormat::RGBA32)
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_nWidth, m_nHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -32,7 +34,10 @@ Texture::Texture(int a_width, int a_height, ETextureFormat a_format)
 }
 
 Texture::~Texture() {
-    if (m_glName && IsGlContextCurrent())
+    if (!m_glName)
+        return;
+    GpuResources::Freed(EGpuResource::Texture);
+    if (IsGlContextCurrent())
         glDeleteTextures(1, &m_glName);
 }
 
@@ -95,6 +100,7 @@ Image Texture::ReadPixels() const {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
+    GpuResources::Made(EGpuResource::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_glName, 0);
     Image image(m_nWidth, m_nHeight);
@@ -108,6 +114,7 @@ Image Texture::ReadPixels() const {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &framebuffer);
+    GpuResources::Freed(EGpuResource::Framebuffer);
     return image;
 }
 

@@ -609,6 +609,13 @@ void World::UnloadScene(Scene& a_scene) {
     }
 }
 
+std::size_t World::GetComponentCount() const {
+    std::size_t count = 0;
+    for (const auto& [index, object] : m_objects)
+        count += object->ComponentCount();
+    return count;
+}
+
 std::vector<GameObject*> World::GetAllGameObjects() const {
     std::vector<GameObject*> result;
     result.reserve(m_objects.size());

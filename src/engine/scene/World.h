@@ -88,6 +88,11 @@ public:
     void UnloadScene(Scene& a_scene);
 
     std::vector<GameObject*> GetAllGameObjects() const;
+    /// Scene objects and components alive now, those to be destroyed at the end of the frame included.
+    std::size_t GetObjectCount() const { return m_objects.size(); }
+    std::size_t GetComponentCount() const;
+    /// Routines started and not yet ended.
+    std::size_t GetRoutineCount() const { return m_routines.size(); }
 
     /// A part of the engine that lives as long as this world (the tween runner, say): made on first
     /// use, destroyed after the world's objects.

@@ -76,6 +76,8 @@ case("the scene's tick gets whole milliseconds and may destroy the scene", funct
   GuiManager.Get():Tick(0.0169)
   expect_eq(1, #got)
   expect_eq(16, got[1])
+  -- The destroyed scene lets go of its callback, which holds the scene itself.
+  expect_eq(nil, scene.onTick)
 end)
 
 case("widgets: id, user data, state, order, sub-screens", function()
