@@ -193,7 +193,7 @@ protected:
     const InputScript m_lobbyPlay =
         InputScript::Load((fs::path(KORVANE_SOURCE_DIR) / "tests/host/openclose/lobby-play.txt").string());
     // The finger that was still on the joystick when its screen went.
-    const InputScript m_lift = InputScript::Parse("up 224 1023", "lift");
+    const InputScript m_lift = InputScript::Parse("up 204 913", "lift");
     const InputScript m_none;
 };
 
@@ -206,6 +206,8 @@ TEST_F(OpenClose, TheLobbyAndABattleGiveBackEverythingTheyTake) {
     ErrorLogCapture log;
     const std::size_t escaped = EngineLog::GetEscapedCount();
     ScriptDomain& domain = Start();
+    // The test's module stands in for the sample's, so the sample's own scripts are found by path.
+    domain.Run("package.path = '" + (kSample / "Scripts" / "?.lua").generic_string() + "'", "path");
     const Reading start = Read(domain);
     for (int round = 0; round < kWarmUp; ++round) {
         LobbyRound(domain);
@@ -219,8 +221,9 @@ TEST_F(OpenClose, TheLobbyAndABattleGiveBackEverythingTheyTake) {
     const Reading after = Read(domain);
     // The touches reached the widgets they aim at in every round.
     EXPECT_NO_THROW(domain.Run("local rounds = " + std::to_string(kWarmUp + kRounds) + R"(
-for _, name in ipairs({"mode", "more", "hero", "sparks", "wave", "turn", "stick"}) do
-  assert((Rounds.pressed[name] or 0) >= rounds, name .. " pressed " .. tostring(Rounds.pressed[name]))
+for _, name in ipairs({"mode", "more", "hero", "aimed", "knight", "chat", "stick"}) do
+  local heard = Rounds.heard["lobby: " .. name] or 0
+  assert(heard >= rounds, name .. " heard " .. heard .. " times")
 end)",
                                "pressed"));
 
