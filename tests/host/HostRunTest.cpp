@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "base/ErrorLog.h"
 
 namespace korvane {
@@ -20,12 +22,13 @@ LaunchOptions Sample() {
     options.frames = 600;
     options.width = 320;
     options.height = 180;
-    options.data = fs::temp_directory_path() / "korvane-host-run";
+    // A folder of this process's own: the host's tests run side by side.
+    options.data = fs::temp_directory_path() / ("korvane-host-run-" + std::to_string(::getpid()));
     return options;
 }
 
 fs::path WriteTemp(const std::string& a_name, const std::string& a_text) {
-    const fs::path path = fs::temp_directory_path() / a_name;
+    const fs::path path = fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + a_name);
     std::ofstream(path) << a_text;
     return path;
 }

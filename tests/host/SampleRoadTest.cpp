@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
@@ -27,8 +29,13 @@ namespace fs = std::filesystem;
 
 const fs::path kSample = fs::path(KORVANE_SOURCE_DIR) / "sample";
 
+// Files of this process's own: the road's tests run side by side, and one must not play another's input.
+fs::path Temp(const std::string& a_name) {
+    return fs::temp_directory_path() / ("korvane-" + std::to_string(::getpid()) + "-" + a_name);
+}
+
 LaunchOptions Road(const std::string& a_input) {
-    const fs::path input = fs::temp_directory_path() / "korvane-sample-road.txt";
+    const fs::path input = Temp("sample-road.txt");
     std::ofstream(input) << a_input;
     LaunchOptions options;
     options.project = kSample;
@@ -37,7 +44,7 @@ LaunchOptions Road(const std::string& a_input) {
     options.width = 1280;
     options.height = 720;
     options.input = input;
-    options.data = fs::temp_directory_path() / "korvane-sample-road";
+    options.data = Temp("sample-road");
     // Enough for a battle's seconds at any speed; a road that stalls ends here and fails.
     options.frames = 3'000'000;
     return options;
