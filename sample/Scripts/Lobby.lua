@@ -4,6 +4,19 @@
 -- movement and the aim joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
+-- Fills a recycling list with one name a row, each filled as it comes into view; a tap on a row
+-- reports its name as `what`.
+local function ShowNames(view, names, what)
+  view.OnVisible = function(row, index)
+    row:Show(false, nil)
+    row:GetControl(1):ToGuiText().text = names[index + 1]
+  end
+  view.scrollList.onItemSelected = function(row)
+    print("lobby: " .. what .. " " .. names[row.m_index + 1])
+  end
+  view:SetCount(#names)
+end
+
 -- Opens the lobby for the logged-in `account`; its start button calls `onStart`.
 function Lobby.Open(account, onStart)
   local scene = GuiManager.Get():CreateGuiScene("Lobby")
@@ -26,16 +39,7 @@ function Lobby.Open(account, onStart)
   screen:GetControl(9):ToRawImage():SetMaterailAndTexture("", "Arena/ring")
 
   -- Friends online: a recycling list laid out in a row, swiped sideways; a tap picks one.
-  local friends = {"阿岚", "北辰", "小鹿", "铁山", "青禾", "木木", "星河"}
-  local row = screen:GetControl(10):ToScrollView()
-  row.OnVisible = function(card, index)
-    card:Show(false, nil)
-    card:GetControl(1):ToGuiText().text = friends[index + 1]
-  end
-  row.scrollList.onItemSelected = function(card)
-    print("lobby: friend " .. friends[card.m_index + 1])
-  end
-  row:SetCount(#friends)
+  ShowNames(screen:GetControl(10):ToScrollView(), {"阿岚", "北辰", "小鹿", "铁山", "青禾", "木木", "星河"}, "friend")
 
   local name = screen:GetControl(7):ToInputFiled()
   name.Text = account.nickname
@@ -111,16 +115,7 @@ function Lobby.Open(account, onStart)
   end
 
   -- List: a recycling list of heroes; each row is filled as it comes into view, and a tap selects it.
-  local heroes = {"骑士", "弓手", "法师", "刺客", "牧师"}
-  local list = more:GetControl(4):ToScrollView()
-  list.OnVisible = function(row, index)
-    row:Show(false, nil)
-    row:GetControl(1):ToGuiText().text = heroes[index + 1]
-  end
-  list.scrollList.onItemSelected = function(row)
-    print("lobby: hero " .. heroes[row.m_index + 1])
-  end
-  list:SetCount(#heroes)
+  ShowNames(more:GetControl(4):ToScrollView(), {"骑士", "弓手", "法师", "刺客", "牧师"}, "hero")
 
   -- Scroll view: the rules, longer than their box; a drag reports how far down they are.
   local notes = more:GetControl(5):ToScrollViewOriginal()

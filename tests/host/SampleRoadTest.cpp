@@ -109,25 +109,35 @@ TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
     EXPECT_LT(out.find("result: exit"), out.find("QuitGame")) << out;
 }
 
-// With no lobby listening, a login says so and the button works again for a second try. A tap waits
-// for its button to take presses, so each one here, a frame after the press before it is felt, follows
-// that press's failure.
-TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
-    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(ClosedPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\nwait 1\ntap 登录\nwait 1\ntap 登录\nquit\n");
+// Plays `a_input` against the lobby on `a_lobbyPort` and returns what the module printed; the road
+// must end by itself and log no error.
+std::string PlayAgainst(int a_lobbyPort, const std::string& a_input) {
+    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(a_lobbyPort)).c_str(), 1);
+    LaunchOptions options = Road(a_input);
     options.frames = 100'000;
-
     ErrorLogCapture log;
     testing::internal::CaptureStdout();
     EXPECT_EQ(RunHost(options), 0);
     unsetenv("KORVANE_LOBBY");
-    const std::string out = testing::internal::GetCapturedStdout();
-    const size_t first = out.find("login: failed");
-    ASSERT_NE(first, std::string::npos) << out;
-    EXPECT_NE(out.find("login: failed", first + 1), std::string::npos) << "the second try fails too: " << out;
-    EXPECT_EQ(out.find("login: gate"), std::string::npos) << out;
     for (const auto& line : log.Lines())
         ADD_FAILURE() << line.text;
+    return testing::internal::GetCapturedStdout();
+}
+
+std::size_t Count(const std::string& a_text, const std::string& a_part) {
+    std::size_t count = 0;
+    for (std::size_t at = a_text.find(a_part); at != std::string::npos; at = a_text.find(a_part, at + 1))
+        ++count;
+    return count;
+}
+
+// With no lobby listening, a login says so and the button works again for a second try. A tap waits
+// for its button to take presses, so each one here, a frame after the press before it is felt, follows
+// that press's failure.
+TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
+    const std::string out = PlayAgainst(ClosedPort(), "tap 登录\nwait 1\ntap 登录\nwait 1\ntap 登录\nquit\n");
+    EXPECT_GE(Count(out, "login: failed"), 2u) << "the second try fails too: " << out;
+    EXPECT_EQ(out.find("login: gate"), std::string::npos) << out;
 }
 
 // A gate that does not answer: matching says so, and once the notice has gone the lobby's start button
@@ -136,21 +146,10 @@ TEST(SampleRoad, ALoginWithoutALobbySaysSoAndTheScreenStaysUsable) {
 TEST(SampleRoad, MatchingWithoutAGateSaysSoAndTheLobbyStaysUsable) {
     const auto lobby = Lobby();
     lobby->SetHandler(standin::LobbyRoutes(ClosedPort()));
-    setenv("KORVANE_LOBBY", ("127.0.0.1:" + std::to_string(lobby->GetPort())).c_str(), 1);
-    LaunchOptions options = Road("tap 登录\ntap 开始\nwait 1\ntap 开始\nwait 1\ntap Settings\nquit\n");
-    options.frames = 100'000;
-
-    ErrorLogCapture log;
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(RunHost(options), 0);
-    unsetenv("KORVANE_LOBBY");
-    const std::string out = testing::internal::GetCapturedStdout();
-    const size_t first = out.find("match: 无法连接匹配服务器");
-    ASSERT_NE(first, std::string::npos) << out;
-    EXPECT_NE(out.find("match: 无法连接匹配服务器", first + 1), std::string::npos) << "tried twice: " << out;
+    const std::string out =
+        PlayAgainst(lobby->GetPort(), "tap 登录\ntap 开始\nwait 1\ntap 开始\nwait 1\ntap Settings\nquit\n");
+    EXPECT_GE(Count(out, "match: 无法连接匹配服务器"), 2u) << "tried twice: " << out;
     EXPECT_EQ(out.find("battle:"), std::string::npos) << out;
-    for (const auto& line : log.Lines())
-        ADD_FAILURE() << line.text;
 }
 
 }  // namespace
