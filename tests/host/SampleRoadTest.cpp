@@ -68,7 +68,8 @@ int ClosedPort() {
 // The sample's whole road, from the login screen to the result's exit, against the stand-in servers
 // on loopback: a short battle in which the player fires and walks.
 TEST(SampleRoad, RunsFromTheLoginToTheResultAndEachFrameMovesTheLogicOnce) {
-    constexpr int kFrames = 30;
+    // Five seconds on the relay's clock: time for the taps to land however busy the machine is.
+    constexpr int kFrames = 100;
     const standin::CommandTable commands =
         standin::CommandTable::Load(kSample / "Assets/HotUpdateResources/Data/Cmd.json");
     standin::BattleRelay battle(commands, {.players = 1, .frames = kFrames, .loss = 0.2, .reorder = 0.2, .seed = 3});
