@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/DeclaredScript.h"
@@ -19,22 +20,47 @@ struct Made {
     std::unique_ptr<ScriptComponent> component;
 };
 
-/// `a_object` fitted to the field's shape as `FitToShape` does, but with every declaration of this
-/// batch standing for the script component made from it: that component has not joined its object
-/// yet, so the object's own list of components does not hold it.
-Object* Fit(Object* a_object, const FieldShape& a_shape, const std::map<const Object*, Object*>& a_made) {
+/// Whether `a_candidate` may stand in `a_field`: what the field's shape accepts, narrowed to the
+/// script class or component type the field names, so that an object's id picks the component
+/// the field wants rather than whichever comes first.
+bool Suits(const Object* a_candidate, const ScriptField& a_field) {
+    if (!a_field.shape.accepts(a_candidate))
+        return false;
+    if (const auto wanted = a_field.scriptClass.lock()) {
+        const auto* script = dynamic_cast<const ScriptComponent*>(a_candidate);
+        return script && script->GetClass().IsA(*wanted);
+    }
+    if (a_field.componentType) {
+        const TypeInfo* type = a_candidate->GetTypeInfo();
+        return type && type->IsA(*a_field.componentType);
+    }
+    return true;
+}
+
+/// `a_object` fitted to the field as `FitToShape` does, but with every declaration of this batch
+/// standing for the script component made from it: that component has not joined its object yet,
+/// so the object's own list of components does not hold it.
+Object* Fit(Object* a_object, const ScriptField& a_field, const std::map<const Object*, Object*>& a_made) {
     auto made = [&](Object* a_other) {
         const auto found = a_made.find(a_other);
         return found == a_made.end() ? a_other : found->second;
     };
-    if (!a_object || !a_shape.accepts || a_shape.accepts(made(a_object)))
+    if (!a_object || !a_field.shape.accepts || Suits(made(a_object), a_field))
         return made(a_object);
-    if (auto* object = dynamic_cast<GameObject*>(a_object))
+    auto* object = dynamic_cast<GameObject*>(a_object);
+    if (object)
         for (Component* component : object->GetComponents())
-            if (a_shape.accepts(made(component)))
+            if (Suits(made(component), a_field))
                 return made(component);
-    // A declaration's object, or the error.
-    return FitToShape(a_object, a_shape);
+    const auto wanted = a_field.scriptClass.lock();
+    const std::string wantedName = wanted                  ? wanted->GetName()
+                                   : a_field.componentType ? a_field.componentType->GetName()
+                                                           : "";
+    if (wantedName.empty())
+        return FitToShape(a_object, a_field.shape);  // a declaration's object, or the error
+    if (object)
+        throw FieldError("expected a " + wantedName + ", and object " + object->GetName() + " has none");
+    throw FieldError("expected a " + wantedName + ", and the component with that id is another");
 }
 
 }  // namespace
@@ -63,8 +89,8 @@ void BindDeclaredScripts(lua_State* a_L, const std::vector<Handle<DeclaredScript
                 throw AssetError(place + type.GetName() + " declares no such field");
             try {
                 const FieldValue converted =
-                    FieldFromJson(value, field->shape, [&](const std::string& a_id, const FieldShape& a_shape) {
-                        return Fit(declared.Referenced(a_id), a_shape, made);
+                    FieldFromJson(value, field->shape, [&](const std::string& a_id, const FieldShape&) {
+                        return Fit(declared.Referenced(a_id), *field, made);
                     });
                 entry.component->SetField(name, converted);
             } catch (const FieldError& error) {

@@ -11,6 +11,7 @@
 #include "engine/assets/DeclaredScript.h"
 #include "engine/assets/FileSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -49,6 +50,8 @@ protected:
         std::filesystem::remove_all(m_root);
         std::filesystem::create_directories(m_root);
         m_world.SetFixedFrameTime(0.1);
+        // Described as the render assets' registration does at start-up, so templates may name it.
+        TypeOf<MeshRenderer>();
         // The size the drawing sets each frame where there is a screen.
         Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));

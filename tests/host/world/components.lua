@@ -128,20 +128,23 @@ case("a template's declared script class is bound with typed fields before its c
   RunFrames(1)
 end)
 
-local Scout = ScriptComponent.Class("Scout", { enemy = Enemy, near = Enemy })
+local Scout = ScriptComponent.Class("Scout", { enemy = Enemy, near = Enemy, body = Renderer })
 function Scout:Awake() self.enemyAtAwake = self.enemy end
 
 case("a declared script component's id is referred to by the others, in either order", function()
   WriteResource("Template/Squad.template", [[{"root": {"name": "Squad", "id": "squad",
-    "components": [{"script": "Scout", "id": "scout", "fields": {"enemy": {"ref": "brain"}, "near": {"ref": "guard"}}}],
+    "components": [{"script": "Scout", "id": "scout",
+      "fields": {"enemy": {"ref": "brain"}, "near": {"ref": "guard"}, "body": {"ref": "guard"}}}],
     "children": [{"name": "Guard", "id": "guard",
-      "components": [{"script": "Enemy", "id": "brain", "fields": {"buddy": {"ref": "scout"}}}]}]}}]])
+      "components": [{"script": "Probe"}, {"type": "MeshRenderer"},
+        {"script": "Enemy", "id": "brain", "fields": {"buddy": {"ref": "scout"}}}]}]}}]])
   local first = Assets.Instantiate("Squad")
   local second = Assets.Instantiate("Squad")
   for _, squad in ipairs({ first, second }) do
     local scout = squad:GetComponent(Scout)
     local enemy = squad.transform:Find("Guard").gameObject:GetComponent(Enemy)
     assert(enemy ~= nil and scout.enemy == enemy and scout.near == enemy, "by the component's id and by its object's")
+    assert(scout.body == enemy.gameObject:GetComponent(Renderer), "an object's id picks the component of the field's type")
     assert(scout.enemyAtAwake == enemy, "set before the creation steps")
     assert(enemy.buddy == squad, "a scene-object field takes the component's object")
   end
