@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "base/TypeName.h"
 #include "script/ScriptModule.h"
 
 namespace korvane {
@@ -77,7 +78,7 @@ void PushStd(lua_State* a_L, const std::any& a_value) {
     else if (type == typeid(ScriptValue))
         std::any_cast<const ScriptValue&>(a_value).Push(a_L);
     else
-        throw std::logic_error(std::string("an object of C++ type ") + type.name() + " cannot cross into the script");
+        throw std::logic_error("an object of C++ type " + ShortTypeName(type) + " cannot cross into the script");
 }
 
 template <class T>

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <optional>
 #include <string>
 
 #include "core/EventSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PointerEventData.h"
 #include "host/LoadKiptar.h"
+#include "script/ScriptClass.h"
 #include "script/ScriptDomain.h"
 
 namespace korvane {
@@ -79,6 +82,46 @@ TEST(CallbackShapes, AScriptCallsHostCallbacksWithPointerEventsAndPredicates) {
     EXPECT_EQ(pointerId, 3);
     EXPECT_EQ(x, 4.0f);
     EXPECT_EQ(answer, std::optional<bool>(true));
+    EventSystem::Destroy();
+}
+
+RoutineTask Forever() {
+    for (;;)
+        co_yield Wait::NextFrame();
+}
+
+// Host callbacks that answer with a routine the host started, or with a script class's table, as a
+// Lua function names a type.
+TEST(CallbackShapes, HostCallbacksAnswerAScriptWithARoutineOrAClass) {
+    World world;
+    ScriptDomain domain;
+    LoadKiptar::InitializeKiptar(domain);
+    EventSystem::Get()->DefineEvent(302, "Hand");
+    domain.Run(R"lua(
+        Runner = ScriptComponent.Class("Runner", {})
+        runner = GameObject.Create("runner"):AddComponent(Runner)
+        EventSystem.Get():RegisterEventHandler(302, function(event)
+          started = event.varParam1()
+          named, unknown = event.varParam2("Runner"), event.varParam2(7)
+        end)
+    )lua",
+               "case");
+    lua_State* L = domain.State();
+    auto* runner = GameObject::Find("runner")->GetComponent<Component>();
+    ASSERT_NE(runner, nullptr);
+    EventSystem::Get()->SendEventImmediate(302,
+                                           Callback<Routine*()>([&] { return runner->StartRoutine(Forever()).Get(); }),
+                                           Callback<ScriptValue(std::any)>([L](std::any a_name) {
+                                               const auto* name = std::any_cast<std::string>(&a_name);
+                                               const auto type = name ? ScriptClasses::Of(L).Find(*name) : nullptr;
+                                               return type ? type->GetTable() : ScriptValue();
+                                           }));
+    domain.Run(R"lua(
+        assert(started ~= nil and started.isRunning, "the routine the host started")
+        assert(named == Runner, "the class table itself")
+        assert(unknown == nil, "no class")
+    )lua",
+               "case");
     EventSystem::Destroy();
 }
 
