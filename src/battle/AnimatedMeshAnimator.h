@@ -31,6 +31,15 @@ private:
 
 /// One baked clip of a vertex-animated mesh: its frames in the baked texture.
 struct AnimationFrameInfo {
+    static constexpr const char* kTypeName = "AnimationFrameInfo";
+    static void Describe(Type<AnimationFrameInfo>& a_type) {
+        a_type.Field("Name", &AnimationFrameInfo::Name)
+            .Field("StartFrame", &AnimationFrameInfo::StartFrame)
+            .Field("EndFrame", &AnimationFrameInfo::EndFrame)
+            .Field("FrameCount", &AnimationFrameInfo::FrameCount);
+    }
+
+    AnimationFrameInfo() = default;
     AnimationFrameInfo(std::string a_name, int a_startFrame, int a_endFrame, int a_frameCount)
         : Name(std::move(a_name)), StartFrame(a_startFrame), EndFrame(a_endFrame), FrameCount(a_frameCount) {}
     std::string Name;
@@ -43,7 +52,14 @@ struct AnimationFrameInfo {
 class AnimatedMeshAnimator final : public Component {
 public:
     static constexpr const char* kTypeName = "AnimatedMeshAnimator";
-    static void Describe(Type<AnimatedMeshAnimator>&) {}
+    /// A template sets up the clips as `Setup` does:
+    /// `{"FrameInformations": [{"Name": "idle", "StartFrame": 0, "EndFrame": 29, "FrameCount": 30}],
+    ///   "PropertyBlockController": {"ref": "body"}}`.
+    static void Describe(Type<AnimatedMeshAnimator>& a_type) {
+        a_type.Field("FrameInformations", &AnimatedMeshAnimator::FrameInformations)
+            .Field("PropertyBlockController", &AnimatedMeshAnimator::PropertyBlockController)
+            .Property("IsPlaying", &AnimatedMeshAnimator::IsPlaying);
+    }
 
     void Setup(std::vector<AnimationFrameInfo> a_frameInformations, MaterialPropertyBlockController* a_controller);
     /// The first clip of that name; an unknown name changes nothing.

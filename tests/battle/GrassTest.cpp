@@ -233,5 +233,27 @@ TEST_F(Grass, ABakedPlotFadesAndPlaysThroughItsBlockAndAnUnknownClipChangesNothi
     EXPECT_FLOAT_EQ(property("_FrameCount"), 1);
 }
 
+// A template sets up the clips and the block controller as `Setup` does.
+TEST_F(Grass, ATemplateSetsUpTheBakedClipsAndTheirController) {
+    Template("Plots/tree", "Tree", R"("components": [{"type": "MeshRenderer"},
+        {"type": "MaterialPropertyBlockController", "id": "block"},
+        {"type": "AnimatedMeshAnimator", "fields": {"PropertyBlockController": {"ref": "block"},
+          "FrameInformations": [{"Name": "idle", "StartFrame": 0, "EndFrame": 29, "FrameCount": 30},
+                                {"Name": "shake", "StartFrame": 30, "EndFrame": 44, "FrameCount": 15}]}}])");
+    const auto tree = AssetManager::Get()->CreateObject("Plots/tree", AssetLoader::kTemplateKind, false);
+    GameObject* object = tree->GetGameObject();
+    auto* baked = object->GetComponent<AnimatedMeshAnimator>();
+    ASSERT_NE(baked, nullptr);
+    ASSERT_EQ(baked->FrameInformations.size(), 2u);
+    EXPECT_EQ(baked->FrameInformations[1].Name, "shake");
+    EXPECT_EQ(baked->PropertyBlockController.Get(), object->GetComponent<MaterialPropertyBlockController>());
+    baked->Play("shake", 0);
+    MaterialPropertyBlock block;
+    object->GetComponent<Renderer>()->GetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(block.GetFloat("_EndFrame"), 44);
+    EXPECT_TRUE(baked->IsPlaying());
+    AssetManager::Get()->DestroyObject(tree);
+}
+
 }  // namespace
 }  // namespace korvane
