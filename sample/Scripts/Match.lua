@@ -49,6 +49,8 @@ function Match.Start(account, onMatched)
       room.players[seat] = { playerId = player.playerId, nickname = player.Nickname }
       if player.playerId == room.playerId then
         room.seat = seat - 1
+        -- The gate knows players by seat only; this one shows the name its player chose.
+        room.players[seat].nickname = account.nickname
       end
     end
     print("match: room " .. room.roomId .. " of " .. #room.players .. ", seat " .. tostring(room.seat))

@@ -6,7 +6,12 @@ local Result = {}
 
 local outcomes = { [0] = "平局", [1] = "胜利", [2] = "失败" }
 
-function Result.Open(result)
+-- `room` is what matching learnt, whose players give the names shown.
+function Result.Open(result, room)
+  local names = {}
+  for _, player in ipairs(room.players) do
+    names[player.playerId] = player.nickname
+  end
   local screen = GuiManager.Get():CreateGuiScene("Result"):LoadGuiObject("Result", "UI/Result")
   screen:Show(false, nil)
   screen:MoveToFront()
@@ -15,7 +20,8 @@ function Result.Open(result)
   local lines = {}
   for _, player in ipairs(result.campResults) do
     local outcome = outcomes[player.Result] or tostring(player.Result)
-    lines[#lines + 1] = string.format("%s  %s  击杀 %d", player.playerId, outcome, player.killCount)
+    lines[#lines + 1] = string.format("%s  %s  击杀 %d", names[player.playerId] or player.playerId, outcome,
+      player.killCount)
     print("result: " .. player.playerId .. " " .. player.Result .. " kills " .. player.killCount)
   end
   lines[#lines + 1] = string.format("胜场 %d  排名 %d", result.winNum, result.Rank)
