@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -204,6 +205,27 @@ TEST(PlatformStart, WithoutAUsableDisplaySaysHowToRunHeadless) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(3), "--headless");
+}
+
+// A window whose swap does not wait for a display (as on a virtual one) still shows frames no faster
+// than about the display's rate while vertical sync is on.
+TEST(PlatformStart, AWindowsFramesAreSpacedWhereTheSwapDoesNotWait) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            Platform platform(PlatformOptions{"tests", 64, 48, false});
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < 13; ++i)
+                platform.Present();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            SDL_DisplayMode mode{};
+            const int rate = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+            // Twelve gaps of at least three quarters of the display's period.
+            std::fprintf(stderr, "%.3f seconds at %d Hz", seconds, rate);
+            std::exit(seconds >= 12 * 0.75 / rate ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "seconds");
 }
 
 TEST_F(PlatformInput, ReportsScreenAndDeviceFacts) {

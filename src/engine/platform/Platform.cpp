@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #if defined(__unix__)
 #include <sys/utsname.h>
@@ -16,6 +17,9 @@
 
 namespace korvane {
 namespace {
+
+// Whether frames should wait for the display, as the quality level last asked.
+bool g_verticalSync = true;
 
 // Recorded fingers come from this made-up touch device, so they keep the ids their lines give.
 constexpr SDL_TouchID kRecordedTouchId = 0x4b56524eLL;
@@ -90,6 +94,11 @@ std::string NoDisplayMessage(const char* a_what) {
 
 }  // namespace
 
+void SetVerticalSync(bool a_bOn) {
+    g_verticalSync = a_bOn;
+    SDL_GL_SetSwapInterval(a_bOn ? 1 : 0);
+}
+
 Platform::Platform(const PlatformOptions& a_options) : m_bHeadless(a_options.headless) {
     if (m_bHeadless)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -133,7 +142,7 @@ Platform::Platform(const PlatformOptions& a_options) : m_bHeadless(a_options.hea
     }
     NoteGlContextMade();
     SDL_GL_MakeCurrent(m_window, m_context);
-    SDL_GL_SetSwapInterval(m_bHeadless ? 0 : 1);
+    SetVerticalSync(!m_bHeadless);
     SDL_StopTextInput();
     m_device = QueryDevice();
 }
@@ -403,12 +412,34 @@ void Platform::InjectKey(EKey a_key, bool a_shift) {
 void Platform::Present() {
     if (!m_bHeadless) {
         SDL_GL_SwapWindow(m_window);
+        PaceToDisplay();
         return;
     }
     // With nothing to swap, the driver would keep queueing the frames' work, and with it the memory of
     // every texture and buffer deleted since. Headless frames are drawn only on demand, so waiting for
     // the frame to finish costs little, and lets the driver free all it held for it.
     glFinish();
+}
+
+// With vertical sync on, the swap waits for the display. Where it does not (a virtual display, a
+// driver that refuses the request), frames are spaced here instead, so that a still menu does not
+// keep every core busy. The spacing is three quarters of the display's period: a swap that did wait
+// never sleeps here, so a frame cannot miss its next refresh for it.
+void Platform::PaceToDisplay() {
+    using Clock = std::chrono::steady_clock;
+    if (!g_verticalSync) {
+        m_earliestPresent = {};
+        return;
+    }
+    if (Clock::now() < m_earliestPresent)
+        std::this_thread::sleep_until(m_earliestPresent);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    const int rate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+    m_earliestPresent =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.75 / rate));
 }
 
 glm::ivec2 Platform::GetScreenSize() const {

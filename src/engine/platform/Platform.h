@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,10 @@ struct Pointer {
     bool pressed = false;
 };
 
+/// Vertical sync for the current context: asked of the driver, and kept by `Platform::Present` where
+/// the driver will not (frames are then spaced to the display's rate).
+void SetVerticalSync(bool a_bOn);
+
 /// The window, its OpenGL ES 3.0 context and the input that reaches it. One per process, main thread only.
 ///
 /// Everything that enters, real or recorded, passes through the system's event queue and comes out of
@@ -64,8 +69,8 @@ public:
     /// Queues a key that edits text, held with shift or not.
     void InjectKey(EKey a_key, bool a_shift = false);
 
-    /// Shows what was drawn this frame. Headless, where pictures are read back instead, it only waits
-    /// until the frame is drawn.
+    /// Shows what was drawn this frame, at most at about the display's rate while vertical sync is
+    /// on. Headless, where pictures are read back instead, it only waits until the frame is drawn.
     void Present();
 
     /// The drawable size in pixels; both at least 0.
@@ -97,6 +102,7 @@ private:
     void Translate(const SDL_Event& a_event, std::vector<InputEvent>& a_out);
     int FingerPointerId(long long a_touchId, long long a_fingerId, bool a_bDown);
     glm::vec2 FromWindow(float a_x, float a_y) const;
+    void PaceToDisplay();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
@@ -104,6 +110,7 @@ private:
     bool m_bFocus = true;
     bool m_bPaused = false;
     bool m_bQuit = false;
+    std::chrono::steady_clock::time_point m_earliestPresent{};
     DeviceInfo m_device;
     Pointer m_mouse;
     std::map<int, Pointer> m_fingers;

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_video.h>
 
+#include "engine/platform/Platform.h"
+
 #include <algorithm>
 
 namespace korvane {
@@ -31,7 +33,7 @@ State& GetState() {
 
 void ApplyVSync(int a_count) {
     if (SDL_GL_GetCurrentContext())
-        SDL_GL_SetSwapInterval(a_count > 0 ? 1 : 0);
+        SetVerticalSync(a_count > 0);
 }
 
 }  // namespace
