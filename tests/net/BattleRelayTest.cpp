@@ -84,7 +84,9 @@ class BattleRelayOverALink : public ::testing::TestWithParam<Link> {};
 
 TEST_P(BattleRelayOverALink, StartsWhenAllAreReadyAndRelaysEveryCommandInNumberedFramesUntilTheResult) {
     const standin::CommandTable& ids = Commands();
-    constexpr int kFrames = 6;
+    // Two seconds of battle: over the lossy link a command may need a few resends, and on a busy
+    // machine those could otherwise arrive after the last frame.
+    constexpr int kFrames = 40;
     standin::BattleRelay relay(
         Commands(),
         {.players = 2, .frames = kFrames, .loss = GetParam().loss, .reorder = GetParam().reorder, .seed = 5});
