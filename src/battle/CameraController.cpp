@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Format.h"
 #include "core/Logger.h"
 #include "engine/animation/SmoothDamp.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,8 @@ void CameraController::SetRange(const Vector2& a_min, const Vector2& a_max, int 
     const float offset = std::fabs((1 - _pro) * static_cast<float>(a_width) / 10);
     minRange = {a_min.x + offset, a_min.y};
     maxRange = {a_max.x - offset, a_max.y};
-    Logger::LogEx("common", "相机范围:{0} {1} {2}", minRange.x, maxRange.x, offset);
+    const auto text = [](const Vector2& a_range) { return Format("({0}, {1})", a_range.x, a_range.y); };
+    Logger::LogEx("common", "相机范围:{0} {1} {2}", text(minRange), text(maxRange), offset);
 }
 
 float CameraController::ClampedX(float a_x) const {
