@@ -29,11 +29,22 @@ void GameTimer::Tick(float a_fElapsed) {
 
 void GameTimer::_OnArriveHandle() {
     ++m_curCount;
+    // Read after the callback, which may set the timer anew; and read even when it fails, so that
+    // a failing timer still ends on its count instead of firing again each period.
+    const auto endOnCount = [this] {
+        if (m_count >= 1 && m_curCount >= m_count)
+            m_status = ETimerStatus::Distroy;
+    };
     // A copy, so that the callback may drop or replace this timer's callback while it runs.
-    if (const ArriveCallBack callBack = m_arriveCallBack)
-        callBack(m_curCount);
-    if (m_count >= 1 && m_curCount >= m_count)
-        m_status = ETimerStatus::Distroy;
+    if (const ArriveCallBack callBack = m_arriveCallBack) {
+        try {
+            callBack(m_curCount);
+        } catch (...) {
+            endOnCount();
+            throw;
+        }
+    }
+    endOnCount();
 }
 
 }  // namespace korvane

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <stdexcept>
+
+#include "engine/scene/EngineLog.h"
 
 namespace korvane {
 namespace {
@@ -109,7 +112,14 @@ void TimerManager::Tick(float) {
         const std::shared_ptr<GameTimer> timer = m_listGameTimer[i];
         switch (timer->GetStatus()) {
             case ETimerStatus::Runing:
-                timer->Tick(elapsed);
+                // A failing callback is logged here, so that the timers after it still run this tick.
+                try {
+                    timer->Tick(elapsed);
+                } catch (const std::exception& a_error) {
+                    EngineLog::Escaped("a timer's callback", a_error);
+                } catch (...) {
+                    EngineLog::Escaped("a timer's callback", std::runtime_error("unknown error"));
+                }
                 if (IsCleared())
                     return;  // a callback destroyed the manager
                 ++i;

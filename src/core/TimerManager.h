@@ -13,7 +13,8 @@ namespace korvane {
 
 /// Repeating countdown timers on real time, so pausing the game does not slow them. A timer is
 /// addressed by a positive id; a finished or destroyed one is removed at the next tick.
-/// Callbacks may create and destroy timers, their own included, or destroy the manager.
+/// Callbacks may create and destroy timers, their own included, or destroy the manager. A callback
+/// that fails is logged and the tick goes on; a counted timer still ends on its count.
 class TimerManager final : public Singleton<TimerManager>, public IUpdate {
 public:
     /// Seconds of real time since some fixed moment.

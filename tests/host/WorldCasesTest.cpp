@@ -7,6 +7,8 @@
 #include <string>
 
 #include "base/ErrorLog.h"
+#include "core/EventSystem.h"
+#include "core/TimerManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/DeclaredScript.h"
 #include "engine/assets/FileSource.h"
@@ -15,11 +17,14 @@
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTypes.h"
 #include "host/LoadKiptar.h"
 #include "script/DeclaredScriptBinder.h"
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "ui/GuiManager.h"
+#include "ui/GuiTypes.h"
 
 namespace korvane {
 namespace {
@@ -33,12 +38,25 @@ namespace {
 //   BeforeScripts(f)          runs f as the scene loads before the module: declared scripts wait
 //   BindSceneScripts()        binds what waits, as start-up does before the entry call
 //   CallBack(f)               calls f as a host service calls a callback without arguments
+// The event, screen and timer managers tick at the start of every frame, as the root ticks them,
+// with the timers on the engine's unscaled clock.
 const std::filesystem::path kFolder = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/world";
 
 struct WorldTestStatics {};
 
 void DrainActions() {
     MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
+}
+
+// Only managers a case has made: a frame does not make them.
+void TickServices() {
+    const float elapsed = World::Current().GetTime().GetUnscaledDeltaTime();
+    if (EventSystem* events = EventSystem::Find())
+        events->Tick(elapsed);
+    if (GuiManager* screens = GuiManager::Find())
+        screens->Tick(elapsed);
+    if (TimerManager* timers = Singleton<TimerManager>::Find())
+        timers->Tick(elapsed);
 }
 
 class LivingWorld {
@@ -52,15 +70,24 @@ protected:
         m_world.SetFixedFrameTime(0.1);
         // Described as the render assets' registration does at start-up, so templates may name it.
         TypeOf<MeshRenderer>();
+        // And the screens' and widgets' types, so that a case may load a screen.
+        RegisterUiTypes();
+        RegisterGuiTypes();
         // The size the drawing sets each frame where there is a screen.
         Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         m_scenes = std::make_unique<SceneManager>(m_world, *m_loader);
         m_world.AddPhaseHook(EFramePhase::Requests, &DrainActions);
+        m_world.AddPhaseHook(EFramePhase::Input, &TickServices);
+        TimerManager::SetRealTimeSource([this] { return m_world.GetTime().GetPreciseUnscaledTime(); });
         // What escapes a step reaches the error log, as in the host.
         EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
     }
     ~LivingWorld() {
+        // The screens hold objects of this world, and the timers read its clock.
+        GuiManager::Destroy();
+        TimerManager::Destroy();
+        TimerManager::SetRealTimeSource(nullptr);
         MainThreadQueue::Get().Clear();
         EngineLog::SetErrorSink(nullptr);
         Camera::SetScreenSize({0, 0});
