@@ -162,6 +162,13 @@ void Socket::ClearFlag(Shared::EFlag a_flag) {
     m_shared->flags &= ~static_cast<unsigned>(a_flag);
 }
 
+bool Socket::TakeFlag(Shared::EFlag a_flag) {
+    std::lock_guard guard(m_shared->lock);
+    const bool set = (m_shared->flags & a_flag) != 0;
+    m_shared->flags &= ~static_cast<unsigned>(a_flag);
+    return set;
+}
+
 Socket::Endpoint Socket::Resolve(const std::string& a_addr, bool a_bDomainName) {
     Endpoint endpoint;
     if (a_bDomainName) {
@@ -280,22 +287,22 @@ void Socket::DeliverFrames() {
 void Socket::Tick(float a_fElapsed) {
     if (!m_bValid)
         return;
-    // A callback may replace its own callback, so each is called through a copy.
-    if (TestFlag(Shared::ConnectSuccess)) {
+    // A callback may replace its own callback, so each is called through a copy. Each piece of
+    // news is taken before its callback runs: one that fails is not called again for it on every
+    // tick, and news that the callback itself brings about (a new connection's) waits for the next.
+    if (TakeFlag(Shared::ConnectSuccess)) {
         Logger::LogEx("net", "socket{0}:连接成功", m_serverType);
         if (auto callback = m_onConnectSuccess) {
             Logger::LogEx("net", "socket{0}:执行连接成功回调", m_serverType);
             callback();
         }
-        ClearFlag(Shared::ConnectSuccess);
     }
-    if (TestFlag(Shared::ConnectFail)) {
+    if (TakeFlag(Shared::ConnectFail)) {
         Logger::LogEx("net", "socket{0}:连接失败", m_serverType);
         if (auto callback = m_onConnectFail) {
             Logger::LogEx("net", "socket{0}:执行连接失败回调", m_serverType);
             callback();
         }
-        ClearFlag(Shared::ConnectFail);
     }
     // Read before delivering: every frame received before the close is then delivered first.
     const bool disconnected = TestFlag(Shared::Disconnected);
@@ -305,14 +312,14 @@ void Socket::Tick(float a_fElapsed) {
         return;
     }
     if (disconnected) {
+        ClearFlag(Shared::Disconnected);
         Logger::LogEx("net", "socket{0}:断线", m_serverType);
         if (auto callback = m_onDisconnect) {
             Logger::LogEx("net", "socket{0}:执行断线回调", m_serverType);
             callback();
         }
-        ClearFlag(Shared::Disconnected);
     }
-    if (TestFlag(Shared::ReconnectSuccess)) {
+    if (TakeFlag(Shared::ReconnectSuccess)) {
         Logger::LogEx("net", "Socket{0}:重连成功", m_serverType);
         m_fReconnectTime = 0;
         m_nReconnectCount = 0;
@@ -320,9 +327,8 @@ void Socket::Tick(float a_fElapsed) {
             Logger::LogEx("net", "socket{0}:执行重连成功回调", m_serverType);
             callback(true);
         }
-        ClearFlag(Shared::ReconnectSuccess);
     }
-    if (TestFlag(Shared::ReconnectFail)) {
+    if (TakeFlag(Shared::ReconnectFail)) {
         Logger::LogEx("net", "socket{0}:重连失败", m_serverType);
         if (m_nReconnectCount <= 0) {
             Logger::LogEx("net", "socket{0}:重连全部失败", m_serverType);
@@ -334,7 +340,6 @@ void Socket::Tick(float a_fElapsed) {
             ClearSocket();
             m_fReconnectTime = 2;
         }
-        ClearFlag(Shared::ReconnectFail);
     }
     if (m_fReconnectTime > 0) {
         m_fReconnectTime -= a_fElapsed;

@@ -93,6 +93,8 @@ protected:
     std::uint64_t NextGeneration();
     bool TestFlag(Shared::EFlag a_flag);
     void ClearFlag(Shared::EFlag a_flag);
+    /// Clears the flag and says whether it was set.
+    bool TakeFlag(Shared::EFlag a_flag);
 
     NetService& m_service;
     std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();

@@ -112,6 +112,41 @@ case("a callback may remove its own socket, and the server's garbage crashes not
   sockets:ReconnectSocket(55)
 end)
 
+-- Ticks until `done` holds, through the errors that listeners raise, as the frame loop goes on
+-- after logging them; returns the errors.
+local function tickThroughErrors(done)
+  local errors = {}
+  for _ = 1, 50 do
+    local ok, result = pcall(Loop.Until, done, 0)
+    if ok then
+      assert(result, "never done")
+      return errors
+    end
+    errors[#errors + 1] = tostring(result)
+  end
+  error("still failing after 50 rounds: " .. table.concat(errors, "\n"))
+end
+
+case("a listener that fails is called once for its news, and its socket goes on", function()
+  local connects = 0
+  sockets:AddConnectListener(tcp, function() connects = connects + 1 error("connect fault") end)
+  sockets:ConnectSocket(tcp, "127.0.0.1", tcpPort, false)
+  local errors = tickThroughErrors(function() return connects > 0 end)
+  assert(#errors == 1 and errors[1]:find("connect fault", 1, true), table.concat(errors, "\n"))
+  local heard = {}
+  sockets:AddServerPushListener(7, function(bytes, length)
+    heard[#heard + 1] = bytes:sub(1, length)
+    if #heard == 1 then error("push fault") end
+  end)
+  sockets:SendMsg(tcp, 7, "one")
+  sockets:SendMsg(tcp, 7, "two")
+  errors = tickThroughErrors(function() return #heard == 2 end)
+  assert(#errors == 1 and errors[1]:find("push fault", 1, true), table.concat(errors, "\n"))
+  assert(heard[1] == "one" and heard[2] == "two", table.concat(heard, ","))
+  Loop.Until(function() return true end, 0)
+  assert(connects == 1, "the connect listener was called " .. connects .. " times")
+end)
+
 case("a frame a script makes is dispatched like one received", function()
   local got
   sockets:WaitMsg(11, function(bytes, length) got = bytes:sub(1, length) end, 0, nil)
