@@ -204,9 +204,17 @@ void HttpClient::Poll() {
         done.push_back(std::move(*it));
         m_impl->running.erase(it);
     }
-    for (auto& transfer : done) {
-        if (transfer->onDone)
-            transfer->onDone(transfer->response);
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (!done[i]->onDone)
+            continue;
+        try {
+            done[i]->onDone(done[i]->response);
+        } catch (...) {
+            // The transfers after a failing callback complete at the next poll instead of being lost.
+            for (std::size_t rest = i + 1; rest < done.size(); ++rest)
+                m_impl->refused.push_back(std::move(done[rest]));
+            throw;
+        }
     }
 }
 

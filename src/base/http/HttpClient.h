@@ -69,7 +69,8 @@ public:
     /// caller found it could not make.
     void Refuse(std::string a_error, Completion a_onDone);
     /// Advances the transfers and calls the completions of finished ones. A completion may send
-    /// new requests; those start in the next `Poll`.
+    /// new requests; those start in the next `Poll`. What a completion throws passes to the caller,
+    /// and the completions after it are called at the next `Poll`.
     void Poll();
     std::size_t GetPendingCount() const;
 

@@ -188,6 +188,16 @@ case("a post to a closed port reaches the failure callback with state 4 and its 
   assert(text:find("Negotiation Request Finished with Error! ", 1, true) == 1, text)
 end)
 
+case("a failing reply callback is not the end of the replies completed with it", function()
+  -- Both are refused before they start, so they complete in one poll.
+  local heard = {}
+  lobby:Post("account\nlogin", "127.0.0.1", lobbyPort, "x", 5, nil, function() heard[#heard + 1] = "first" error("reply fault") end)
+  lobby:Post("account\nlogout", "127.0.0.1", lobbyPort, "x", 5, nil, function() heard[#heard + 1] = "second" end)
+  local errors = tickThroughErrors(function() return #heard == 2 end)
+  assert(#errors == 1 and errors[1]:find("reply fault", 1, true), table.concat(errors, "\n"))
+  assert(table.concat(heard, ",") == "first,second", table.concat(heard, ","))
+end)
+
 case("the text forms hand the reply's text to their callback", function()
   local texts = {}
   local url = "http://127.0.0.1:" .. plainPort .. "/plain"
