@@ -214,11 +214,20 @@ void SocketManager::HandleMsg(const SocketMessage& a_msg) {
     const std::shared_ptr<MessageHandlerBase> handler = it->second;
     const std::uint64_t registration = handler->registration;
     const auto body = a_msg.data.GetData();
-    handler->HandleMessageReceived({reinterpret_cast<const char*>(body.data()), body.size()},
-                                   static_cast<int>(body.size()));
     // The callback may have removed this handler and put another in its place; that one stays.
-    if (!handler->keepWait && IsRegistered(handler, registration))
-        _RemoveMsgHandler(a_msg.cmd);
+    // A one-shot wait ends even when its callback fails, so that it is not answered twice.
+    const auto finish = [&] {
+        if (!handler->keepWait && IsRegistered(handler, registration))
+            _RemoveMsgHandler(a_msg.cmd);
+    };
+    try {
+        handler->HandleMessageReceived({reinterpret_cast<const char*>(body.data()), body.size()},
+                                       static_cast<int>(body.size()));
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 void SocketManager::Tick(float a_fElapsed) {
@@ -248,9 +257,18 @@ void SocketManager::Tick(float a_fElapsed) {
             continue;
         handler->currentWaitTime += a_fElapsed;
         if (handler->timeLimit <= handler->currentWaitTime) {
-            handler->HandleMessageTimeout();
-            if (!handler->keepWait && IsRegistered(handler, registration))
-                _RemoveMsgHandler(handler->cmd);
+            // Ended even when the callback fails, so that it does not time out again on every tick.
+            const auto finish = [&] {
+                if (!handler->keepWait && IsRegistered(handler, registration))
+                    _RemoveMsgHandler(handler->cmd);
+            };
+            try {
+                handler->HandleMessageTimeout();
+            } catch (...) {
+                finish();
+                throw;
+            }
+            finish();
         }
     }
     ListPool<Waiting>::Release(std::move(waiting));

@@ -113,11 +113,11 @@ case("a callback may remove its own socket, and the server's garbage crashes not
 end)
 
 -- Ticks until `done` holds, through the errors that listeners raise, as the frame loop goes on
--- after logging them; returns the errors.
-local function tickThroughErrors(done)
+-- after logging them, each tick `elapsed` seconds long (none by default); returns the errors.
+local function tickThroughErrors(done, elapsed)
   local errors = {}
   for _ = 1, 50 do
-    local ok, result = pcall(Loop.Until, done, 0)
+    local ok, result = pcall(Loop.Until, done, elapsed or 0)
     if ok then
       assert(result, "never done")
       return errors
@@ -145,6 +145,26 @@ case("a listener that fails is called once for its news, and its socket goes on"
   assert(heard[1] == "one" and heard[2] == "two", table.concat(heard, ","))
   Loop.Until(function() return true end, 0)
   assert(connects == 1, "the connect listener was called " .. connects .. " times")
+end)
+
+case("a wait whose callback fails still ends, with its waiting display closed", function()
+  local log = {}
+  recordWaitEvents(log)
+  sockets:WaitMsg(9, nil, 0.5, function(cmd) log[#log + 1] = "timeout " .. cmd error("timeout fault") end)
+  local ticks = 0
+  local errors = tickThroughErrors(function() ticks = ticks + 1 return ticks > 6 end, 0.25)
+  assert(#errors == 1 and errors[1]:find("timeout fault", 1, true), #errors .. " errors: " .. table.concat(errors, "\n"))
+  connect(tcp, tcpPort)
+  sockets:WaitMsg(12, function() log[#log + 1] = "reply" error("reply fault") end, 5, nil)
+  sockets:SendMsg(tcp, 12, "a")
+  errors = tickThroughErrors(function() return log[#log] == "close" end)
+  assert(#errors == 1 and errors[1]:find("reply fault", 1, true), table.concat(errors, "\n"))
+  local marker = false
+  sockets:WaitMsg(8, function() marker = true end, 0, nil)
+  sockets:SendMsg(tcp, 12, "b")
+  sockets:SendMsg(tcp, 8, "marker")
+  assert(Loop.Until(function() return marker end, 0), "no marker")
+  assert(table.concat(log, ",") == "open,timeout 9,close,open,reply,close,open,close", table.concat(log, ","))
 end)
 
 case("a frame a script makes is dispatched like one received", function()
