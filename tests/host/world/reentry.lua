@@ -228,3 +228,29 @@ case("a routine may stop itself or destroy its owner and is not resumed after", 
   RunFrames(3)
   assert(steps == 2, "steps " .. steps)
 end)
+
+case("a load's completion may release what it loaded, load it again, or fail, and the others complete", function()
+  WriteResource("Text/first.txt", "first text")
+  WriteResource("Text/second.txt", "second text")
+  ClearLog()
+  local trail = {}
+  local again
+  Assets.LoadAsync("first", "TextAsset", function(request)
+    trail[#trail + 1] = "first " .. request.asset.text
+    request:Release()
+    again = Assets.LoadAsync("first", "TextAsset", function(next) trail[#trail + 1] = "again " .. next.asset.text end)
+    error("completion fault")
+  end)
+  local dropped
+  local releaser = Assets.LoadAsync("first", "TextAsset", function() dropped:Release() end)
+  dropped = Assets.LoadAsync("second", "TextAsset", function() trail[#trail + 1] = "dropped" end)
+  local kept = Assets.LoadAsync("second", "TextAsset", function(request)
+    trail[#trail + 1] = "second " .. request.asset.text
+  end)
+  RunFrames(2)
+  assert(LoggedErrors("completion fault") == 1, ErrorLines())
+  assert(table.concat(trail, ",") == "first first text,second second text,again first text", table.concat(trail, ","))
+  again:Release()
+  releaser:Release()
+  kept:Release()
+end)
