@@ -2,6 +2,7 @@
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -387,6 +388,38 @@ TEST_F(ListView, ACallbackMayRebuildOrDestroyTheListThatCallsIt) {
     EXPECT_EQ(ShownIndexes(), (std::vector<int>{0, 1, 2})) << "destruction waits for the frame's end";
     Frame();
     EXPECT_FALSE(list);
+}
+
+TEST_F(ListView, AFailingCallbackLosesNoneOfTheListsObjects) {
+    m_list->m_elementAmount = 3;
+    m_list->Initialize();
+    const std::vector<ComUIListElementScript*> first = m_list->GetElementScripts();
+    ASSERT_EQ(first.size(), 3u);
+    m_list->OnItemRecycle = [](ComUIListElementScript*) { throw std::runtime_error("recycle fault"); };
+    EXPECT_THROW(m_list->SetElementAmount(1), std::runtime_error);
+    m_list->OnItemRecycle = nullptr;
+    m_list->SetElementAmount(2);
+    // Every object is shown or waits, hidden, to be reused: none is left showing a stale item, and
+    // no copy is made while three objects exist.
+    std::vector<ComUIListElementScript*> shown = m_list->GetElementScripts();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(m_list->GetUnusedElementCount(), 1);
+    for (const ComUIListElementScript* item : first) {
+        if (std::find(shown.begin(), shown.end(), item) == shown.end()) {
+            EXPECT_EQ(Alpha(item), 0.0f) << item->GetGameObject()->GetName() << " still shows";
+        }
+    }
+    for (const ComUIListElementScript* item : shown)
+        EXPECT_TRUE(std::find(first.begin(), first.end(), item) != first.end()) << "a new copy";
+
+    m_list->onBindItem = [](GameObject*) -> std::any { throw std::runtime_error("bind fault"); };
+    EXPECT_THROW(m_list->SetElementAmount(3), std::runtime_error);
+    m_list->onBindItem = nullptr;
+    m_list->SetElementAmount(3);
+    shown = m_list->GetElementScripts();
+    ASSERT_EQ(shown.size(), 3u);
+    for (const ComUIListElementScript* item : shown)
+        EXPECT_TRUE(std::find(first.begin(), first.end(), item) != first.end()) << "a new copy";
 }
 
 TEST_F(ListView, TheScrollViewReportsItemsAsScreenObjectsOfItsScene) {

@@ -157,11 +157,19 @@ void ComUIListScript::SetElementAmount(int a_amount, const std::optional<Element
 
     std::vector<Handle<ComUIListElementScript>> inUse;
     inUse.swap(m_elementScripts);
-    for (const Handle<ComUIListElementScript>& handle : inUse) {
-        if (ComUIListElementScript* element = handle.Get()) {
-            m_unUsedElementScripts.push_back(handle);
-            if (OnItemRecycle)
-                OnItemRecycle(element);
+    for (std::size_t i = 0; i < inUse.size(); ++i) {
+        if (ComUIListElementScript* element = inUse[i].Get()) {
+            m_unUsedElementScripts.push_back(inUse[i]);
+            try {
+                if (OnItemRecycle)
+                    OnItemRecycle(element);
+            } catch (...) {
+                // The items not yet recycled stay in use, so that the next layout recycles them
+                // instead of leaving them shown outside the list.
+                m_elementScripts.insert(m_elementScripts.begin(), inUse.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                        inUse.end());
+                throw;
+            }
             if (serial != m_layoutSerial)
                 return;
         }
@@ -328,7 +336,17 @@ void ComUIListScript::CreateElement(int a_index, const stRect& a_rect) {
 
     const Handle<ComUIListElementScript> handle(element);
     if (onBindItem && !element->gameObjectBindScript.has_value()) {
-        std::any bound = onBindItem(element->GetGameObject());
+        std::any bound;
+        try {
+            bound = onBindItem(element->GetGameObject());
+        } catch (...) {
+            // The object waits to be bound again rather than being lost to the list.
+            if (handle) {
+                handle->Disable();
+                m_unUsedElementScripts.push_back(handle);
+            }
+            throw;
+        }
         if (!handle || serial != m_layoutSerial) {
             if (handle)
                 m_unUsedElementScripts.push_back(handle);
