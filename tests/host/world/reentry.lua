@@ -254,3 +254,25 @@ case("a load's completion may release what it loaded, load it again, or fail, an
   releaser:Release()
   kept:Release()
 end)
+
+case("objects destroyed with their scene may destroy each other and make new ones", function()
+  WriteResource("Hall.scene", [[{"objects": [{"name": "Left"}, {"name": "Right"}]}]])
+  local scene = SceneManager.LoadScene("Hall", LoadSceneMode.Additive)
+  local left, right = GameObject.Find("Left"), GameObject.Find("Right")
+  local first = left:AddComponent(Walker)
+  local second = right:AddComponent(Walker)
+  local trail = {}
+  first.onDestroy = function()
+    trail[#trail + 1] = "left"
+    Object.DestroyImmediate(right)
+    GameObject.Create("Spare")
+  end
+  second.onDestroy = function() trail[#trail + 1] = "right" end
+  SceneManager.UnloadScene(scene)
+  RunFrames(1)
+  assert(GameObject.Find("Left") == nil and GameObject.Find("Right") == nil)
+  assert(table.concat(trail, ",") == "left,right" or table.concat(trail, ",") == "right,left", table.concat(trail, ","))
+  local spare = GameObject.Find("Spare")
+  if spare then Object.Destroy(spare) end
+  RunFrames(1)
+end)
