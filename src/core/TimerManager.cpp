@@ -95,9 +95,15 @@ void TimerManager::AddTimerTime(int a_nID, float a_delay) {
 }
 
 void TimerManager::Tick(float) {
-    if (IsCleared())
+    // A tick from inside a callback would remove timers under the walk below and make it skip one.
+    if (IsCleared() || m_bTicking)
         return;
     const std::shared_ptr<TimerManager> self = weak_from_this().lock();
+    m_bTicking = true;
+    struct Reset {
+        bool& ticking;
+        ~Reset() { ticking = false; }
+    } reset{m_bTicking};
     const double now = ReadClock();
     if (m_clockSerial != g_clockSerial) {
         // Readings of two different clocks cannot be subtracted; this tick counts no time.

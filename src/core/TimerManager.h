@@ -38,6 +38,7 @@ public:
     void AddTimerTime(int a_nID, float a_delay);
 
     /// Advances every timer by the real time since the previous tick; the argument is not used.
+    /// A tick called from a callback does nothing.
     void Tick(float a_fElapsed) override;
 
 protected:
@@ -54,6 +55,7 @@ private:
     double m_fTime = 0;
     unsigned m_clockSerial = 0;
     int m_nCurrMaxGUID = 0;
+    bool m_bTicking = false;
 };
 
 }  // namespace korvane

@@ -26,6 +26,23 @@ case("a timer's callback may destroy itself, a timer due with it, or all of them
   assert(not timers:IsTimerValid(made))
 end)
 
+case("a timer's callback that ticks the timers again makes none of them skip this frame", function()
+  local trail = {}
+  local early
+  early = timers:CreateTimer(0.05, 0, function() trail[#trail + 1] = "early" end)
+  local ticking = timers:CreateTimer(0.05, 0, function()
+    trail[#trail + 1] = "ticking"
+    timers:DestroyTimer(early)
+    timers:Tick(0)
+  end)
+  local last = timers:CreateTimer(0.05, 0, function() trail[#trail + 1] = "last" end)
+  RunFrames(1)
+  assert(table.concat(trail, ",") == "early,ticking,last", table.concat(trail, ","))
+  timers:DestroyTimer(ticking)
+  timers:DestroyTimer(last)
+  RunFrames(1)
+end)
+
 case("a failing timer is logged, the timers due with it still fire, and a one-shot one ends", function()
   ClearLog()
   local once, other = 0, 0
