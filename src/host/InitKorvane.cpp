@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "base/Aes.h"
@@ -19,6 +21,7 @@
 #include "core/Utility.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/DeclaredScript.h"
+#include "engine/scene/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
@@ -278,12 +281,21 @@ void InitKorvane::Update() {
         return;
     const float elapsed = World::Current().GetTime().GetDeltaTime();
     tick += elapsed;
-    EventSystem::Get()->Tick(elapsed);
-    GuiManager::Get()->Tick(elapsed);
-    SocketManager::Get()->Tick(elapsed);
-    TimerManager::Get()->Tick(elapsed);
-    BattleStateManager::Get()->Tick(elapsed);
-    AudioManager::Get()->Tick(elapsed);
+    // Each manager apart: what a script's callback throws inside one is logged and the managers
+    // after it still tick, so that one failing screen does not stop the sockets and timers.
+    const auto tickOne = [elapsed](const char* a_name, IUpdate& a_manager) {
+        try {
+            a_manager.Tick(elapsed);
+        } catch (const std::exception& a_error) {
+            EngineLog::Escaped(std::string("the tick of ") + a_name, a_error);
+        }
+    };
+    tickOne("EventSystem", *EventSystem::Get());
+    tickOne("GuiManager", *GuiManager::Get());
+    tickOne("SocketManager", *SocketManager::Get());
+    tickOne("TimerManager", *TimerManager::Get());
+    tickOne("BattleStateManager", *BattleStateManager::Get());
+    tickOne("AudioManager", *AudioManager::Get());
     // At the threshold itself it resets too, so the managers saw the time gathered this frame.
     if (tick >= frameTick)
         tick = 0;

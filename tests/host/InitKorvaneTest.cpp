@@ -12,12 +12,15 @@
 #include "core/TimerManager.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
+#include "engine/scene/EngineLog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "host/HostEnvironment.h"
 #include "host/Settings.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptModule.h"
+#include "ui/GuiManager.h"
+#include "ui/GuiScene.h"
 
 namespace korvane {
 namespace {
@@ -168,6 +171,32 @@ TEST_F(RootFixture, TickGathersFrameTimeUntilItReachesTheThreshold) {
     m_world.SetFixedFrameTime(0.02);
     m_world.RunFrame();
     EXPECT_EQ(root.tick, 0.0f) << "the threshold itself resets";
+}
+
+TEST_F(RootFixture, AManagerWhoseTickFailsIsLoggedAndTheOthersStillTick) {
+    WriteFile(m_project / InitKorvane::DLLPath, kProgram);
+    InitKorvane& root = MakeRoot(kKey);
+    root.Load();
+    ASSERT_TRUE(InitKorvane::GetSuccess());
+    GuiManager::Get()->CreateGuiScene("Broken")->SetOnTick([](int) { throw std::runtime_error("screen fault"); });
+    TimerManager::SetRealTimeSource([this] { return m_world.GetTime().GetPreciseUnscaledTime(); });
+    int timers = 0;
+    TimerManager::Get()->CreateTimer(0.001f, 0, [&](int) { ++timers; });
+    std::vector<float> seen;
+    BattleStateManager::Get()->SetOnUpdate([&] {
+        seen.push_back(root.tick);
+        throw std::runtime_error("battle fault");
+    });
+    const std::size_t escaped = EngineLog::GetEscapedCount();
+    m_world.SetFixedFrameTime(0.02);
+    for (int frame = 0; frame < 3; ++frame)
+        m_world.RunFrame();
+    EXPECT_EQ(EngineLog::GetEscapedCount() - escaped, 6u) << "both faults, on each frame";
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_GE(timers, 2) << "the timers tick after the screens";
+    EXPECT_EQ(root.tick, 0.0f) << "the frame's time is still gathered and reset";
+    GuiManager::Get()->DestroyGuiScene("Broken");
+    TimerManager::SetRealTimeSource(nullptr);
 }
 
 TEST_F(RootFixture, OnlyTheLatestPauseListenerHearsPauses) {
