@@ -125,12 +125,15 @@ void UiEventSystem::DeselectIfSelectionChanged(GameObject* a_over) {
 }
 
 void UiEventSystem::HandleEnterExit(PointerEventData& a_pointer, GameObject* a_newEnter) {
+    // An exit handler may destroy, at once, the object being entered: it is read again after them.
+    const Handle<GameObject> entered(a_newEnter);
     if (!a_newEnter || !a_pointer.pointerEnter.Get()) {
         const std::vector<Handle<GameObject>> hovered = std::move(a_pointer.hovered);
         a_pointer.hovered.clear();
         for (const Handle<GameObject>& object : hovered)
             ExecuteEvents::Execute<IPointerExitHandler>(
                 object.Get(), [&](IPointerExitHandler& a_handler) { a_handler.OnPointerExit(a_pointer); });
+        a_newEnter = entered.Get();
         if (!a_newEnter) {
             a_pointer.pointerEnter = nullptr;
             return;
@@ -148,6 +151,11 @@ void UiEventSystem::HandleEnterExit(PointerEventData& a_pointer, GameObject* a_n
             ExecuteEvents::Execute<IPointerExitHandler>(
                 object.Get(), [&](IPointerExitHandler& a_handler) { a_handler.OnPointerExit(a_pointer); });
         }
+    }
+    a_newEnter = entered.Get();
+    if (!a_newEnter) {
+        a_pointer.pointerEnter = nullptr;
+        return;
     }
     a_pointer.pointerEnter = Handle<GameObject>(a_newEnter);
     std::vector<Handle<GameObject>> entering;
@@ -172,10 +180,15 @@ void UiEventSystem::Press(PointerEventData& a_pointer) {
     a_pointer.pointerPressRaycast = a_pointer.pointerCurrentRaycast;
     DeselectIfSelectionChanged(over);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        over, [&](IPointerDownHandler& a_handler) { a_handler.OnPointerDown(a_pointer); });
-    if (!pressed)
-        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    // Handlers may destroy, at once, what the pointer is over, themselves included: what they
+    // leave is read again through its handle after each of them.
+    over = a_pointer.pointerCurrentRaycast.gameObject.Get();
+    const Handle<GameObject> downHandler(ExecuteEvents::GetEventHandler<IPointerDownHandler>(over));
+    const bool handledDown = downHandler.Get() != nullptr;
+    ExecuteEvents::Execute<IPointerDownHandler>(
+        downHandler.Get(), [&](IPointerDownHandler& a_handler) { a_handler.OnPointerDown(a_pointer); });
+    over = a_pointer.pointerCurrentRaycast.gameObject.Get();
+    GameObject* pressed = handledDown ? downHandler.Get() : ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     const double now = Now();
     if (pressed && pressed == a_pointer.pointerPress.Get() && now - a_pointer.clickTime < kMultiClickSeconds)
         ++a_pointer.clickCount;
@@ -220,6 +233,8 @@ void UiEventSystem::Release(PointerEventData& a_pointer) {
     a_pointer.pressed = false;
     ExecuteEvents::Execute<IPointerUpHandler>(a_pointer.pointerPress.Get(),
                                               [&](IPointerUpHandler& a_handler) { a_handler.OnPointerUp(a_pointer); });
+    // The release's handler may have destroyed, at once, what the pointer is over.
+    over = a_pointer.pointerCurrentRaycast.gameObject.Get();
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (a_pointer.pointerPress.Get() && a_pointer.pointerPress.Get() == clickHandler && a_pointer.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
