@@ -278,8 +278,13 @@ void InputField::OnTextEditing(const char* a_text, int a_cursor) {
     m_nCompositionLength = static_cast<int>(Utf8::Length(m_composition));
     m_nCompositionCursor = std::clamp(a_cursor, 0, m_nCompositionLength);
     // The composition takes the selection's place, as the text it becomes will.
-    if (!m_composition.empty() && DeleteSelection())
+    if (!m_composition.empty() && DeleteSelection()) {
+        // A listener may destroy this field at once.
+        const Handle<InputField> self(this);
         Changed();
+        if (!self)
+            return;
+    }
     RestartBlink();
     ShowText();
 }

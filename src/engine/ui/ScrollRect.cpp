@@ -348,12 +348,14 @@ void ScrollRect::LateUpdate() {
     if (!m_bHasPrev || !(view == m_prevView) || !(bounds == m_prevContent) || position.x != m_prevPosition.x ||
         position.y != m_prevPosition.y) {
         UpdateScrollbars(view, bounds, CalculateOffset(view, bounds, {}));
-        if (m_bHasPrev)
-            m_onValueChanged.Invoke(GetNormalizedPosition());
+        const bool report = m_bHasPrev;
         m_prevView = view;
         m_prevContent = bounds;
         m_prevPosition = position;
         m_bHasPrev = true;
+        // Last: a listener may destroy this scroll rect at once.
+        if (report)
+            m_onValueChanged.Invoke(GetNormalizedPosition());
     }
 }
 

@@ -130,9 +130,12 @@ void GuiJoystick::OnPointerDown(PointerEventData& a_event) {
     m_touchOrigin = _GetPos(a_event.position);
     if (m_bChangePos)
         _SetPanelPosition(m_touchOrigin);
+    // The callback may destroy this stick at once.
+    const Handle<GuiJoystick> self(this);
     if (m_onDragDeal)
         m_onDragDeal(0, true);
-    _CollisionCancel({0, 0});
+    if (self)
+        _CollisionCancel({0, 0});
 }
 
 void GuiJoystick::OnDrag(PointerEventData& a_event) {
@@ -150,7 +153,11 @@ void GuiJoystick::OnPointerUp(PointerEventData& a_event) {
     if (m_bDown) {
         m_bDown = false;
         m_bDrag = false;
+        // Its callback may destroy this stick at once.
+        const Handle<GuiJoystick> self(this);
         _DragDeal(m_touchOrigin, true);
+        if (!self)
+            return;
         if (m_bChangePos)
             _SetPanelPosition(m_startPos);
         SetLocalXY(m_touch.Get(), {0, 0});
