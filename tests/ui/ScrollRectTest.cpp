@@ -66,6 +66,19 @@ TEST_F(Scrolling, AContentFollowsADragAndReportsItsNormalisedPosition) {
     EXPECT_FLOAT_EQ(m_content->GetAnchoredPosition().x, 0.0f) << "the horizontal axis is not scrolled";
 }
 
+TEST_F(Scrolling, AListenerMayDestroyTheViewAtOnce) {
+    int heard = 0;
+    GameObject* view = m_scroll->GetGameObject();
+    m_scroll->GetOnValueChanged().AddListener([&](Vector2) {
+        ++heard;
+        m_world.DestroyImmediate(view);
+    });
+    m_scroll->SetVerticalNormalizedPosition(0.5f);
+    Frames(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(GameObject::Find("View"), nullptr);
+}
+
 TEST_F(Scrolling, PulledPastAnEndItGivesLessAndLessAndSpringsBack) {
     m_scroll->SetInertia(false);
     Drag(-10, 5, false);
