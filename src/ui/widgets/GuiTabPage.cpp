@@ -73,7 +73,9 @@ void GuiTabPage::Setup(int a_nElementCount, const std::vector<int>& a_arrSelectI
     const std::vector<int> selected = a_arrSelectIdxs;
     _RecycleAll();
     const unsigned generation = ++m_generation;
-    for (int i = 0; i < a_nElementCount && generation == m_generation; ++i)
+    // A callback may set the page up again, or destroy it at once.
+    const Handle<GuiTabPage> self(this);
+    for (int i = 0; i < a_nElementCount && self && generation == m_generation; ++i)
         _CreateElement(i, Contains(selected, i));
 }
 
@@ -180,8 +182,9 @@ void GuiTabPage::Refresh() {
         return;
     const unsigned generation = m_generation;
     const std::vector<std::shared_ptr<Element>> elements = m_listUsingElements;
+    const Handle<GuiTabPage> self(this);
     for (const std::shared_ptr<Element>& element : elements) {
-        if (generation != m_generation || !m_elementVisibleCallback)
+        if (!self || generation != m_generation || !m_elementVisibleCallback)
             return;
         _ShowElement(*element);
     }
@@ -259,17 +262,19 @@ void GuiTabPage::_ApplyChange() {
     const std::vector<int> unselected = m_arrTempUnselectIdxs;
     const std::vector<int> selected = m_arrTempSelectIdxs;
     const unsigned generation = m_generation;
+    // Or destroy the tab page at once.
+    const Handle<GuiTabPage> self(this);
     for (int index : unselected) {
-        if (generation != m_generation)
+        if (!self || generation != m_generation)
             return;
         _RefreshIndex(index, false);
     }
     for (int index : selected) {
-        if (generation != m_generation)
+        if (!self || generation != m_generation)
             return;
         _RefreshIndex(index, true);
     }
-    if (m_elementSelectChangedCallback && !selected.empty() && generation == m_generation)
+    if (self && m_elementSelectChangedCallback && !selected.empty() && generation == m_generation)
         m_elementSelectChangedCallback(selected.front());
 }
 

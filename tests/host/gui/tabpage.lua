@@ -44,3 +44,22 @@ case("a tab cell centres the node it is given and keeps its parts", function()
   expect_eq(nil, cell.btn)
   Object.DestroyImmediate(node)
 end)
+
+case("a tab's callbacks may destroy the whole screen at once", function()
+  for _, call in ipairs({"Setup", "SelectElement", "Refresh"}) do
+    local scene = GuiManager.Get():CreateGuiScene("Tabs")
+    local screen = scene:LoadGuiObject("Tabs", "UI/Tabs")
+    local page = screen:GetControl(4):ToTabPage()
+    page:Setup(3, 0)
+    local seen = 0
+    page.OnVisible = function()
+      seen = seen + 1
+      GuiManager.Get():DestroyGuiScene("Tabs")
+      Object.DestroyImmediate(screen.rectTransform.gameObject)
+    end
+    page.OnSelectChange = function() error("called on a destroyed page") end
+    if call == "Setup" then page:Setup(3, 1) elseif call == "SelectElement" then page:SelectElement(2) else page:Refresh() end
+    expect_eq(1, seen, call)
+    expect_error("has been destroyed", function() return page.SelectIndex end)
+  end
+end)
