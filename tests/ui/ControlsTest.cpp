@@ -165,6 +165,32 @@ TEST_F(Controls, TogglesFlipOnAClickAndAGroupKeepsOneOn) {
     EXPECT_FALSE(members[1]->GetIsOn());
 }
 
+TEST_F(Controls, AToggleTurnedOffByItsGroupMayDestroyTheOthersAtOnce) {
+    auto* group = Node("Group", Root(), {}, {160, 120})->GetGameObject()->AddComponent<ToggleGroup>();
+    RectTransform* row = Node("Row", Root(), {20, 0}, {80, 20});
+    Toggle* toggles[3];
+    for (int i = 0; i < 3; ++i) {
+        Transform* parent = i == 0 ? static_cast<Transform*>(Root()) : row;
+        toggles[i] = Box("Toggle" + std::to_string(i), parent, {i == 0 ? -40.0f : -20.0f + 40.0f * (i - 1), 0},
+                         {20, 20}, {1, 1, 1, 1})
+                         ->GetGameObject()
+                         ->AddComponent<Toggle>();
+        toggles[i]->SetGroup(group);
+    }
+    Frame();
+    ASSERT_TRUE(toggles[0]->GetIsOn());
+    std::vector<bool> heard;
+    toggles[0]->GetOnValueChanged().AddListener([&](bool a_on) {
+        heard.push_back(a_on);
+        m_world.DestroyImmediate(row->GetGameObject());
+    });
+    toggles[2]->GetOnValueChanged().AddListener([&](bool) { ADD_FAILURE() << "heard after its destruction"; });
+    toggles[2]->SetIsOn(true);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(GameObject::Find("Row"), nullptr);
+    EXPECT_FALSE(toggles[0]->GetIsOn());
+}
+
 TEST_F(Controls, AScrollBarsHandleShowsValueAndSizeAndFollowsAPointer) {
     UiImage* track = Box("Bar", Root(), {0, 0}, {20, 100}, {0.2f, 0.2f, 0.2f, 1});
     auto* bar = track->GetGameObject()->AddComponent<Scrollbar>();

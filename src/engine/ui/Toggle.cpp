@@ -44,9 +44,11 @@ void Toggle::Set(bool a_on, bool a_notify) {
         return;
     m_bIsOn = a_on;
     ShowGraphic();
+    // The others' listeners may destroy this toggle at once.
+    const Handle<Toggle> self(this);
     if (a_on && group)
         group->NotifyToggleOn(*this);
-    if (a_notify)
+    if (a_notify && self)
         m_onValueChanged.Invoke(a_on);
 }
 

@@ -32,13 +32,18 @@ void ToggleGroup::Unregister(Toggle& a_toggle) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& a_toggle) {
-    // Over a copy: a listener may leave the group or destroy a toggle.
-    for (Toggle* other : GetToggles())
-        if (other != &a_toggle && other->GetIsOn()) {
+    // Over a copy of handles: a listener may leave the group or destroy a toggle at once.
+    std::vector<Handle<Toggle>> toggles;
+    for (Toggle* toggle : GetToggles())
+        toggles.emplace_back(toggle);
+    for (const Handle<Toggle>& handle : toggles) {
+        Toggle* other = handle.Get();
+        if (other && other != &a_toggle && other->GetIsOn()) {
             other->m_bIsOn = false;
             other->ShowGraphic();
             other->m_onValueChanged.Invoke(false);
         }
+    }
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
