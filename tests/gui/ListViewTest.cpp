@@ -390,6 +390,37 @@ TEST_F(ListView, ACallbackMayRebuildOrDestroyTheListThatCallsIt) {
     EXPECT_FALSE(list);
 }
 
+TEST_F(ListView, ACallbackMayDestroyTheListAtOnce) {
+    for (const char* when : {"recycle", "bind", "visible"}) {
+        RectTransform* view = Box("Again", Root(), {0, 0}, {100, 100}, {0.1f, 0.1f, 0.1f, 1})->GetRectTransform();
+        view->GetGameObject()->AddComponent<ScrollRect>()->SetContent(Node("Content", view, {}, {100, 100}));
+        Box("Item", view->GetGameObject()->GetTransform()->GetChild(0), {}, {100, 30}, {1, 1, 1, 1})
+            ->GetGameObject()
+            ->AddComponent<ComUIListElementScript>();
+        auto* list = view->GetGameObject()->AddComponent<ComUIListScript>();
+        list->m_elementAmount = 2;
+        list->Initialize();
+        int calls = 0;
+        const auto destroy = [&, object = view->GetGameObject()] {
+            if (++calls == 1)
+                m_world.DestroyImmediate(object);
+        };
+        if (std::string(when) == "recycle")
+            list->OnItemRecycle = [destroy](ComUIListElementScript*) { destroy(); };
+        else if (std::string(when) == "bind")
+            list->onBindItem = [destroy](GameObject*) {
+                destroy();
+                return std::any(1);
+            };
+        else
+            list->onItemVisiable = [destroy](ComUIListElementScript*) { destroy(); };
+        const Handle<ComUIListScript> held(list);
+        list->SetElementAmount(4);
+        EXPECT_EQ(calls, 1) << when;
+        EXPECT_FALSE(held) << when;
+    }
+}
+
 TEST_F(ListView, AFailingCallbackLosesNoneOfTheListsObjects) {
     m_list->m_elementAmount = 3;
     m_list->Initialize();

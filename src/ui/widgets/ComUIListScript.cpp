@@ -153,6 +153,8 @@ void ComUIListScript::SetElementAmount(int a_amount, const std::optional<Element
         return;
     // A callback below may lay the list out again; the newer layout then stands and this one stops.
     const std::uint64_t serial = ++m_layoutSerial;
+    // Or destroy the list at once.
+    const Handle<ComUIListScript> self(this);
     std::optional<ElementsSize> sizes = a_elementsSize;
 
     std::vector<Handle<ComUIListElementScript>> inUse;
@@ -166,11 +168,12 @@ void ComUIListScript::SetElementAmount(int a_amount, const std::optional<Element
             } catch (...) {
                 // The items not yet recycled stay in use, so that the next layout recycles them
                 // instead of leaving them shown outside the list.
-                m_elementScripts.insert(m_elementScripts.begin(), inUse.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                        inUse.end());
+                if (self)
+                    m_elementScripts.insert(m_elementScripts.begin(),
+                                            inUse.begin() + static_cast<std::ptrdiff_t>(i) + 1, inUse.end());
                 throw;
             }
-            if (serial != m_layoutSerial)
+            if (!self || serial != m_layoutSerial)
                 return;
         }
     }
@@ -178,7 +181,7 @@ void ComUIListScript::SetElementAmount(int a_amount, const std::optional<Element
     m_elementAmount = amount;
     m_elementsSize = std::move(sizes);
     ProcessElements();
-    if (serial != m_layoutSerial)
+    if (!self || serial != m_layoutSerial)
         return;
 
     for (const Handle<ComUIListElementScript>& handle : m_unUsedElementScripts)
@@ -190,6 +193,7 @@ void ComUIListScript::SetElementAmount(int a_amount, const std::optional<Element
 
 void ComUIListScript::ProcessElements() {
     const std::uint64_t serial = m_layoutSerial;
+    const Handle<ComUIListScript> self(this);
     m_contentSize = {0, 0};
     Vector2 offset{0, 0};
     if (IsVertical())
@@ -218,7 +222,7 @@ void ComUIListScript::ProcessElements() {
         } else {
             CreateElement(index, rect);
         }
-        if (serial != m_layoutSerial)
+        if (!self || serial != m_layoutSerial)
             return;
     }
 
@@ -304,6 +308,7 @@ bool ComUIListScript::IsElementInScrollArea(int a_index) const {
 
 void ComUIListScript::CreateElement(int a_index, const stRect& a_rect) {
     const std::uint64_t serial = m_layoutSerial;
+    const Handle<ComUIListScript> self(this);
     ComUIListElementScript* element = nullptr;
     while (!element && !m_unUsedElementScripts.empty()) {
         element = m_unUsedElementScripts.front().Get();
@@ -341,14 +346,14 @@ void ComUIListScript::CreateElement(int a_index, const stRect& a_rect) {
             bound = onBindItem(element->GetGameObject());
         } catch (...) {
             // The object waits to be bound again rather than being lost to the list.
-            if (handle) {
+            if (self && handle) {
                 handle->Disable();
                 m_unUsedElementScripts.push_back(handle);
             }
             throw;
         }
-        if (!handle || serial != m_layoutSerial) {
-            if (handle)
+        if (!self || !handle || serial != m_layoutSerial) {
+            if (self && handle)
                 m_unUsedElementScripts.push_back(handle);
             return;
         }
@@ -363,11 +368,12 @@ void ComUIListScript::CreateElement(int a_index, const stRect& a_rect) {
 
 void ComUIListScript::RecycleElement(ComUIListElementScript* a_element, bool a_hide) {
     const Handle<ComUIListElementScript> handle(a_element);
+    const Handle<ComUIListScript> self(this);
     if (a_hide)
         a_element->Disable();
     if (OnItemRecycle)
         OnItemRecycle(a_element);
-    if (!handle)
+    if (!self || !handle)
         return;
     const auto found = std::find(m_elementScripts.begin(), m_elementScripts.end(), handle);
     if (found == m_elementScripts.end())
@@ -415,6 +421,7 @@ std::pair<int, int> ComUIListScript::CandidateRange() const {
 
 void ComUIListScript::UpdateElementsScroll() {
     const std::uint64_t serial = m_layoutSerial;
+    const Handle<ComUIListScript> self(this);
     const std::vector<Handle<ComUIListElementScript>> inUse = m_elementScripts;
     for (const Handle<ComUIListElementScript>& handle : inUse) {
         ComUIListElementScript* element = handle.Get();
@@ -424,7 +431,7 @@ void ComUIListScript::UpdateElementsScroll() {
         }
         if (!IsRectInScrollArea(element->m_rect))
             RecycleElement(element, true);
-        if (serial != m_layoutSerial)
+        if (!self || serial != m_layoutSerial)
             return;
     }
 
@@ -440,7 +447,7 @@ void ComUIListScript::UpdateElementsScroll() {
                                        });
         if (!shown)
             CreateElement(index, m_elementsRect[index]);
-        if (serial != m_layoutSerial)
+        if (!self || serial != m_layoutSerial)
             return;
     }
 }
