@@ -4,13 +4,19 @@
 -- movement and the aim joysticks, a particle effect, a skeleton, a 3D model and a chat panel.
 local Lobby = {}
 
+-- A visibility callback for the looks of a list, tab page or banner: each look made from a template shows
+-- once it is shown, and its first control takes the caption of its place.
+local function Captioned(captions)
+  return function(look, index)
+    look:Show(false, nil)
+    look:GetControl(1):ToGuiText().text = captions[index + 1]
+  end
+end
+
 -- Fills a recycling list with one name a row, each filled as it comes into view; a tap on a row
 -- reports its name as `what`.
 local function ShowNames(view, names, what)
-  view.OnVisible = function(row, index)
-    row:Show(false, nil)
-    row:GetControl(1):ToGuiText().text = names[index + 1]
-  end
+  view.OnVisible = Captioned(names)
   view.scrollList.onItemSelected = function(row)
     print("lobby: " .. what .. " " .. names[row.m_index + 1])
   end
@@ -90,12 +96,8 @@ function Lobby.Open(account, onStart)
 
   -- Tabs: three tabs, the first selected. The page makes a look for each tab from the selected or the
   -- unselected template; like every screen object made from a template, a look shows once it is shown.
-  local tabCaptions = {"英雄", "装备", "好友"}
   local tabs = more:GetControl(2):ToTabPage()
-  tabs.OnVisible = function(look, index)
-    look:Show(false, nil)
-    look:GetControl(1):ToGuiText().text = tabCaptions[index + 1]
-  end
+  tabs.OnVisible = Captioned({"英雄", "装备", "好友"})
   tabs.OnSelectChange = function(index)
     print("lobby: tab " .. index)
   end
@@ -104,12 +106,8 @@ function Lobby.Open(account, onStart)
   -- Banner: three cards that snap to the centre after a swipe, the centred one enlarged. They are made each
   -- time the page opens, as the banner measures its cards while it is on the screen, and the first glides
   -- to the centre.
-  local cardCaptions = {"新英雄", "限时活动", "每日任务"}
   local banner = more:GetControl(3):ToBannerScrollView()
-  banner.OnVisible = function(card, index)
-    card:Show(false, nil)
-    card:GetControl(1):ToGuiText().text = cardCaptions[index + 1]
-  end
+  banner.OnVisible = Captioned({"新英雄", "限时活动", "每日任务"})
   banner.OnSelect = function(card, index)
     print("lobby: banner card " .. index)
   end

@@ -16,11 +16,19 @@
 namespace korvane {
 namespace {
 
+// A world and a domain with the host's registrations, as at start-up.
+class CallbackShapes : public ::testing::Test {
+protected:
+    CallbackShapes() { LoadKiptar::InitializeKiptar(domain); }
+    ~CallbackShapes() override { EventSystem::Destroy(); }
+
+    World world;
+    ScriptDomain domain;
+};
+
 // Host callbacks that travel inside an event reach a script as functions, and their results come
 // back: only the registered shapes can cross that way, since the event holds them type-erased.
-TEST(CallbackShapes, HostCallbacksWithResultsReachAScriptAndAnswerIt) {
-    ScriptDomain domain;
-    LoadKiptar::InitializeKiptar(domain);
+TEST_F(CallbackShapes, HostCallbacksWithResultsReachAScriptAndAnswerIt) {
     EventSystem::Get()->DefineEvent(300, "Ask");
     domain.Run(R"lua(
         EventSystem.Get():RegisterEventHandler(300, function(event)
@@ -44,15 +52,11 @@ TEST(CallbackShapes, HostCallbacksWithResultsReachAScriptAndAnswerIt) {
     )lua",
                "case");
     EXPECT_EQ(asked, 2);
-    EventSystem::Destroy();
 }
 
 // The other way: host callbacks without a result whose arguments are a pointer event or a script's
 // own predicate, called by a script with values it made.
-TEST(CallbackShapes, AScriptCallsHostCallbacksWithPointerEventsAndPredicates) {
-    World world;
-    ScriptDomain domain;
-    LoadKiptar::InitializeKiptar(domain);
+TEST_F(CallbackShapes, AScriptCallsHostCallbacksWithPointerEventsAndPredicates) {
     EventSystem::Get()->DefineEvent(301, "Tell");
     domain.Run(R"lua(
         EventSystem.Get():RegisterEventHandler(301, function(event)
@@ -82,7 +86,6 @@ TEST(CallbackShapes, AScriptCallsHostCallbacksWithPointerEventsAndPredicates) {
     EXPECT_EQ(pointerId, 3);
     EXPECT_EQ(x, 4.0f);
     EXPECT_EQ(answer, std::optional<bool>(true));
-    EventSystem::Destroy();
 }
 
 RoutineTask Forever() {
@@ -92,10 +95,7 @@ RoutineTask Forever() {
 
 // Host callbacks that answer with a routine the host started, or with a script class's table, as a
 // Lua function names a type.
-TEST(CallbackShapes, HostCallbacksAnswerAScriptWithARoutineOrAClass) {
-    World world;
-    ScriptDomain domain;
-    LoadKiptar::InitializeKiptar(domain);
+TEST_F(CallbackShapes, HostCallbacksAnswerAScriptWithARoutineOrAClass) {
     EventSystem::Get()->DefineEvent(302, "Hand");
     domain.Run(R"lua(
         Runner = ScriptComponent.Class("Runner", {})
@@ -122,7 +122,6 @@ TEST(CallbackShapes, HostCallbacksAnswerAScriptWithARoutineOrAClass) {
         assert(unknown == nil, "no class")
     )lua",
                "case");
-    EventSystem::Destroy();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "net/protocol/battle.pb.h"
 #include "net/protocol/frame.pb.h"
 #include "servers/BattleRelay.h"
-#include "servers/CommandTable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +13,6 @@ namespace korvane {
 namespace {
 
 using test::KcpPeer;
-
-const standin::CommandTable& Commands() {
-    static const standin::CommandTable table =
-        standin::CommandTable::Load(KORVANE_SOURCE_DIR "/sample/Assets/HotUpdateResources/Data/Cmd.json");
-    return table;
-}
 
 pb::SendFrameDataReq Command(const std::string& a_playerId, int a_seat, int a_type, int a_x, int a_z) {
     pb::SendFrameDataReq request;
@@ -42,7 +35,7 @@ struct Seen {
 
 // Polls every player in turn, as each game does every frame, until each has its result.
 std::vector<Seen> PlayToTheEnd(const std::vector<KcpPeer*>& a_peers) {
-    const standin::CommandTable& ids = Commands();
+    const standin::CommandTable& ids = test::SampleCommands();
     std::vector<Seen> seen(a_peers.size());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (bool bPlaying = true; bPlaying && std::chrono::steady_clock::now() < deadline;) {
@@ -83,12 +76,12 @@ struct Link {
 class BattleRelayOverALink : public ::testing::TestWithParam<Link> {};
 
 TEST_P(BattleRelayOverALink, StartsWhenAllAreReadyAndRelaysEveryCommandInNumberedFramesUntilTheResult) {
-    const standin::CommandTable& ids = Commands();
+    const standin::CommandTable& ids = test::SampleCommands();
     // Two seconds of battle: over the lossy link a command may need a few resends, and on a busy
     // machine those could otherwise arrive after the last frame.
     constexpr int kFrames = 40;
     standin::BattleRelay relay(
-        Commands(),
+        test::SampleCommands(),
         {.players = 2, .frames = kFrames, .loss = GetParam().loss, .reorder = GetParam().reorder, .seed = 5});
     KcpPeer first(relay.GetPort());
     KcpPeer second(relay.GetPort());

@@ -1,6 +1,5 @@
 #include "StandinPeers.h"
 #include "net/protocol/match.pb.h"
-#include "servers/CommandTable.h"
 #include "servers/MatchServer.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +11,6 @@ namespace {
 
 using test::TcpPeer;
 
-const standin::CommandTable& Commands() {
-    static const standin::CommandTable table =
-        standin::CommandTable::Load(KORVANE_SOURCE_DIR "/sample/Assets/HotUpdateResources/Data/Cmd.json");
-    return table;
-}
-
 pb::MatchReq Match(int a_mapId) {
     pb::MatchReq request;
     request.set_mapid(a_mapId);
@@ -25,8 +18,8 @@ pb::MatchReq Match(int a_mapId) {
 }
 
 TEST(MatchServer, SeatsPlayersInMatchOrderAndSendsAFullRoomToTheBattle) {
-    standin::MatchServer server(Commands(), {.players = 2, .battlePort = 4321, .randomSeed = 77});
-    const standin::CommandTable& ids = Commands();
+    standin::MatchServer server(test::SampleCommands(), {.players = 2, .battlePort = 4321, .randomSeed = 77});
+    const standin::CommandTable& ids = test::SampleCommands();
     std::deque<TcpPeer> peers;
     for (int seat = 0; seat < 2; ++seat) {
         TcpPeer& peer = peers.emplace_back(server.GetPort());
@@ -69,8 +62,8 @@ TEST(MatchServer, SeatsPlayersInMatchOrderAndSendsAFullRoomToTheBattle) {
 }
 
 TEST(MatchServer, ASinglePlayerRoomIsMatchedAtOnceAndOtherCommandsAreIgnored) {
-    standin::MatchServer server(Commands(), {.players = 1, .battlePort = 9, .randomSeed = 1});
-    const standin::CommandTable& ids = Commands();
+    standin::MatchServer server(test::SampleCommands(), {.players = 1, .battlePort = 9, .randomSeed = 1});
+    const standin::CommandTable& ids = test::SampleCommands();
     TcpPeer peer(server.GetPort());
     peer.Send(ids.Id("BattleReadyReq"), Match(1));
     peer.Send(ids.Id("MatchReq"), Match(5));

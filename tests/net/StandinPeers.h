@@ -2,6 +2,7 @@
 
 #include "net/FrameCodec.h"
 #include "net/Kcp.h"
+#include "servers/CommandTable.h"
 #include "servers/StandinFrame.h"
 
 #include <google/protobuf/message_lite.h>
@@ -20,6 +21,13 @@
 namespace korvane::test {
 
 using namespace std::chrono_literals;
+
+/// The command ids the sample module's own table gives, as the stand-ins read them.
+inline const standin::CommandTable& SampleCommands() {
+    static const standin::CommandTable table =
+        standin::CommandTable::Load(KORVANE_SOURCE_DIR "/sample/Assets/HotUpdateResources/Data/Cmd.json");
+    return table;
+}
 
 /// A client of a stand-in that polls for frames, so that a server that stays silent fails the
 /// test by a time-out instead of hanging it.
