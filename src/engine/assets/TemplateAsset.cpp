@@ -1,6 +1,9 @@
 #include "engine/assets/TemplateAsset.h"
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/DeclaredScript.h"
@@ -21,6 +24,30 @@ std::optional<Vector3> ReadVector(const nlohmann::json& a_node, const char* a_ke
     const FieldValue value = FieldFromJson(a_node[a_key], {EFieldKind::Vector3}, nullptr);
     (void)a_where;
     return value.As<Vector3>();
+}
+
+// The "id" an object or component may take: a name, unique in its file; empty when none is given.
+// `a_fail(key, text)` makes the error for a bad one.
+template <class Fail>
+std::string ReadId(const nlohmann::json& a_json, std::map<std::string, int>& a_ids, const Fail& a_fail) {
+    if (!a_json.contains("id"))
+        return {};
+    if (!a_json["id"].is_string() || a_json["id"].get<std::string>().empty())
+        throw a_fail("id", "expected a name");
+    std::string id = a_json["id"].get<std::string>();
+    if (a_ids[id]++)
+        throw a_fail("id", "id " + id + " is used twice");
+    return id;
+}
+
+// Whether a component asks to start enabled or disabled, when it says.
+template <class Fail>
+std::optional<bool> ReadEnabled(const nlohmann::json& a_json, const Fail& a_fail) {
+    if (!a_json.contains("enabled"))
+        return std::nullopt;
+    if (!a_json["enabled"].is_boolean())
+        throw a_fail("enabled", "expected true or false");
+    return a_json["enabled"].get<bool>();
 }
 
 // Whether a JSON value refers to ids; each one found is checked with `a_check`.
@@ -139,13 +166,7 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
     } catch (const FieldError& error) {
         throw fail("", error.what());
     }
-    if (a_json.contains("id")) {
-        if (!a_json["id"].is_string() || a_json["id"].get<std::string>().empty())
-            throw fail("id", "expected a name");
-        node.id = a_json["id"].get<std::string>();
-        if (a_ids[node.id]++)
-            throw fail("id", "id " + node.id + " is used twice");
-    }
+    node.id = ReadId(a_json, a_ids, fail);
     if (a_json.contains("template")) {
         if (!a_json["template"].is_string())
             throw fail("template", "expected an asset path");
@@ -184,18 +205,8 @@ TemplateAsset::Node TemplateAsset::ParseNode(const nlohmann::json& a_json, const
             for (const auto& [key, value] : declared.items())
                 if (key != "type" && key != "id" && key != "enabled" && key != "fields")
                     throw failHere(key, "unknown key");
-            if (declared.contains("enabled")) {
-                if (!declared["enabled"].is_boolean())
-                    throw failHere("enabled", "expected true or false");
-                component.enabled = declared["enabled"].get<bool>();
-            }
-            if (declared.contains("id")) {
-                if (!declared["id"].is_string() || declared["id"].get<std::string>().empty())
-                    throw failHere("id", "expected a name");
-                component.id = declared["id"].get<std::string>();
-                if (a_ids[component.id]++)
-                    throw failHere("id", "id " + component.id + " is used twice");
-            }
+            component.enabled = ReadEnabled(declared, failHere);
+            component.id = ReadId(declared, a_ids, failHere);
             component.fields = declared.value("fields", nlohmann::json::object());
             if (!component.fields.is_object())
                 throw failHere("fields", "expected an object");
@@ -237,21 +248,11 @@ TemplateAsset::ComponentEntry TemplateAsset::ParseScript(const nlohmann::json& a
     if (!a_declared["script"].is_string() || a_declared["script"].get<std::string>().empty())
         throw fail("script", "expected a script class name");
     ComponentEntry component;
-    if (a_declared.contains("id")) {
-        if (!a_declared["id"].is_string() || a_declared["id"].get<std::string>().empty())
-            throw fail("id", "expected a name");
-        component.id = a_declared["id"].get<std::string>();
-        if (a_ids[component.id]++)
-            throw fail("id", "id " + component.id + " is used twice");
-    }
+    component.id = ReadId(a_declared, a_ids, fail);
     component.type = &TypeOf<DeclaredScript>();
     component.where = a_where;
     component.script = a_declared["script"].get<std::string>();
-    if (a_declared.contains("enabled")) {
-        if (!a_declared["enabled"].is_boolean())
-            throw fail("enabled", "expected true or false");
-        component.enabled = a_declared["enabled"].get<bool>();
-    }
+    component.enabled = ReadEnabled(a_declared, fail);
     // The fields are checked against the class when the scripts bind it; references already here.
     component.fields = a_declared.value("fields", nlohmann::json::object());
     if (!component.fields.is_object())
