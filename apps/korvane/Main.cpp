@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LeakCheck.h"
 #include "host/CommandLine.h"
 #include "host/HostApp.h"
 
@@ -14,7 +15,10 @@ int main(int a_argc, char** a_argv) {
             std::fputs(help.c_str(), stdout);
             return 0;
         }
-        return korvane::RunHost(*options);
+        const int status = korvane::RunHost(*options);
+        // The window has closed, and the graphics driver's threads are ending with it.
+        korvane::CheckForLeaksOnItsOwn();
+        return status;
     } catch (const korvane::CommandLineError& error) {
         std::fprintf(stderr, "korvane: %s\n", error.what());
         return 2;
