@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "base/LeakCheck.h"
 #include "host/CommandLine.h"
 #include "host/HostApp.h"
 
@@ -15,10 +14,7 @@ int main(int a_argc, char** a_argv) {
             std::fputs(help.c_str(), stdout);
             return 0;
         }
-        const int status = korvane::RunHost(*options);
-        // The window has closed, and the graphics driver's threads are ending with it.
-        korvane::CheckForLeaksOnItsOwn();
-        return status;
+        return korvane::RunHost(*options);
     } catch (const korvane::CommandLineError& error) {
         std::fprintf(stderr, "korvane: %s\n", error.what());
         return 2;
