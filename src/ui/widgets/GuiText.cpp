@@ -60,13 +60,14 @@ void GuiText::SetFontSize(int a_size) {
     RequireText().SetFontSize(a_size);
 }
 
+// The outline, not the first shadow: a text may carry both, and the shadow keeps its own colour.
 void GuiText::SetEffectColor(float a_r, float a_g, float a_b, float a_a) {
-    if (Shadow* effect = GetComponent<Shadow>())
+    if (Outline* effect = GetComponent<Outline>())
         effect->SetEffectColor({a_r, a_g, a_b, a_a});
 }
 
 void GuiText::SetEffectColor(const std::string& a_color) {
-    Shadow* effect = GetComponent<Shadow>();
+    Outline* effect = GetComponent<Outline>();
     if (!effect)
         return;
     if (const std::optional<Color> color = HtmlColor::Parse(a_color))

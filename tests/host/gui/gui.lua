@@ -205,6 +205,24 @@ case("texts take their text, colour and gradient from scripts", function()
   GuiManager.Get():DestroyGuiScene("Main")
 end)
 
+case("a text's effect colour is its outline's, and its shadow keeps its own", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  local screen = scene:LoadGuiObject("Texts", "UI/Texts")
+  local glow = screen:GetControl(2):ToGuiText()
+  local object = glow.rectTransform.gameObject
+  glow:SetEffectColor("#FF0000")
+  local outline = object:GetComponent("Outline").effectColor
+  expect_eq(1, outline.r)
+  expect_eq(0, outline.g, "the outline is red")
+  local shadow = object:GetComponent("Shadow").effectColor
+  expect_eq(0, shadow.r, "the shadow stays black")
+  expect_eq(0.5, shadow.a)
+  glow:SetEffectColor(0, 0, 1, 1)
+  expect_eq(1, object:GetComponent("Outline").effectColor.b)
+  expect_eq(0, object:GetComponent("Shadow").effectColor.b)
+  GuiManager.Get():DestroyGuiScene("Main")
+end)
+
 case("toggles, dropdowns and input fields are reached through their casts", function()
   local scene = GuiManager.Get():CreateGuiScene("Main")
   local screen = scene:LoadGuiObject("Choices", "UI/Choices")
