@@ -54,11 +54,16 @@ void GuiTabPage::Element::Initialize(bool a_bActiveTemplate, int a_nTemplateIdx,
     _ListenToButton();
 }
 
-void GuiTabPage::Element::_ListenToButton() {
-    const auto listener = Callback<void()>::Bind(this, &Element::_OnClick);
+void GuiTabPage::Element::_StopListening() {
     // A widget button without its toolkit button cannot be clicked, and is left alone.
     if (GuiButton* previous = m_btn.Get(); previous && previous->GetButton())
-        previous->RemoveListener(listener);
+        previous->RemoveListener(Callback<void()>::Bind(this, &Element::_OnClick));
+    m_btn = nullptr;
+}
+
+void GuiTabPage::Element::_ListenToButton() {
+    const auto listener = Callback<void()>::Bind(this, &Element::_OnClick);
+    _StopListening();
     GuiObject* look = GetObj();
     m_btn = look ? look->GetGameObject()->GetComponentInChildren<GuiButton>(true) : nullptr;
     if (GuiButton* button = m_btn.Get(); button && button->GetButton())
@@ -170,6 +175,8 @@ std::shared_ptr<GuiTabPage::ElementUI> GuiTabPage::_MakeLook(bool a_bActiveTempl
 void GuiTabPage::_ReleaseLook(Element& a_element) {
     std::shared_ptr<ElementUI> look = std::move(a_element.m_elementUI);
     a_element.m_elementUI.reset();
+    // The look may go to another tab: a click on it must reach that tab alone.
+    a_element._StopListening();
     if (!look)
         return;
     if (GuiObject* object = look->GetObj())

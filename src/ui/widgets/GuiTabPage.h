@@ -73,6 +73,7 @@ public:
     private:
         friend class GuiTabPage;
         void _ListenToButton();
+        void _StopListening();
         void _OnClick();
 
         int m_nLogicIndex = -1;

@@ -63,3 +63,22 @@ case("a tab's callbacks may destroy the whole screen at once", function()
     expect_error("has been destroyed", function() return page.SelectIndex end)
   end
 end)
+
+case("a tab left over by a smaller setup no longer hears the look it wore", function()
+  local scene = GuiManager.Get():CreateGuiScene("Tabs")
+  local screen = scene:LoadGuiObject("Tabs", "UI/Tabs")
+  local page = screen:GetControl(4):ToTabPage()
+  local looks = {}
+  page.OnVisible = function(look, index) looks[index] = look end
+  page:Setup(3, 0)
+  page:Setup(2, 0)
+  local changed = {}
+  page.OnSelectChange = function(index) changed[#changed + 1] = index end
+  local function tap(index) looks[index]:GetControl(0):ToButton().Plorvin_Button.onClick:Invoke() end
+  tap(0)
+  expect_eq("", table.concat(changed, ", "), "a tap on the selected tab raises nothing")
+  expect_eq(0, page.SelectIndex)
+  tap(1)
+  expect_eq("1", table.concat(changed, ", "), "a tap on another tab selects it once")
+  GuiManager.Get():DestroyGuiScene("Tabs")
+end)
