@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/Utf8.h"
+#include "engine/text/RichTextParser.h"
 
 namespace korvane::LinkMarkup {
 namespace {
@@ -88,15 +89,26 @@ void ExpandLinks(std::string_view a_text, std::string& a_out, std::vector<Link>&
 
 void FindPictures(std::string_view a_text, std::vector<Picture>& a_pictures) {
     a_pictures.clear();
-    const re2::StringPiece input(a_text.data(), a_text.size());
     re2::StringPiece groups[5];
     CodePointCounter counter(a_text);
-    std::size_t next = 0;
-    while (next < a_text.size() && ImageRegex().Match(input, next, a_text.size(), RE2::UNANCHORED, groups, 5)) {
-        const auto start = static_cast<std::size_t>(groups[0].data() - a_text.data());
-        next = start + groups[0].size();
-        a_pictures.push_back({counter.At(start) * 4 + 3, std::string(View(groups[1])), ParseSide(View(groups[2])),
-                              ParseSide(View(groups[3]))});
+    // Tag by tag as the text's layout reads them: from a "<" to the first ">", with no "<" between and no
+    // more than the layout's longest tag in all. What the layout draws as text is no picture: one laid over
+    // it would leave part of the tag showing.
+    std::size_t start = a_text.find('<');
+    while (start != std::string_view::npos) {
+        const std::size_t close = a_text.find_first_of("<>", start + 1);
+        if (close == std::string_view::npos)
+            return;
+        if (a_text[close] == '<') {
+            start = close;
+            continue;
+        }
+        const std::string_view tag = a_text.substr(start, close - start + 1);
+        if (Utf8::Length(tag) <= RichTextParser::kMaxTagLength &&
+            ImageRegex().Match(re2::StringPiece(tag.data(), tag.size()), 0, tag.size(), RE2::ANCHOR_BOTH, groups, 5))
+            a_pictures.push_back({counter.At(start) * 4 + 3, std::string(View(groups[1])), ParseSide(View(groups[2])),
+                                  ParseSide(View(groups[3]))});
+        start = a_text.find('<', close + 1);
     }
 }
 

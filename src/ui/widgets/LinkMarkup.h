@@ -30,7 +30,8 @@ inline constexpr float kMaxPictureSide = 4096.0f;
 /// and lists the links in `a_links`. Text that does not match stands as it is.
 void ExpandLinks(std::string_view a_text, std::string& a_out, std::vector<Link>& a_links);
 
-/// Lists every `<quad name=P x=W y=H width=S />` of `a_text` in `a_pictures`.
+/// Lists every `<quad name=P x=W y=H width=S />` of `a_text` in `a_pictures` that the text's layout reads as a
+/// tag: one with no other "<" in it and no longer than the layout's longest tag.
 void FindPictures(std::string_view a_text, std::vector<Picture>& a_pictures);
 
 }  // namespace korvane::LinkMarkup

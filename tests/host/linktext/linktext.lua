@@ -52,6 +52,24 @@ case("pictures are made for their tags, kept for the next text, and let go by Cl
   expect_eq(0, #link.images)
 end)
 
+case("a picture is only a tag the text's layout reads as one: none longer than 256, none that a '<' breaks", function()
+  local function tag(name) return "<quad name=" .. name .. " x=10 y=12 width=1 />" end
+  local longest = tag("Pics/" .. string.rep("a", 219))
+  expect_eq(256, utf8.len(longest))
+  link:Clear()
+  link.text = "A " .. longest
+  expect_eq(1, #link.images, "256 characters make a picture")
+  link:Clear()
+  link.text = "A " .. tag("Pics/" .. string.rep("a", 220))
+  expect_eq(0, #link.images, "257 are text")
+  link.text = "A " .. tag("Pics/" .. string.rep("字", 220))
+  expect_eq(0, #link.images, "characters are counted, not bytes")
+  link.text = "<quad name=Pics/a <quad name=Pics/b x=20 y=12 width=1 />"
+  expect_eq(1, #link.images, "the tag after a broken one is a picture")
+  expect_eq(20, link.images[1].img.rectTransform.sizeDelta.x, "and the picture is the second tag's")
+  link:Clear()
+end)
+
 case("a wrong argument is an error naming the member", function()
   expect_error("GetOutputText", function() link:GetOutputText({}) end)
   expect_error("AddListener", function() link.onHrefClick:AddListener(42) end)
