@@ -5,6 +5,8 @@
 #include "GuiTestSupport.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/VertexHelper.h"
 #include "ui/GuiObject.h"
 #include "ui/GuiScene.h"
@@ -106,6 +108,34 @@ TEST_F(LeafWidgetTest, AnImageTellsATapFromADrag) {
     Pointer(EInputEvent::PointerUp, {85, 34});
     EXPECT_EQ(drags, (std::vector<std::pair<float, float>>{{12, 0}, {3, 4}}));
     EXPECT_EQ(clicks, 1) << "a drag cancels the click";
+}
+
+// The image's drags start at the first pixel moved, past the event system's threshold of 10; a button
+// on the image keeps the threshold, so a tap on it with a finger that wobbles is still a tap.
+TEST_F(LeafWidgetTest, AnImageDragsFromItsFirstPixelAndAButtonOnItStillTaps) {
+    int clicks = 0;
+    std::vector<std::pair<float, float>> drags;
+    image->SetOnClick([&](GuiControl*) { ++clicks; });
+    image->SetOnDragCallBack([&](float a_dx, float a_dy) { drags.emplace_back(a_dx, a_dy); });
+    Pointer(EInputEvent::PointerDown, {70, 30});
+    Pointer(EInputEvent::PointerMove, {73, 30});
+    Pointer(EInputEvent::PointerUp, {73, 30});
+    EXPECT_EQ(drags, (std::vector<std::pair<float, float>>{{3, 0}}));
+    EXPECT_EQ(clicks, 0) << "a drag cancels the click";
+
+    GameObject* knob = GameObject::Create("Knob", image->GetTransform());
+    auto* rect = knob->AddComponent<RectTransform>();
+    rect->SetSizeDelta({20, 20});
+    rect->SetAnchoredPosition({20, 0});
+    knob->AddComponent<UiImage>();
+    int taps = 0;
+    knob->AddComponent<Button>()->GetOnClick().AddListener([&] { ++taps; });
+    Frame();
+    Pointer(EInputEvent::PointerDown, {100, 30});
+    Pointer(EInputEvent::PointerMove, {103, 31});
+    Pointer(EInputEvent::PointerUp, {103, 31});
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(drags.size(), 1u) << "the image does not drag from a press on its button";
 }
 
 TEST_F(LeafWidgetTest, ASecondFingerTakesTheImageOver) {

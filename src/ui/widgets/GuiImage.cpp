@@ -37,6 +37,13 @@ UiImage& GuiImage::RequireImage() const {
     return *image;
 }
 
+void GuiImage::OnInitializePotentialDrag(PointerEventData& a_event) {
+    // Any movement of a press on the picture itself is a drag and no tap. A press on a button above it
+    // keeps the threshold: a finger is never quite still, and the button must still hear its tap.
+    if (a_event.pointerPress.Get() == GetGameObject())
+        a_event.useDragThreshold = false;
+}
+
 void GuiImage::OnPointerDown(PointerEventData& a_event) {
     m_touchID = a_event.pointerId;
     m_bDown = true;

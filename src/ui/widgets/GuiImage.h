@@ -12,8 +12,13 @@ class UiImage;
 
 /// A picture that reports taps and drags: `OnClick` for a press and release with no drag between,
 /// `OnDragCallBack` with the screen pixels moved since the previous drag event. The last finger to
-/// press owns it; the others are ignored.
-class GuiImage : public GuiControl, public IDragHandler, public IPointerDownHandler, public IPointerUpHandler {
+/// press owns it; the others are ignored. A press on the picture itself drags from the first pixel moved;
+/// the event system's drag threshold still holds for presses on what lies above it (its buttons).
+class GuiImage : public GuiControl,
+                 public IInitializePotentialDragHandler,
+                 public IDragHandler,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler {
 public:
     static constexpr const char* kTypeName = "GuiImage";
     static void Describe(Type<GuiImage>& a_type) { a_type.Base<GuiControl>(); }
@@ -24,6 +29,7 @@ public:
     bool Initialize(GuiObject* a_object) override;
     void Clear() override;
 
+    void OnInitializePotentialDrag(PointerEventData& a_event) override;
     void OnPointerDown(PointerEventData& a_event) override;
     void OnDrag(PointerEventData& a_event) override;
     void OnPointerUp(PointerEventData& a_event) override;
