@@ -180,19 +180,27 @@ void AnimationClip::RegisterKind(AssetLoader& a_loader) {
                           });
 }
 
-void AnimationClip::Write(GameObject& a_root, const AnimationCurve& a_curve, const float* a_values) {
+AnimationClip::Target AnimationClip::Resolve(GameObject& a_root, const AnimationCurve& a_curve) {
     Transform* transform = a_curve.path.empty() ? a_root.GetTransform() : a_root.GetTransform()->Find(a_curve.path);
     if (!transform)
-        return;
+        return {};
     Component* component = transform->GetGameObject()->GetComponent(a_curve.component);
     if (!component)
-        return;
+        return {};
     const TypeInfo* type = component->GetTypeInfo();
     const FieldInfo* field = type ? type->FindField(a_curve.field) : nullptr;
     if (!field || field->readOnly)
+        return {};
+    return {component, type, field};
+}
+
+void AnimationClip::Write(GameObject& a_root, const AnimationCurve& a_curve, const float* a_values) {
+    const Target target = Resolve(a_root, a_curve);
+    if (!target.component)
         return;
     try {
-        type->SetField(*component, *field, ToFieldValue(field->shape.kind, a_values, a_curve.width));
+        target.type->SetField(*target.component, *target.field,
+                              ToFieldValue(target.field->shape.kind, a_values, a_curve.width));
     } catch (const FieldError&) {
         // A curve that does not fit its field (a text, a reference) animates nothing.
     }
@@ -215,6 +223,25 @@ void AnimationClip::FireEvents(GameObject& a_root, float a_from, float a_to) con
         if (!target || target->IsDestroying())
             return;
         SendAnimationEvent(*target, event);
+    }
+}
+
+void AnimationClip::FirePassedEvents(GameObject& a_root, float a_from, float a_to) const {
+    if (m_events.empty() || a_to <= a_from)
+        return;
+    if (!m_loop || m_length <= 0) {
+        if (a_from < m_length || (m_length <= 0 && a_from <= 0))
+            FireEvents(a_root, a_from, std::min(a_to, m_length));
+        return;
+    }
+    // Pass by pass, so that a long step through a looping clip sends each pass's events; a step
+    // longer than a few passes sends only the last few.
+    const Handle<GameObject> target(&a_root);
+    float from = std::max(a_from, a_to - 4 * m_length);
+    for (int pass = 0; pass < 5 && from < a_to && target; ++pass) {
+        const float start = from < 0 ? 0.f : std::floor(from / m_length) * m_length;
+        FireEvents(*target, from - start - (from == start ? 1e-6f : 0.f), std::min(a_to - start, m_length));
+        from = start + m_length;
     }
 }
 

@@ -11,7 +11,10 @@
 namespace korvane {
 
 class AssetLoader;
+class Component;
 class GameObject;
+class TypeInfo;
+struct FieldInfo;
 
 /// One animated field: which object below the animated one (a path of child names, empty for the
 /// object itself), which component by type name, and which described field of it. Its keys hold one
@@ -60,7 +63,19 @@ public:
     /// Sends the events with a time in (`a_from`, `a_to`] to `a_root`, in time order. What a
     /// receiver throws is logged.
     void FireEvents(GameObject& a_root, float a_from, float a_to) const;
+    /// Sends the events that playback passes going forward from `a_from` to `a_to` seconds into the clip:
+    /// those at `a_from` itself only when it is below 0, none past the end of a clip that does not
+    /// loop, and those of each pass of one that does (of the last few passes, for a long step).
+    void FirePassedEvents(GameObject& a_root, float a_from, float a_to) const;
 
+    /// The writable described field that a curve animates below `a_root`; all null when its object,
+    /// component or field is missing.
+    struct Target {
+        Component* component = nullptr;
+        const TypeInfo* type = nullptr;
+        const FieldInfo* field = nullptr;
+    };
+    static Target Resolve(GameObject& a_root, const AnimationCurve& a_curve);
     /// Writes a curve's numbers into its field.
     static void Write(GameObject& a_root, const AnimationCurve& a_curve, const float* a_values);
 

@@ -376,25 +376,8 @@ void Animator::Pose(int a_layer) {
 
 void Animator::FireClipEvents(int a_layer, const Playing& a_playing) {
     const AnimationClip* clip = m_controller->GetLayers()[a_layer].states[a_playing.state].clip.get();
-    GameObject* object = GetGameObject();
-    if (!clip || !object || clip->GetEvents().empty() || a_playing.time <= a_playing.previousTime)
-        return;
-    const float length = clip->GetLength();
-    if (!clip->GetLoop() || length <= 0) {
-        if (a_playing.previousTime < length || (length <= 0 && a_playing.previousTime <= 0))
-            clip->FireEvents(*object, a_playing.previousTime, std::min(a_playing.time, length));
-        return;
-    }
-    // Pass by pass, so that a long step through a looping clip sends each pass's events; a step
-    // longer than a few passes sends only the last few.
-    const Handle<GameObject> target(object);
-    float from = std::max(a_playing.previousTime, a_playing.time - 4 * length);
-    for (int pass = 0; pass < 5 && from < a_playing.time && target; ++pass) {
-        const float start = std::floor(from / length) * length;
-        clip->FireEvents(*target, from - start - (from == start ? 1e-6f : 0.f),
-                         std::min(a_playing.time - start, length));
-        from = start + length;
-    }
+    if (GameObject* object = GetGameObject(); clip && object)
+        clip->FirePassedEvents(*object, a_playing.previousTime, a_playing.time);
 }
 
 void Animator::OnEnable() {

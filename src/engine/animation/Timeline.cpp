@@ -102,6 +102,31 @@ void TimelineAsset::RegisterKind(AssetLoader& a_loader) {
                           });
 }
 
+namespace {
+
+// The events of the track's clips whose times the stretch (`a_from`, `a_to`] of the timeline passes, in
+// clip order: a clip's own time runs from `clipIn` at its start, at its speed, to the end of its stretch.
+void SendClipEvents(const TimelineTrack& a_track, const Handle<GameObject>& a_bound, double a_from, double a_to) {
+    for (const TimelineClip& stretch : a_track.clips) {
+        const double end = static_cast<double>(stretch.start) + stretch.duration;
+        if (!stretch.clip || stretch.clip->GetEvents().empty() || stretch.speed <= 0 || a_to < stretch.start ||
+            a_from >= end)
+            continue;
+        GameObject* target = a_bound.Get();
+        if (!target || target->IsDestroying())
+            return;
+        const auto local = [&](double a_time) {
+            return static_cast<float>(stretch.clipIn + (a_time - stretch.start) * stretch.speed);
+        };
+        // From before the clip's first moment when the stretch begins within this step, so that an
+        // event at that moment is sent too.
+        const float from = a_from < stretch.start ? std::nextafter(stretch.clipIn, -1.f) : local(a_from);
+        stretch.clip->FirePassedEvents(*target, from, local(std::min(a_to, end)));
+    }
+}
+
+}  // namespace
+
 const TimelineTrack* TimelineAsset::FindTrack(std::string_view a_name) const {
     for (const TimelineTrack& track : m_tracks)
         if (track.name == a_name)
@@ -126,13 +151,15 @@ void TimelineAsset::Evaluate(const std::vector<Handle<GameObject>>& a_bindings, 
                 for (const TimelineClip& clip : track.clips)
                     if (clip.start <= time)
                         playing = &clip;
-                if (!playing || !playing->clip)
-                    break;
-                float local = playing->clipIn + std::min(time - playing->start, playing->duration) * playing->speed;
-                const float length = playing->clip->GetLength();
-                if (playing->clip->GetLoop() && length > 0 && local > length)
-                    local = std::fmod(local, length);
-                playing->clip->Sample(*object, local);
+                if (playing && playing->clip) {
+                    float local = playing->clipIn + std::min(time - playing->start, playing->duration) * playing->speed;
+                    const float length = playing->clip->GetLength();
+                    if (playing->clip->GetLoop() && length > 0 && local > length)
+                        local = std::fmod(local, length);
+                    playing->clip->Sample(*object, local);
+                }
+                if (a_eventsFrom < a_time)
+                    SendClipEvents(track, bound, a_eventsFrom, a_time);
                 break;
             }
             case ETrackKind::Activation: {

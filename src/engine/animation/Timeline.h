@@ -23,8 +23,9 @@ struct TimelineClip {
 };
 
 /// A row of a timeline, bound by its name to one scene object when played: an animation track poses
-/// that object with its clips (holding the last pose once a clip is over), an activation track keeps
-/// it active during its stretches only, and an event track sends it its messages as they pass.
+/// that object with its clips (holding the last pose once a clip is over) and sends it their events as
+/// they pass, an activation track keeps it active during its stretches only, and an event track sends it
+/// its messages as they pass.
 struct TimelineTrack {
     std::string name;
     ETrackKind kind = ETrackKind::Animation;
