@@ -144,6 +144,8 @@ void GuiControl::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
     m_guiEffectPlayer.StopEffect();
     if (!self)
         return;
+    // Open at once with its authored look, not the first frame the stop posed nor a fade-out's last.
+    m_guiEffectPlayer.RestoreAuthoredPose();
     m_guiState = EGuiState::Opened;
     if (a_onFinished)
         a_onFinished();
@@ -185,8 +187,10 @@ void GuiControl::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
         }
     }
     m_guiEffectPlayer.StopEffect();
-    if (self)
-        _OnCloseFinished(std::move(a_onFinished));
+    if (!self)
+        return;
+    m_guiEffectPlayer.RestoreAuthoredPose();
+    _OnCloseFinished(std::move(a_onFinished));
 }
 
 void GuiControl::_OnCloseFinished(FinishedCallback a_onFinished) {

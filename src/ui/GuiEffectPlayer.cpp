@@ -30,11 +30,28 @@ bool GuiEffectPlayer::Initialize(GameObject* a_objOwner) {
             a_objOwner->AddComponent<Animator>();
     }
     m_nCurrent = kNone;
+    // Before any effect has moved the owner: this is the look that opening and closing at once bring back.
+    m_authoredPose.Clear();
+    CaptureAuthoredPose(fadeInEffect);
+    CaptureAuthoredPose(fadeOutEffect);
+    for (const GuiEffect& effect : commonEffects)
+        CaptureAuthoredPose(effect);
     return true;
+}
+
+void GuiEffectPlayer::CaptureAuthoredPose(const GuiEffect& a_effect) {
+    if (GameObject* owner = m_objOwner.Get(); owner && a_effect.timelineAsset)
+        m_authoredPose.Capture(*owner, *a_effect.timelineAsset);
+}
+
+void GuiEffectPlayer::RestoreAuthoredPose() {
+    if (GameObject* owner = m_objOwner.Get())
+        m_authoredPose.Restore(*owner);
 }
 
 void GuiEffectPlayer::Clear() {
     m_nCurrent = kNone;
+    m_authoredPose.Clear();
     m_objOwner = nullptr;
     m_director = nullptr;
 }
@@ -83,6 +100,8 @@ bool GuiEffectPlayer::_PlayEffect(int a_slot, EDirectorWrapMode a_eWrapMode, EDi
     PlayableDirector* director = m_director.Get();
     if (!director)
         return false;
+    // A timeline given after the player was set up has its fields recorded before it first moves them.
+    CaptureAuthoredPose(*effect);
     director->Stop();
     director->SetWrapMode(a_eWrapMode);
     director->SetInitialTime(0);
@@ -265,6 +284,10 @@ void GuiEffectPlayer::Tick(float a_fElapsed) {
         return;
     if (director->IsGraphValid() && !director->IsGraphDone())
         return;
+    // An effect that ran to its end and stopped there leaves the owner as authored, not in its last pose:
+    // a pulse must not stay enlarged, nor a closed screen transparent when it opens again.
+    if (director->IsGraphDone() && director->GetWrapMode() == EDirectorWrapMode::None)
+        RestoreAuthoredPose();
     _OnPlayFinished();
 }
 

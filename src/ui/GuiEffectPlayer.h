@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/IUpdate.h"
+#include "engine/animation/AuthoredPose.h"
 #include "engine/animation/Director.h"
 #include "engine/scene/GameObject.h"
 #include "ui/GuiEffect.h"
@@ -57,6 +58,10 @@ public:
     void FinishEffect();
     bool IsPlaying() const override;
     GuiEffect* GetEffect(const std::string& a_strEffectName);
+    /// Puts back what the effects move on the owner as its template gave it, whatever pose the last
+    /// effect left. Owners call it when they open or close at once; an effect that stops itself at its
+    /// end (wrap mode none, in game time) does it before it reports its end.
+    void RestoreAuthoredPose();
 
     void Tick(float a_fElapsed) override;
 
@@ -84,8 +89,11 @@ private:
     void Rebind(PlayableDirector& a_director) const;
     void _OnPlayFinished();
 
+    void CaptureAuthoredPose(const GuiEffect& a_effect);
+
     Handle<GameObject> m_objOwner;
     int m_nCurrent = kNone;
+    AuthoredPose m_authoredPose;
     Handle<PlayableDirector> m_director;
 };
 

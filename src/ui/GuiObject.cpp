@@ -137,8 +137,13 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiObject::_OpenAtOnce(FinishedCallback a_onFinished) {
-    // A fade-out under way is cancelled and never completes its close.
+    // A fade-out under way is cancelled and never completes its close. The stop poses its first frame;
+    // an open screen shows its authored look instead, whatever the last effect left.
+    const Handle<GuiObject> self(this);
     m_guiEffectPlayer.StopEffect();
+    if (!self)
+        return;
+    m_guiEffectPlayer.RestoreAuthoredPose();
     _OnOpenFinished(std::move(a_onFinished));
 }
 
@@ -183,7 +188,12 @@ void GuiObject::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
 void GuiObject::_OnCloseFinished(FinishedCallback a_onFinished) {
     _SetVisible(false);
     _SetState(EGuiState::Closed);
+    const Handle<GuiObject> self(this);
     m_guiEffectPlayer.StopEffect();
+    if (!self)
+        return;
+    // Closed as authored, so that opening it again at once shows it as it was made.
+    m_guiEffectPlayer.RestoreAuthoredPose();
     if (a_onFinished)
         a_onFinished();
 }
