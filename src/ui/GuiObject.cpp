@@ -1,5 +1,7 @@
 #include "ui/GuiObject.h"
 
+#include <algorithm>
+
 #include "core/Logger.h"
 #include "core/UtilityLookup.h"
 #include "engine/animation/Animator.h"
@@ -74,6 +76,11 @@ void GuiObject::Clear() {
         if (GuiControl* alive = control.Get())
             alive->Clear();
     m_subGuis.Clear();
+    std::vector<Handle<GuiObject>> found;
+    found.swap(m_foundGuis);
+    for (const Handle<GuiObject>& object : found)
+        if (GuiObject* alive = object.Get())
+            alive->Clear();
 }
 
 void GuiObject::OnDestroy() {
@@ -306,9 +313,13 @@ GuiObject* GuiObject::FindGuiObjectByName(const std::string& a_strName) {
     GuiObject* object = child ? child->GetGameObject()->GetComponent<GuiObject>() : nullptr;
     if (!object)
         return nullptr;
+    const Handle<GuiObject> found(object);
+    // Its scene does not list it, so no one else ticks it: its fades would never end.
+    if (object != this && std::find(m_foundGuis.begin(), m_foundGuis.end(), found) == m_foundGuis.end())
+        m_foundGuis.push_back(found);
     object->Initialize(m_owner.lock(), a_strName, EGuiObjectType::UI, false);
     object->Show(false, nullptr);
-    return object;
+    return found.Get();
 }
 
 void GuiObject::SetPosition(float a_x, float a_y) {
@@ -425,6 +436,10 @@ void GuiObject::Tick(float a_fElapsed) {
     }
     if (self)
         m_subGuis.Tick(a_fElapsed);
+    // By index and through handles: a found screen's callback may find more, or take this one away.
+    for (std::size_t i = 0; self && i < m_foundGuis.size(); ++i)
+        if (GuiObject* found = m_foundGuis[i].Get(); found && !found->IsDestroying())
+            found->Tick(a_fElapsed);
 }
 
 }  // namespace korvane

@@ -42,8 +42,8 @@ public:
     /// raycaster, its widgets, its effect player. It ends hidden and `Closed`.
     bool Initialize(const std::shared_ptr<GuiScene>& a_owner, const std::string& a_strName, EGuiObjectType type,
                     bool b_nodeCanvas);
-    /// Clears the effect player, the widgets and the sub-screens (destroying those); the state,
-    /// layer, order and canvas stay.
+    /// Clears the effect player, the widgets, the sub-screens (destroying those) and the screens it
+    /// found; the state, layer, order and canvas stay.
     void Clear();
 
     /// `a_onFinished` runs once the object is open: at once, or when its fade-in ends.
@@ -80,7 +80,7 @@ public:
     /// The sub-screen under the name (the path when the name is empty), made on first use.
     GuiObject* CreateSubGui(const std::string& a_strPath, const std::string& a_strName, bool b_nodeCanvas);
     /// The descendant at that relative path, set up as a `UI` object of this scene and opened; null
-    /// when there is none or it has no `GuiObject`.
+    /// when there is none or it has no `GuiObject`. This object ticks it from then on, and clears it.
     GuiObject* FindGuiObjectByName(const std::string& a_strName);
 
     void SetPosition(float a_x, float a_y);
@@ -151,6 +151,8 @@ private:
     EGuiObjectType m_objType = EGuiObjectType::UI;
     std::weak_ptr<GuiScene> m_owner;
     SubGuiSet m_subGuis;
+    // What `FindGuiObjectByName` set up: no scene lists them, so this object ticks them.
+    std::vector<Handle<GuiObject>> m_foundGuis;
 };
 
 }  // namespace korvane
