@@ -9,6 +9,8 @@
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/GuiCanvasAdaptation.h"
 #include "ui/UIRootManager.h"
 
 namespace korvane {
@@ -35,6 +37,12 @@ void GuiManager::_Initialize() {
     m_UIRoot = root;
     m_uiCamera = root->GetComponentInChildren<Camera>(false);
     m_rootManager = root->GetComponent<UIRootManager>();
+    // Laid out at once rather than in the frame's layout phase: scripts read the corners, and screens
+    // that stretch with the root measure themselves, as soon as they are made.
+    if (GuiCanvasAdaptation* adaptation = root->GetComponent<GuiCanvasAdaptation>())
+        adaptation->_Setup();
+    if (UiSystem* ui = UiSystem::Find())
+        ui->Update();
     if (const auto* rect = dynamic_cast<const RectTransform*>(root->GetTransform()))
         m_corners = rect->GetWorldCorners();
     Logger::Log("guiManager初始化完成");
@@ -97,6 +105,13 @@ void GuiManager::ChangeCameraClearFlagsSkybox() {
 void GuiManager::ChangeCameraClearFlagsNothing() {
     if (Camera* camera = m_uiCamera.Get())
         camera->SetClearFlags(ECameraClear::Nothing);
+}
+
+std::array<Vector3, 4> GuiManager::GetUICorners() const {
+    if (const GameObject* root = m_UIRoot.Get())
+        if (const auto* rect = dynamic_cast<const RectTransform*>(root->GetTransform()))
+            m_corners = rect->GetWorldCorners();
+    return m_corners;
 }
 
 UIRootManager* GuiManager::GetRootManager() const {

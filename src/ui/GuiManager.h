@@ -28,8 +28,9 @@ public:
     Camera* GetUiCamera() const { return m_uiCamera.Get(); }
     /// The light and model camera of the UI root, or null when the root has none.
     UIRootManager* GetRootManager() const;
-    /// The UI root's world corners as they were made: bottom-left, top-left, top-right, bottom-right.
-    const std::array<Vector3, 4>& GetUICorners() const { return m_corners; }
+    /// The UI root's world corners as it is laid out (it is laid out once as it is made, and then by every
+    /// frame's layout): bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetUICorners() const;
 
     /// The scene of that name, made and appended when there is none.
     std::shared_ptr<GuiScene> CreateGuiScene(const std::string& a_strName);
@@ -60,7 +61,8 @@ private:
     std::shared_ptr<AssetRequest> m_assetUIRoot;
     Handle<GameObject> m_UIRoot;
     Handle<Camera> m_uiCamera;
-    std::array<Vector3, 4> m_corners{};
+    // As last read: the root's own once it is gone.
+    mutable std::array<Vector3, 4> m_corners{};
     Handle<UIRootManager> m_rootManager;
     std::vector<std::shared_ptr<GuiScene>> m_tickScratch;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/GuiObject.h"
 #include "ui/widgets/ComUIListElementScript.h"
 
@@ -68,6 +69,10 @@ void ComUIListScript::Initialize() {
     if (scrollRect) {
         if (!m_scrollExternal)
             scrollRect->SetEnabled(false);
+        // The area is fixed here, so it is read as laid out: a list made before the frame's layout would
+        // otherwise keep the size it had before its parents were sized.
+        if (UiSystem* ui = UiSystem::Find())
+            ui->Update();
         if (const RectTransform* own = RectOfObject(scrollRect->GetGameObject())) {
             const Rect area = own->GetRect();
             m_scrollAreaSize = {area.width, area.height};
@@ -134,8 +139,9 @@ void ComUIListScript::Initialize() {
             if (const RectTransform* templateRect = RectOfObject(m_elementTemplate.Get()))
                 rect->SetSizeWithCurrentAnchors(ERectAxis::Horizontal, templateRect->GetRect().width);
         }
+        // Directly under the content, it is where it belongs already.
         Transform* parent = extra->GetTransform()->GetParent();
-        if (parent && m_content)
+        if (parent && m_content && parent != m_content->GetTransform())
             parent->SetParent(m_content->GetTransform(), true);
         extra->SetActive(false);
     }
