@@ -25,6 +25,7 @@
 #include "support/LuaCases.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiTypes.h"
+#include "ui/widgets/ScrollViewTypes.h"
 
 namespace korvane {
 namespace {
@@ -70,9 +71,10 @@ protected:
         m_world.SetFixedFrameTime(0.1);
         // Described as the render assets' registration does at start-up, so templates may name it.
         TypeOf<MeshRenderer>();
-        // And the screens' and widgets' types, so that a case may load a screen.
+        // And the screens', widgets' and lists' types, so that a case may load a screen.
         RegisterUiTypes();
         RegisterGuiTypes();
+        RegisterScrollViewTypes();
         // The size the drawing sets each frame where there is a screen.
         Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));

@@ -1,6 +1,7 @@
 #include "engine/ui/VariableHeightList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Tweens.h"
 #include "engine/assets/TemplateAsset.h"
@@ -154,8 +155,13 @@ void VariableHeightList::Refresh() {
     content->SetPivot({0.5f, 1});
     content->SetSizeDelta({0, content->GetSizeDelta().y});
 
+    // A drag takes the content wherever the finger goes.
+    if (IsDragging())
+        m_wantedPosition = -1;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         UpdateTops();
+        if (m_wantedPosition >= 0)
+            PlaceAt(m_wantedPosition);
         const auto [first, last] = VisibleRange();
         for (std::size_t i = m_visible.size(); i-- > 0;)
             if (!m_visible[i].root || m_visible[i].itemIndex < first || m_visible[i].itemIndex >= last)
@@ -233,6 +239,10 @@ void VariableHeightList::Refresh() {
     std::sort(m_visible.begin(), m_visible.end(),
               [](const Holder& a_left, const Holder& a_right) { return a_left.itemIndex < a_right.itemIndex; });
     content->SetSizeDelta({0, GetContentHeight()});
+    if (m_wantedPosition >= 0) {
+        PlaceAt(m_wantedPosition);
+        m_wantedPosition = -1;
+    }
     for (const Holder& holder : m_visible) {
         RectTransform* rect = RectOf(holder.root.Get());
         if (!rect)
@@ -305,13 +315,24 @@ float VariableHeightList::GetNormalizedPosition() const {
     return std::clamp(1.0f - content->GetAnchoredPosition().y / range, 0.0f, 1.0f);
 }
 
-void VariableHeightList::SetNormalizedPosition(float a_value) {
+void VariableHeightList::PlaceAt(float a_normalized) {
     RectTransform* content = GetContent();
     if (!content)
         return;
     const float range = std::max(GetContentHeight() - GetViewHeight(), 0.0f);
     const Vector2 position = content->GetAnchoredPosition();
-    content->SetAnchoredPosition({position.x, (1.0f - std::clamp(a_value, 0.0f, 1.0f)) * range});
+    content->SetAnchoredPosition({position.x, (1.0f - a_normalized) * range});
+    // What the scroll rect was still gliding or springing back with would carry the content away again.
+    if (ScrollRect* scrollRect = GetScrollRect())
+        scrollRect->StopMovement();
+}
+
+void VariableHeightList::SetNormalizedPosition(float a_value) {
+    if (!GetContent())
+        return;
+    m_scroll.Kill();
+    m_wantedPosition = std::isfinite(a_value) ? std::clamp(a_value, 0.0f, 1.0f) : 1.0f;
+    PlaceAt(m_wantedPosition);
 }
 
 float VariableHeightList::ScrollTarget(int a_index, float a_viewportPoint, float a_itemPivot) const {
@@ -326,6 +347,7 @@ void VariableHeightList::ScrollTo(int a_index, float a_viewportPoint, float a_it
     if (!content || m_heights.empty())
         return;
     m_scroll.Kill();
+    m_wantedPosition = -1;
     const Vector2 position = content->GetAnchoredPosition();
     content->SetAnchoredPosition({position.x, ScrollTarget(a_index, a_viewportPoint, a_itemPivot)});
 }
@@ -335,6 +357,7 @@ void VariableHeightList::SmoothScrollTo(int a_index, float a_duration, float a_v
     if (!content || m_heights.empty())
         return;
     m_scroll.Kill();
+    m_wantedPosition = -1;
     const float from = content->GetAnchoredPosition().y;
     const Handle<RectTransform> target(content);
     const Handle<VariableHeightList> self(this);

@@ -43,6 +43,9 @@ public:
 
     /// 1 shows the top, 0 the bottom.
     float GetNormalizedPosition() const;
+    /// Moves there at once, and holds the place through the next `Refresh`: items not yet measured count
+    /// with their estimates now, so the place is worked out again once they are (0 stays at the bottom
+    /// when the newest item turns out taller than its estimate). A drag or another scroll lets it go.
     void SetNormalizedPosition(float a_value);
     /// Puts the item's point at `a_itemPivot` of its height (0 top, 1 bottom) at `a_viewportPoint` of the
     /// view's height, as far as the content allows.
@@ -92,6 +95,7 @@ private:
     void SetMeasuredHeight(int a_index, float a_height);
     float ScrollTarget(int a_index, float a_viewportPoint, float a_itemPivot) const;
     void Recycle(std::size_t a_position);
+    void PlaceAt(float a_normalized);
 
     std::vector<float> m_heights;
     std::vector<bool> m_measured;
@@ -102,6 +106,8 @@ private:
     std::vector<Holder> m_free;
     std::uint64_t m_serial = 0;
     bool m_refreshing = false;
+    // The normalized place asked for, held until a refresh has measured what it shows; below 0 for none.
+    float m_wantedPosition = -1;
     Tween m_scroll;
 };
 
