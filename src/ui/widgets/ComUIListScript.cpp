@@ -10,10 +10,10 @@
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/UiSystem.h"
 #include "ui/GuiObject.h"
 #include "ui/widgets/ComUIListElementScript.h"
 
@@ -70,10 +70,10 @@ void ComUIListScript::Initialize() {
         if (!m_scrollExternal)
             scrollRect->SetEnabled(false);
         // The area is fixed here, so it is read as laid out: a list made before the frame's layout would
-        // otherwise keep the size it had before its parents were sized.
-        if (UiSystem* ui = UiSystem::Find())
-            ui->Update();
-        if (const RectTransform* own = RectOfObject(scrollRect->GetGameObject())) {
+        // otherwise keep the size it had before a layout group above it sized it.
+        if (RectTransform* own = RectOfObject(scrollRect->GetGameObject())) {
+            LayoutRebuilder::MarkLayoutForRebuild(*own);
+            LayoutRebuilder::RebuildMarked();
             const Rect area = own->GetRect();
             m_scrollAreaSize = {area.width, area.height};
         }

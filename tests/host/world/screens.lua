@@ -28,13 +28,94 @@ WriteResource("UI/Faded.template", [=[{"root": {"name": "Faded",
     {"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "CanvasGroup"},
       {"type": "GuiObject", "fields": {"m_guiEffectPlayer": ]=] .. effects .. [=[}}]}]}}]=])
 
+local function done() GuiManager.Get():DestroyGuiScene("Screens") end
+
+-- These two run first: no frame has laid anything out yet.
+case("the UI root's corners are those of the screen from the start, before any frame", function()
+  local corners = GuiManager.Get().UICorners
+  expect_eq(4, #corners)
+  expect_eq(0, corners[1].x)
+  expect_eq(0, corners[1].y)
+  expect_eq(600, corners[2].y)
+  expect_eq(800, corners[3].x)
+  expect_eq(600, corners[3].y)
+  expect_eq(0, corners[4].y)
+end)
+
+-- A list of rows 40 tall that stretches with the screen, 60 short of its height, with the trailing object
+-- right under the content; another in a column that a layout group sizes; and a chat list of lines 30 tall whose newest line is taller than its estimate.
+WriteResource("UI/Lists.template", [=[{"root": {"name": "Lists",
+  "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}, {"type": "GuiObject"}],
+  "children": [
+    {"name": "Rows", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, -60]}},
+        {"type": "ScrollRect", "fields": {"content": {"ref": "rows"}, "horizontal": false}},
+        {"type": "ComUIListScript", "fields": {"m_elementAmount": 1, "m_useOptimized": true, "m_extraContent": {"ref": "more"}}},
+        {"type": "GuiScrollView", "fields": {"m_nID": 1}}],
+      "children": [{"name": "Content", "components": [{"type": "RectTransform", "id": "rows"}],
+        "children": [
+          {"name": "Row", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}}, {"type": "ComUIListElementScript"}, {"type": "GuiObject"}]},
+          {"name": "More", "id": "more", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 20]}}]}]}]},
+    {"name": "Column", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 400]}},
+        {"type": "VerticalLayoutGroup", "fields": {"childControlHeight": true, "childForceExpandHeight": true}}],
+     "children": [{"name": "Stack", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}},
+        {"type": "LayoutElement", "fields": {"flexibleHeight": 1}},
+        {"type": "ScrollRect", "fields": {"content": {"ref": "stack"}, "horizontal": false}},
+        {"type": "ComUIListScript", "fields": {"m_elementAmount": 1, "m_useOptimized": true}},
+        {"type": "GuiScrollView", "fields": {"m_nID": 3}}],
+      "children": [{"name": "Content", "components": [{"type": "RectTransform", "id": "stack"}],
+        "children": [{"name": "Row", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}}, {"type": "ComUIListElementScript"}, {"type": "GuiObject"}]}]}]}]},
+    {"name": "Chat", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 100]}},
+        {"type": "ScrollRect", "fields": {"content": {"ref": "lines"}, "horizontal": false}},
+        {"type": "ChatBrenlo", "fields": {"itemTemplate": {"ref": "line"}, "estimatedHeight": 100, "isPendingSizeChange": true}},
+        {"type": "ChatScrollView", "fields": {"m_nID": 2}}],
+     "children": [{"name": "Lines", "components": [{"type": "RectTransform", "id": "lines"}]},
+                  {"name": "Line", "id": "line", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 10]}},
+                      {"type": "GuiObject"}, {"type": "LayoutElement", "fields": {"preferredHeight": 30}},
+                      {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}]}]}]}}]=])
+
+local function lists()
+  local scene = GuiManager.Get():CreateGuiScene("Screens")
+  local screen = scene:LoadGuiObject("Lists", "UI/Lists")
+  screen:Show(false, nil)
+  return screen
+end
+
+case("a list that stretches with the screen shows the rows its laid-out size holds, and its trailing object stays put", function()
+  ClearLog()
+  local screen = lists()
+  expect_eq(0, LoggedErrors("cannot put"), ErrorLines())
+  local rows = screen:GetControl(1):ToScrollView()
+  local list = rows.scrollList
+  local function shown()
+    local count = 0
+    for i = 0, 29 do
+      if list:GetElemenet(i) ~= nil then count = count + 1 end
+    end
+    return count
+  end
+  -- 540 tall: rows 0 to 13 lie in it, the last one touching its bottom edge.
+  rows:SetCount(30)
+  expect_eq(14, shown(), "rows shown before any frame")
+  RunFrames(2)
+  expect_eq(14, shown(), "rows shown after the layout")
+  -- One whose height a layout group gives it: 400 tall, ten rows and the one touching its bottom edge.
+  local stack = screen:GetControl(3):ToScrollView()
+  stack:SetCount(30)
+  local count = 0
+  for i = 0, 29 do
+    if stack.scrollList:GetElemenet(i) ~= nil then count = count + 1 end
+  end
+  expect_eq(11, count, "rows of the list a layout group sizes")
+  done()
+end)
+
 local function faded()
   local scene = GuiManager.Get():CreateGuiScene("Screens")
   local screen = scene:LoadGuiObject("Faded", "UI/Faded")
   local object = screen.rectTransform.gameObject
   return screen, object:GetComponent("CanvasGroup"), object.transform
 end
-local function done() GuiManager.Get():DestroyGuiScene("Screens") end
 
 case("a screen opened or closed at once after a fade looks as it was made", function()
   local screen, group, transform = faded()
@@ -122,63 +203,6 @@ case("a screen found by name is ticked by the screen that found it: its fade end
   done()
 end)
 
-case("the UI root's corners are those of the screen from the start", function()
-  local corners = GuiManager.Get().UICorners
-  expect_eq(4, #corners)
-  expect_eq(0, corners[1].x)
-  expect_eq(0, corners[1].y)
-  expect_eq(600, corners[2].y)
-  expect_eq(800, corners[3].x)
-  expect_eq(600, corners[3].y)
-  expect_eq(0, corners[4].y)
-end)
-
--- A list of rows 40 tall that stretches with the screen, 60 short of its height, with the trailing object
--- right under the content; and a chat list of lines 30 tall whose newest line is taller than its estimate.
-WriteResource("UI/Lists.template", [=[{"root": {"name": "Lists",
-  "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}, {"type": "GuiObject"}],
-  "children": [
-    {"name": "Rows", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, -60]}},
-        {"type": "ScrollRect", "fields": {"content": {"ref": "rows"}, "horizontal": false}},
-        {"type": "ComUIListScript", "fields": {"m_elementAmount": 1, "m_useOptimized": true, "m_extraContent": {"ref": "more"}}},
-        {"type": "GuiScrollView", "fields": {"m_nID": 1}}],
-      "children": [{"name": "Content", "components": [{"type": "RectTransform", "id": "rows"}],
-        "children": [
-          {"name": "Row", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}}, {"type": "ComUIListElementScript"}, {"type": "GuiObject"}]},
-          {"name": "More", "id": "more", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 20]}}]}]}]},
-    {"name": "Chat", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 100]}},
-        {"type": "ScrollRect", "fields": {"content": {"ref": "lines"}, "horizontal": false}},
-        {"type": "ChatBrenlo", "fields": {"itemTemplate": {"ref": "line"}, "estimatedHeight": 100, "isPendingSizeChange": true}},
-        {"type": "ChatScrollView", "fields": {"m_nID": 2}}],
-     "children": [{"name": "Lines", "components": [{"type": "RectTransform", "id": "lines"}]},
-                  {"name": "Line", "id": "line", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 10]}},
-                      {"type": "GuiObject"}, {"type": "LayoutElement", "fields": {"preferredHeight": 30}},
-                      {"type": "ContentSizeFitter", "fields": {"verticalFit": "PreferredSize"}}]}]}]}}]=])
-
-local function lists()
-  local scene = GuiManager.Get():CreateGuiScene("Screens")
-  local screen = scene:LoadGuiObject("Lists", "UI/Lists")
-  screen:Show(false, nil)
-  return screen
-end
-
-case("a list that stretches with the screen shows the rows its laid-out size holds, and its trailing object stays", function()
-  ClearLog()
-  local screen = lists()
-  expect_eq(0, LoggedErrors("cannot put"), ErrorLines())
-  local rows = screen:GetControl(1):ToScrollView()
-  local list = rows.scrollList
-  rows:SetCount(30)
-  RunFrames(2)
-  local shown = 0
-  for i = 0, 29 do
-    if list:GetElemenet(i) ~= nil then shown = shown + 1 end
-  end
-  -- 540 tall: rows 0 to 13 lie in it, the last one touching its bottom edge.
-  expect_eq(14, shown, "rows shown")
-  done()
-end)
 
 local Sender = ScriptComponent.Class("Sender", {})
 
