@@ -12,17 +12,18 @@
 #include "core/JsonBase.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/FileSource.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiTypes.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
+#include "host/HostApp.h"
+#include "host/SearchPaths.h"
 #include "host/bindings/Bindings.h"
 #include "host/bindings/MessageValues.h"
 #include "net/MessageType.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
 #include "ui/GuiManager.h"
-#include "ui/GuiTypes.h"
 
 namespace korvane {
 namespace {
@@ -152,10 +153,12 @@ int DestroyManager(lua_State* a_L) {
 class HoldStress : public testing::TestWithParam<int> {
 protected:
     HoldStress() : m_loader(std::make_unique<FolderFileSource>((kSource / "sample/Assets").string())) {
-        RegisterUiTypes();
-        RegisterGuiTypes();
-        TypeOf<Camera>();
+        RegisterHostTypes();
+        m_loader.SetSearchPaths(ProjectSearchPaths());
         m_loader.AttachToWorld();
+        RegisterRenderAssets(m_loader);
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(m_loader);
         CoreAssets::SetLoader(&m_loader);
         CoreAssets::RegisterTypes();
         JsonBase::UnLoad();
@@ -166,6 +169,7 @@ protected:
         BaseTable::UnLoad(std::string(AppConst::TableAssetPath) + "/Hero");
         JsonBase::UnLoad();
         CoreAssets::SetLoader(nullptr);
+        SetRenderAssetLoader(nullptr);
     }
 
     World m_world;

@@ -11,7 +11,7 @@ local heroPath = AppConst.TableAssetPath .. "/Hero"
 local sceneNames = { "Main", "Other" }
 local classes = {
   "BaseTable", "RowData", "ColInfo", "IntArray", "FloatArray", "StringArray", "JsonBase", "JsonInfo",
-  "AudioManager", "AudioManager.AudioObj", "AssetObj", "GuiManager", "GuiScene",
+  "AudioManager", "AudioManager.AudioObj", "AssetObj", "GuiManager", "GuiScene", "GuiObject",
   "ProtoFactory", "ProtoBufSerializer", "NetPacket", "MemoryStream",
 }
 local messageTypes = { "FrameCmdData", "FrameData", "SendFrameDataReq", "BroadcastFrameDataRsp", "LoginDataGetRsp" }
@@ -84,6 +84,7 @@ local function try(member, f, ...)
   local results = table.pack(pcall(f, ...))
   if not results[1] then
     errors = errors + 1
+    if os.getenv("KORVANE_STRESS_SHOW") and member and member:find(os.getenv("KORVANE_STRESS_SHOW"), 1, true) then print(member, results[2]) end
     local message = tostring(results[2])
     local short = member and member:match("([^.:]+)$")
     if short and not message:find(short, 1, true) and #failures < 20 then
@@ -97,8 +98,8 @@ end
 
 -- Values by the type names of the API reference.
 local ints = { 0, 1, 2, 3, -1, 7, 1000 }
-local strings = { "hp", "skills", "tags", "name", "Main", "Other", "HotUpdateResources/Template/UI/Lobby", heroPath,
-  "HotUpdateResources/Sound/Lobby", "HotUpdateResources/Sound/Click", "LoginReq", "" }
+local strings = { "hp", "skills", "tags", "name", "Main", "Other", "UI/Lobby", "UI/Login", heroPath,
+  "Lobby", "Click", "HotUpdateResources/Sound/Lobby", "LoginReq", "" }
 local valueOf
 
 local function splitTypes(text)
@@ -270,8 +271,27 @@ local destroyers = {
   function() collectgarbage() end,
 }
 
+local function callStatic(class, member)
+  local owner = _G
+  for part in class:gmatch("[^.]+") do owner = owner[part] end
+  local args, n = argumentsOf(member.signature)
+  try(class .. "." .. member.name, function() return owner[member.name](table.unpack(args, 1, n)) end)
+end
+
+-- A static of any class, those that have no instances (the message pools, the serializer) too.
+local function callAnyStatic()
+  local class = pick(classes)
+  local statics = {}
+  for _, member in ipairs(members[class] or {}) do
+    if member.kind == "static" then statics[#statics + 1] = member end
+  end
+  local member = pick(statics)
+  if member then callStatic(class, member) end
+end
+
 -- Calls a member of a kept object (or a static of its class) with drawn arguments.
 local function callMember()
+  if math.random() < 0.15 then return callAnyStatic() end
   local entry = pickKept()
   if not entry then return end
   local class = entry.class
@@ -301,10 +321,7 @@ local function callMember()
     local args, n = argumentsOf(member.signature)
     try(name, function() return entry.value[member.name](entry.value, table.unpack(args, 1, n)) end)
   elseif member.kind == "static" then
-    local owner = _G
-    for part in class:gmatch("[^.]+") do owner = owner[part] end
-    local args, n = argumentsOf(member.signature)
-    try(name, function() return owner[member.name](table.unpack(args, 1, n)) end)
+    callStatic(class, member)
   elseif member.kind == "property" then
     if math.random() < 0.3 and not member.signature:find("read-only", 1, true) then
       local value = valueOf(member.signature:match("^[^,]+"))
