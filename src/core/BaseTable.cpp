@@ -232,39 +232,46 @@ std::unique_ptr<BaseTable> BaseTable::Parse(const std::string& a_path, std::stri
 
     auto table = std::make_unique<BaseTable>();
     table->m_strName = a_path;
-    table->m_arrColInfos = std::move(colInfos);
-    table->m_arrRowData = std::move(rowData);
-    table->Index();
+    table->Setup(std::move(colInfos), std::move(rowData));
     return table;
 }
 
 void BaseTable::Setup(std::vector<ColInfo> a_arrColInfos, std::vector<RowData> a_arrRowData) {
-    m_arrColInfos = std::move(a_arrColInfos);
-    m_arrRowData = std::move(a_arrRowData);
-    Index();
+    auto contents = std::make_shared<Contents>(Contents{std::move(a_arrColInfos), std::move(a_arrRowData)});
+    // Indexed before it replaces anything, so that a table refused for a repeated id stays as it was.
+    Index(*contents);
+    m_contents = std::move(contents);
 }
 
-void BaseTable::Index() {
-    m_dictRowData.clear();
-    m_dictColInfo.clear();
-    for (std::size_t i = 0; i < m_arrColInfos.size(); ++i)
-        if (!m_dictColInfo.emplace(m_arrColInfos[i].strName, i).second)
-            throw AssetError(m_strName + ": column " + std::to_string(i + 1) + " (" + m_arrColInfos[i].strName +
+void BaseTable::Index(const Contents& a_contents) {
+    std::map<std::string, std::size_t, std::less<>> columns;
+    std::map<int, std::size_t> rows;
+    for (std::size_t i = 0; i < a_contents.columns.size(); ++i)
+        if (!columns.emplace(a_contents.columns[i].strName, i).second)
+            throw AssetError(m_strName + ": column " + std::to_string(i + 1) + " (" + a_contents.columns[i].strName +
                              "): the name is repeated");
-    for (std::size_t i = 0; i < m_arrRowData.size(); ++i)
-        if (!m_dictRowData.emplace(m_arrRowData[i].nID, i).second)
+    for (std::size_t i = 0; i < a_contents.rows.size(); ++i)
+        if (!rows.emplace(a_contents.rows[i].nID, i).second)
             throw AssetError(m_strName + ": row " + std::to_string(i + 1) + ", column id: the id " +
-                             std::to_string(m_arrRowData[i].nID) + " is repeated");
+                             std::to_string(a_contents.rows[i].nID) + " is repeated");
+    m_dictColInfo = std::move(columns);
+    m_dictRowData = std::move(rows);
+}
+
+bool BaseTable::Owns(const RowData* a_row) const {
+    const std::vector<RowData>& rows = m_contents->rows;
+    return a_row && !rows.empty() && std::less_equal<>()(rows.data(), a_row) &&
+           std::less<>()(a_row, rows.data() + rows.size());
 }
 
 const RowData* BaseTable::GetTableRow(int a_nID) const {
     const auto found = m_dictRowData.find(a_nID);
-    return found == m_dictRowData.end() ? nullptr : &m_arrRowData[found->second];
+    return found == m_dictRowData.end() ? nullptr : &m_contents->rows[found->second];
 }
 
 const ColInfo* BaseTable::GetColInfo(std::string_view a_strColName) const {
     const auto found = m_dictColInfo.find(a_strColName);
-    return found == m_dictColInfo.end() ? nullptr : &m_arrColInfos[found->second];
+    return found == m_dictColInfo.end() ? nullptr : &m_contents->columns[found->second];
 }
 
 int BaseTable::CellIndex(const RowData* a_row, std::string_view a_strColName, ETableValueType a_type,

@@ -72,8 +72,8 @@ public:
     void Setup(std::vector<ColInfo> a_arrColInfos, std::vector<RowData> a_arrRowData);
 
     const RowData* GetTableRow(int a_nID) const;
-    const std::vector<RowData>& GetRowData() const { return m_arrRowData; }
-    const std::vector<ColInfo>& GetColInfos() const { return m_arrColInfos; }
+    const std::vector<RowData>& GetRowData() const { return m_contents->rows; }
+    const std::vector<ColInfo>& GetColInfos() const { return m_contents->columns; }
     const ColInfo* GetColInfo(std::string_view a_strColName) const;
     const std::string& GetTableName() const { return m_strName; }
 
@@ -95,17 +95,32 @@ public:
     const std::vector<float>* GetFloatArrayValue(int a_nID, std::string_view a_strColName) const;
     const std::vector<std::string>* GetStringArrayValue(int a_nID, std::string_view a_strColName) const;
 
+    /// `a_part`, a row, a column, a cell or a list of them read from this table (or null), held so
+    /// that it outlives a later `Setup` and the table itself: what a script keeps of a table stays
+    /// as it was read.
+    template <class T>
+    std::shared_ptr<const T> Hold(const T* a_part) const {
+        return a_part ? std::shared_ptr<const T>(m_contents, a_part) : nullptr;
+    }
+    /// True when `a_row` is one of the rows this table holds now.
+    bool Owns(const RowData* a_row) const;
+
 private:
+    /// What `Setup` replaces as a whole, so that what was read from the old one can outlive it.
+    struct Contents {
+        std::vector<ColInfo> columns;
+        std::vector<RowData> rows;
+    };
+
     /// Builds the id and name maps; throws `AssetError` for a repeated id or column name.
-    void Index();
+    void Index(const Contents& a_contents);
     /// The column's index among the row's cells of its type, when the column exists and has that
     /// type and the row holds that many cells; else -1.
     int CellIndex(const RowData* a_row, std::string_view a_strColName, ETableValueType a_type,
                   std::size_t a_size) const;
     const RowData* FindRowLogged(int a_nID) const;
 
-    std::vector<ColInfo> m_arrColInfos;
-    std::vector<RowData> m_arrRowData;
+    std::shared_ptr<const Contents> m_contents = std::make_shared<const Contents>();
     std::string m_strName;
     std::map<int, std::size_t> m_dictRowData;
     std::map<std::string, std::size_t, std::less<>> m_dictColInfo;

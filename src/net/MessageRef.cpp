@@ -32,7 +32,7 @@ gpb::ArenaOptions ArenaOptionsFor(size_t a_sizeHint) {
 }  // namespace
 
 /// The arena of one message tree, and the count of handles that hold each record in it.
-class MessageBlock {
+class MessageBlock : public std::enable_shared_from_this<MessageBlock> {
 public:
     explicit MessageBlock(size_t a_sizeHint) : m_arena(ArenaOptionsFor(a_sizeHint)) {}
 
@@ -71,6 +71,23 @@ public:
         m_adopted.push_back(std::move(a_tree));
     }
 
+    /// The block whose arena holds `a_record`: this one, or one that it has adopted, however deep.
+    /// Null when none does, which a record that lies in this tree never is.
+    std::shared_ptr<MessageBlock> BlockOf(const gpb::Message& a_record) {
+        if (a_record.GetArena() == &m_arena)
+            return shared_from_this();
+        std::vector<std::shared_ptr<MessageBlock>> adopted;
+        {
+            std::lock_guard lock(m_mutex);
+            adopted = m_adopted;
+        }
+        for (const auto& tree : adopted) {
+            if (auto block = tree->BlockOf(a_record))
+                return block;
+        }
+        return nullptr;
+    }
+
     /// True once trees of others stand in this one: their records must never be cleared and reused as
     /// this tree's own, and a record of this tree may now hold one of them somewhere below.
     bool HasAdopted() {
@@ -91,22 +108,16 @@ public:
 private:
     static constexpr size_t kFirstPrune = 64;
 
-    /// Lets go of the adopted trees that this tree no longer reaches and that no handle into this tree
-    /// points inside of. Called with the lock taken.
+    /// Lets go of the adopted trees that neither this tree nor a record of it that a handle holds
+    /// reaches: a held record may have been taken out of the tree with records of others in it. A
+    /// handle into an adopted tree keeps that tree itself. Called with the lock taken.
     void PruneAdopted() {
         std::unordered_set<const gpb::Message*> reached;
         CollectRecords(*m_root, reached);
-        std::erase_if(m_adopted, [&](const std::shared_ptr<MessageBlock>& a_tree) {
-            if (reached.contains(a_tree->m_root))
-                return false;
-            std::unordered_set<const gpb::Message*> inside;
-            CollectRecords(*a_tree->m_root, inside);
-            for (const auto& [record, count] : m_holds) {
-                if (inside.contains(record))
-                    return false;
-            }
-            return true;
-        });
+        for (const auto& [record, count] : m_holds)
+            CollectRecords(*record, reached);
+        std::erase_if(m_adopted,
+                      [&](const std::shared_ptr<MessageBlock>& a_tree) { return !reached.contains(a_tree->m_root); });
     }
 
     static void CollectRecords(const gpb::Message& a_message, std::unordered_set<const gpb::Message*>& a_out) {
@@ -138,18 +149,19 @@ private:
 
 namespace {
 
-/// Keeps a record counted as held, and its parent handle (and so the whole chain up to the root) alive.
+/// Keeps a record counted as held by the block whose arena holds it, that block, and its parent handle
+/// (and so the whole chain up to the root) alive.
 struct RecordHold {
-    RecordHold(MessageRef a_parent, MessageBlock& a_block, const gpb::Message& a_record)
-        : parent(std::move(a_parent)), block(a_block), record(&a_record) {
-        block.Hold(record);
+    RecordHold(MessageRef a_parent, std::shared_ptr<MessageBlock> a_block, const gpb::Message& a_record)
+        : parent(std::move(a_parent)), block(std::move(a_block)), record(&a_record) {
+        block->Hold(record);
     }
-    ~RecordHold() { block.Release(record); }
+    ~RecordHold() { block->Release(record); }
     RecordHold(const RecordHold&) = delete;
     RecordHold& operator=(const RecordHold&) = delete;
 
     MessageRef parent;
-    MessageBlock& block;
+    std::shared_ptr<MessageBlock> block;
     const gpb::Message* record;
 };
 
@@ -171,10 +183,14 @@ MessageRef MessageRef::Create(const gpb::Descriptor& a_type, size_t a_sizeHint) 
 MessageRef MessageRef::Child(gpb::Message& a_record) const {
     if (&a_record == m_message)
         return *this;
+    // A record belongs to the tree whose arena holds it, which is this one's or one that stands in it.
+    std::shared_ptr<MessageBlock> block = m_block->BlockOf(a_record);
+    if (!block)
+        throw ProtoError("a record outside the tree of " + m_message->GetDescriptor()->full_name());
     MessageRef ref;
-    ref.m_owner = std::make_shared<RecordHold>(*this, *m_block, a_record);
+    ref.m_block = block.get();
+    ref.m_owner = std::make_shared<RecordHold>(*this, std::move(block), a_record);
     ref.m_message = &a_record;
-    ref.m_block = m_block;
     return ref;
 }
 
@@ -183,7 +199,8 @@ const gpb::Descriptor* MessageRef::Type() const {
 }
 
 bool MessageRef::IsRoot() const {
-    return m_block != nullptr && m_block->m_root == m_message;
+    // Only a handle made by `Create` holds the block itself; a record's handle holds its parent.
+    return m_block != nullptr && m_owner.get() == m_block && m_block->m_root == m_message;
 }
 
 bool MessageRef::MustKeep(const gpb::Message& a_record) const {
@@ -243,13 +260,9 @@ void StoreRecord(const MessageRef& a_owner, const gpb::FieldDescriptor& a_field,
         reflection.AddMessage(&message, &a_field)->CopyFrom(*a_record);
         return;
     }
-    std::unique_ptr<gpb::Message> scratch;
-    const gpb::Message* source = a_record.Get();
-    if (a_record.m_block == a_owner.m_block) {
-        scratch.reset(a_record->New());
-        scratch->CopyFrom(*a_record);
-        source = scratch.get();
-    }
+    const std::unique_ptr<gpb::Message> scratch(a_record->New());
+    scratch->CopyFrom(*a_record);
+    const gpb::Message* source = scratch.get();
     if (!a_field.is_repeated()) {
         ClearRecords(a_owner, a_field);
         reflection.MutableMessage(&message, &a_field)->CopyFrom(*source);

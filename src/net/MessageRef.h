@@ -38,7 +38,9 @@ public:
     static MessageRef Create(const google::protobuf::Descriptor& a_type, size_t a_sizeHint = 0);
 
     /// A handle to `a_record`, which must lie inside this message. It holds this handle too, so the
-    /// record's ancestors also count as held while it lives.
+    /// record's ancestors also count as held while it lives, and it holds the tree whose arena holds
+    /// the record: this message's, or that of a record of another tree stored in it. A record stored
+    /// through the handle is then kept by the tree that holds it, however it was reached.
     MessageRef Child(google::protobuf::Message& a_record) const;
 
     google::protobuf::Message* Get() const { return m_message; }
@@ -53,7 +55,8 @@ public:
         return m_message != nullptr && Type() == T::descriptor() ? static_cast<T*>(m_message) : nullptr;
     }
 
-    /// True for the root of its own tree, false for a record inside another message.
+    /// True for a handle made by `Create` (or a copy of one), false for a record reached through
+    /// another message, even one that was stored there from a tree of its own.
     bool IsRoot() const;
     /// True when `a_record`, a record in this message's tree, must not be cleared and reused by its
     /// parent: a handle holds it, it stands in from another tree, or other trees stand anywhere in this

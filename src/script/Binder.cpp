@@ -368,6 +368,10 @@ void RaiseDestroyed(lua_State* a_L, const Where& a_where, const ClassInfo& a_cla
     Raise(a_L, a_where.member, "the " + a_class.name + " has been destroyed");
 }
 
+void RaiseReadOnly(lua_State* a_L, const Where& a_where, const ClassInfo& a_class) {
+    Raise(a_L, a_where.member, "the " + a_class.name + " is read-only: it lies in what the host reads");
+}
+
 void RaiseUnbound(lua_State*, const char* a_what) {
     throw std::logic_error(std::string(a_what) + " cannot cross into the script: its class is not bound");
 }

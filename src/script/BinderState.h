@@ -70,6 +70,9 @@ struct Proxy {
 
     std::uint32_t magic = kMagic;
     EHold hold = EHold::Value;
+    /// Lies in what the host reads and the script must not change: no method that changes the
+    /// object, and no setter, takes it; what is read from it is read-only too.
+    bool readOnly = false;
     const ClassInfo* cls = nullptr;
     void* object = nullptr;
 };
@@ -93,9 +96,7 @@ inline Proxy* AsProxy(lua_State* a_L, int a_index) {
     return proxy->magic == Proxy::kMagic ? proxy : nullptr;
 }
 
-inline bool IsAlive(const Proxy& a_proxy) {
-    return a_proxy.hold != EHold::Handle || Object::Resolve(static_cast<const HandleProxy&>(a_proxy).owner);
-}
+inline bool IsAlive(const Proxy& a_proxy);
 
 struct Member;
 
@@ -144,6 +145,9 @@ struct ClassInfo {
     bool isValue = false;
     /// Runs the destructor of whatever the userdata holds; null when there is nothing to run.
     void (*destroy)(Proxy*) = nullptr;
+    /// For a class held by shared pointer whose objects can be destroyed while held (a scene that its
+    /// manager has let go): true once the object at the pointer reads as destroyed.
+    bool (*destroyed)(const void*) = nullptr;
 
     /// This class, then its bound bases nearest first: a type check is one comparison.
     std::vector<const ClassInfo*> chain;
@@ -183,6 +187,12 @@ struct ClassInfo {
         return a_other->chain.size() <= chain.size() && chain[chain.size() - a_other->chain.size()] == a_other;
     }
 };
+
+inline bool IsAlive(const Proxy& a_proxy) {
+    if (a_proxy.hold == EHold::Handle)
+        return Object::Resolve(static_cast<const HandleProxy&>(a_proxy).owner) != nullptr;
+    return !a_proxy.cls->destroyed || !a_proxy.cls->destroyed(a_proxy.object);
+}
 
 /// Numbers every C++ type the binder meets, so a domain finds a class in a vector by index.
 inline std::size_t NextTypeId() {

@@ -119,7 +119,7 @@ public:
             overload.invoke = [](lua_State* a_L, const script::Overload& a_overload, const script::Member& a_member) {
                 const auto& erased = *static_cast<const Erased*>(a_overload.target.get());
                 const script::Where where{&a_member, 2, a_member.role};
-                T* self = script::ToObject<T>(a_L, 1, where);
+                T* self = script::ToWritable<T>(a_L, 1, where);
                 const auto& readers = script::RegistryOf(a_L).anyReaders;
                 const auto reader = readers.find(*erased.type);
                 if (reader == readers.end())
@@ -139,7 +139,8 @@ public:
     template <class V, class C>
     ClassBinder& Field(const std::string& a_name, V C::*a_field) {
         static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
-        auto get = [a_field](const T& a_self) -> const V& { return a_self.*a_field; };
+        // A field is the script's to change, unless it is const or lies in what is read-only.
+        auto get = [a_field](const T& a_self) -> V& { return const_cast<V&>(a_self.*a_field); };
         if constexpr (std::is_const_v<V> || !std::is_copy_assignable_v<V>) {
             return Accessors(Prop(a_name), a_name, get, nullptr, true, EMemberKind::Field);
         } else {
@@ -232,6 +233,15 @@ public:
                                return script::AccessText(script::ShapeName(shape), true, writable);
                            }});
         }
+        return *this;
+    }
+
+    /// For a class held by shared pointer: an object for which `a_destroyed` (a lambda without
+    /// captures, taking `const T&`) is true reads as destroyed, so that using it is a Lua error.
+    template <class F>
+    ClassBinder& DestroyedWhen(F) {
+        static_assert(std::is_empty_v<F> && std::is_default_constructible_v<F>, "a lambda without captures");
+        m_class.destroyed = [](const void* a_object) { return F{}(*static_cast<const T*>(a_object)); };
         return *this;
     }
 

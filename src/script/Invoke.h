@@ -163,6 +163,8 @@ struct MemberInvoker {
         using U = std::remove_cv_t<C>;
         C* self = ToObject<U>(a_L, a_overload.first, where,
                               a_overload.selfClass ? *a_overload.selfClass : RequireClass<U>(a_L));
+        if constexpr (!std::is_const_v<C>)
+            CheckWritable(a_L, a_overload.first, where);
         auto args = ReadArgs<P...>(a_L, a_overload.first + 1, where, std::index_sequence_for<P...>{});
         const F method = *static_cast<const F*>(a_overload.target.get());
         return CallMethodAndPush<R, F, C, P...>(a_L, method, *self, args, a_overload.first,

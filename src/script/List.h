@@ -50,6 +50,7 @@ struct List {
         static const Member member{"List.[]", {}};
         return Guarded(a_L, &member, [&] {
             Vector& list = Self(a_L, member);
+            CheckWritable(a_L, 1, Where{&member, 2});
             const auto index = Stack<lua_Integer>::Get(a_L, 2, Where{&member, 2, "index"});
             auto stored = Arg<const T&>::Get(a_L, 3, Where{&member, 3, "value"});
             if (index >= 1 && static_cast<std::size_t>(index) <= list.size())

@@ -58,6 +58,7 @@ std::string RoleOf(int a_index, const Where& a_where);
 [[noreturn]] void RaiseType(lua_State* a_L, int a_index, const Where& a_where, const std::string& a_expected);
 [[noreturn]] void RaiseRange(lua_State* a_L, int a_index, const Where& a_where, const char* a_type);
 [[noreturn]] void RaiseDestroyed(lua_State* a_L, const Where& a_where, const ClassInfo& a_class);
+[[noreturn]] void RaiseReadOnly(lua_State* a_L, const Where& a_where, const ClassInfo& a_class);
 /// Throws, for the binder's guard to turn into a Lua error that names the member.
 [[noreturn]] void RaiseUnbound(lua_State* a_L, const char* a_what);
 /// A Lua error naming the member; the file and line are the calling script's.
@@ -433,6 +434,23 @@ T* ToObject(lua_State* a_L, int a_index, const Where& a_where) {
     return ToObject<T>(a_L, a_index, a_where, RequireClass<T>(a_L));
 }
 
+/// Raises when the object at `a_index`, about to be changed, is read-only to scripts.
+inline void CheckWritable(lua_State* a_L, int a_index, const Where& a_where) {
+    const Proxy* proxy = AsProxy(a_L, a_index);
+    if (proxy && proxy->readOnly)
+        RaiseReadOnly(a_L, a_where, *proxy->cls);
+}
+
+/// `ToObject` for a C++ parameter that may change the object: `T&` or `T*` without const.
+template <class T>
+std::remove_cv_t<T>* ToWritable(lua_State* a_L, int a_index, const Where& a_where) {
+    using U = std::remove_cv_t<T>;
+    U* object = ToObject<U>(a_L, a_index, a_where);
+    if constexpr (!std::is_const_v<T>)
+        CheckWritable(a_L, a_index, a_where);
+    return object;
+}
+
 template <class T>
 int ScoreObject(lua_State* a_L, int a_index) {
     const ClassInfo* want = RegistryOf(a_L).Find<std::remove_cv_t<T>>();
@@ -502,17 +520,30 @@ void PushHandle(lua_State* a_L, T* a_object) {
     Cache(a_L, *info, IdKey(id));
 }
 
+/// Pushes the proxy cached under `a_key` when there is one of the same access; false otherwise.
+template <class K>
+bool FindCachedAccess(lua_State* a_L, const ClassInfo& a_class, K a_key, bool a_readOnly) {
+    if (!FindCached(a_L, a_class, a_key))
+        return false;
+    if (AsProxy(a_L, -1)->readOnly == a_readOnly)
+        return true;
+    lua_pop(a_L, 1);
+    return false;
+}
+
+/// A `shared_ptr<const T>` is read-only to scripts, as is what is read from it.
 template <class T>
-void PushShared(lua_State* a_L, const std::shared_ptr<T>& a_object) {
+void PushShared(lua_State* a_L, const std::shared_ptr<T>& a_object, bool a_readOnly = std::is_const_v<T>) {
     if (!a_object) {
         lua_pushnil(a_L);
         return;
     }
     const auto [info, object] = ResolveDynamic(a_L, a_object.get());
-    if (FindCached(a_L, *info, object))
+    if (FindCachedAccess(a_L, *info, static_cast<const void*>(object), a_readOnly))
         return;
     auto* proxy = new (NewProxy(a_L, *info, sizeof(SharedProxy))) SharedProxy;
     proxy->hold = EHold::Shared;
+    proxy->readOnly = a_readOnly;
     proxy->cls = info;
     proxy->object = object;
     proxy->keep = std::shared_ptr<void>(a_object, object);
@@ -543,7 +574,8 @@ void PushCopy(lua_State* a_L, T&& a_value) {
 inline constexpr int kNoOwner = -1;
 
 /// An object that lives inside the object at `a_ownerIndex` (a field, a list, a record): the script
-/// holds it through the owner, so it stays valid for as long as the script holds it.
+/// holds it through the owner, so it stays valid for as long as the script holds it. Read-only to
+/// the script when it is const, or when the owner is.
 template <class T>
 void PushInside(lua_State* a_L, T* a_object, int a_ownerIndex) {
     using U = std::remove_cv_t<T>;
@@ -558,18 +590,22 @@ void PushInside(lua_State* a_L, T* a_object, int a_ownerIndex) {
         return;
     }
     void* object = const_cast<U*>(a_object);
+    // What the host hands out as const it reads itself; so is what lies in anything read-only.
+    const bool readOnly = owner->readOnly || std::is_const_v<T>;
     if (owner->hold == EHold::Shared) {
-        PushShared(a_L, std::shared_ptr<U>(static_cast<const SharedProxy*>(owner)->keep, static_cast<U*>(object)));
+        PushShared(a_L, std::shared_ptr<U>(static_cast<const SharedProxy*>(owner)->keep, static_cast<U*>(object)),
+                   readOnly);
         return;
     }
     const ObjectId ownerId = static_cast<const HandleProxy*>(owner)->owner;
-    if (FindCached(a_L, info, object)) {
+    if (FindCachedAccess(a_L, info, static_cast<const void*>(object), readOnly)) {
         if (static_cast<const HandleProxy*>(AsProxy(a_L, -1))->owner == ownerId)
             return;
         lua_pop(a_L, 1);
     }
     auto* proxy = new (NewProxy(a_L, info, sizeof(HandleProxy))) HandleProxy;
     proxy->hold = EHold::Handle;
+    proxy->readOnly = readOnly;
     proxy->cls = &info;
     proxy->object = object;
     proxy->owner = ownerId;
@@ -643,7 +679,8 @@ struct Arg {
     }
     static Stored Get(lua_State* a_L, int a_index, const Where& a_where) {
         if constexpr (kObject)
-            return ToObject<D>(a_L, a_index, a_where);
+            return ToWritable<std::conditional_t<std::is_lvalue_reference_v<P>, std::remove_reference_t<P>, const D>>(
+                a_L, a_index, a_where);
         else if constexpr (kHasStack<D>)
             return Stack<D>::Get(a_L, a_index, a_where);
         else
@@ -666,7 +703,7 @@ struct Arg<T*> {
     static T* Get(lua_State* a_L, int a_index, const Where& a_where) {
         if (lua_isnoneornil(a_L, a_index))
             return nullptr;
-        return ToObject<std::remove_cv_t<T>>(a_L, a_index, a_where);
+        return ToWritable<T>(a_L, a_index, a_where);
     }
     static T* Pass(T* a_stored) { return a_stored; }
 };
@@ -679,7 +716,7 @@ struct Arg<std::shared_ptr<T>> {
     using Stored = std::shared_ptr<T>;
     static int Score(lua_State* a_L, int a_index) { return Arg<T*>::Score(a_L, a_index); }
     static Stored Get(lua_State* a_L, int a_index, const Where& a_where) {
-        U* object = Arg<U*>::Get(a_L, a_index, a_where);
+        T* object = Arg<T*>::Get(a_L, a_index, a_where);
         if (!object)
             return nullptr;
         const Proxy* proxy = AsProxy(a_L, a_index);

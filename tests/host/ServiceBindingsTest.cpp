@@ -83,6 +83,30 @@ end
     EXPECT_EQ(overlay->nbDecimal, 3);
 }
 
+// The root destroys the managers before it calls `QuitGame`; what a script kept of one is its own.
+TEST_F(ServiceCases, MusicRecordsKeptByAScriptOutliveTheirManager) {
+    ScriptDomain domain;
+    BindAll(domain);
+    domain.Run(R"lua(
+local audio = AudioManager.Get()
+audio:PlayBGM("HotUpdateResources/Sound/Lobby", true, 0.6)
+audio:PlayBGM("HotUpdateResources/Sound/Click", false, 1)
+current, waiting = audio:GetCurrentBGM(), audio:GetNextBGM()
+assert(current and waiting, "one track plays and one waits")
+)lua",
+               "play");
+    AudioManager::Destroy();
+    domain.Run(R"lua(
+assert(current.asset.path == "HotUpdateResources/Sound/Lobby", current.asset.path)
+assert(current.state == AudioManager.EAudioState.FadeOut and current.targetVolume == 0, "fading out for the next")
+assert(waiting.asset.path == "HotUpdateResources/Sound/Click" and waiting.targetVolume == 1)
+local _ = current.audio -- null or not, as the engine has it; read either way
+-- A manager fetched now is made afresh, with no music.
+assert(AudioManager.Get():GetCurrentBGM() == nil)
+)lua",
+               "quit");
+}
+
 INSTANTIATE_TEST_SUITE_P(Services, ServiceCases, testing::ValuesIn(test::LuaCaseFiles(kSource / "tests/host/services")),
                          test::LuaCaseName);
 

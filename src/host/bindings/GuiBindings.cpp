@@ -57,7 +57,10 @@ void BindGuiEnums(ScriptDomain& a_domain) {
 }
 
 void BindGuiManager(ScriptDomain& a_domain) {
+    // A scene that its manager has let go is destroyed to scripts: loading into it would make
+    // screens that draw and that nobody can reach any more.
     a_domain.Class<GuiScene>("GuiScene")
+        .DestroyedWhen([](const GuiScene& a_scene) { return a_scene.IsRemoved(); })
         .Constructor<std::string>()
         .Method("LoadGuiObject",
                 static_cast<GuiObject* (GuiScene::*)(const std::string&, const std::string&)>(&GuiScene::LoadGuiObject))

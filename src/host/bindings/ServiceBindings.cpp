@@ -78,6 +78,12 @@ void BindAssets(ScriptDomain& a_domain) {
         .Property("type", &AssetObj::GetType);
 }
 
+/// A copy of what `a_record` points at, or null.
+template <class T>
+std::shared_ptr<T> CopyOf(const T* a_record) {
+    return a_record ? std::make_shared<T>(*a_record) : nullptr;
+}
+
 void BindAudio(ScriptDomain& a_domain) {
     using Audio = AudioManager;
     a_domain.Class<Audio>("AudioManager")
@@ -94,8 +100,9 @@ void BindAudio(ScriptDomain& a_domain) {
         .Method("SetBGMMute", static_cast<void (Audio::*)()>(&Audio::SetBGMMute))
         .Method("SetBGMReset", &Audio::SetBGMReset)
         .Method("_GetValidID", &Audio::_GetValidID)
-        .Method("GetCurrentBGM", &Audio::GetCurrentBGM)
-        .Method("GetNextBGM", &Audio::GetNextBGM)
+        // Copies: the records go back to the manager's pool, and die with it.
+        .Method("GetCurrentBGM", [](const Audio& a_audio) { return CopyOf(a_audio.GetCurrentBGM()); })
+        .Method("GetNextBGM", [](const Audio& a_audio) { return CopyOf(a_audio.GetNextBGM()); })
         .Method("GetPlayingCount", &Audio::GetPlayingCount)
         .Method("GetRoot", &Audio::GetRoot)
         .StaticField("kRootName", &Audio::kRootName)
@@ -114,6 +121,22 @@ void BindAudio(ScriptDomain& a_domain) {
         .Field("audio", &Audio::AudioObj::audio)
         .Field("state", &Audio::AudioObj::state)
         .Field("targetVolume", &Audio::AudioObj::targetVolume);
+}
+
+/// A list cell of a row: the table's own, held with its rows, when the row is one of the table's;
+/// a copy when the row is one the script made, which it may change.
+template <class V, const std::vector<V>* (BaseTable::*Getter)(const RowData*, std::string_view) const>
+std::shared_ptr<const std::vector<V>> ListCell(const BaseTable& a_table, const RowData* a_row,
+                                               std::string_view a_name) {
+    const std::vector<V>* cell = (a_table.*Getter)(a_row, a_name);
+    if (!cell || a_table.Owns(a_row))
+        return a_table.Hold(cell);
+    return std::make_shared<const std::vector<V>>(*cell);
+}
+
+template <class V, const std::vector<V>* (BaseTable::*Getter)(int, std::string_view) const>
+std::shared_ptr<const std::vector<V>> ListCellById(const BaseTable& a_table, int a_nID, std::string_view a_name) {
+    return a_table.Hold((a_table.*Getter)(a_nID, a_name));
 }
 
 void BindTables(ScriptDomain& a_domain) {
@@ -151,6 +174,8 @@ void BindTables(ScriptDomain& a_domain) {
             "arrBoolValues", [](const RowData& a_row) { return a_row.arrBoolValues; },
             [](RowData& a_row, std::vector<bool> a_values) { a_row.arrBoolValues = std::move(a_values); });
 
+    // What a table hands out is read-only, and held with the rows it was read from: a `Setup`, an
+    // unload or a script's change can then move nothing that a script still holds.
     using Row = const RowData*;
     using Name = std::string_view;
     using T = BaseTable;
@@ -158,10 +183,10 @@ void BindTables(ScriptDomain& a_domain) {
         .Static("Load", &T::Load)
         .Static("UnLoad", &T::UnLoad)
         .Method("Setup", &T::Setup)
-        .Method("GetTableRow", &T::GetTableRow)
-        .Method("GetRowData", &T::GetRowData)
-        .Method("GetColInfos", &T::GetColInfos)
-        .Method("GetColInfo", &T::GetColInfo)
+        .Method("GetTableRow", [](const T& a_table, int a_nID) { return a_table.Hold(a_table.GetTableRow(a_nID)); })
+        .Method("GetRowData", [](const T& a_table) { return a_table.Hold(&a_table.GetRowData()); })
+        .Method("GetColInfos", [](const T& a_table) { return a_table.Hold(&a_table.GetColInfos()); })
+        .Method("GetColInfo", [](const T& a_table, Name a_name) { return a_table.Hold(a_table.GetColInfo(a_name)); })
         .Method("GetTableName", &T::GetTableName)
         .Method("GetIntValue", static_cast<int (T::*)(Row, Name) const>(&T::GetIntValue))
         .Method("GetIntValue", static_cast<int (T::*)(int, Name) const>(&T::GetIntValue))
@@ -171,16 +196,12 @@ void BindTables(ScriptDomain& a_domain) {
         .Method("GetFloatValue", static_cast<float (T::*)(int, Name) const>(&T::GetFloatValue))
         .Method("GetStringValue", static_cast<std::string (T::*)(Row, Name) const>(&T::GetStringValue))
         .Method("GetStringValue", static_cast<std::string (T::*)(int, Name) const>(&T::GetStringValue))
-        .Method("GetIntArrayValue", static_cast<const std::vector<int>* (T::*)(Row, Name) const>(&T::GetIntArrayValue))
-        .Method("GetIntArrayValue", static_cast<const std::vector<int>* (T::*)(int, Name) const>(&T::GetIntArrayValue))
-        .Method("GetFloatArrayValue",
-                static_cast<const std::vector<float>* (T::*)(Row, Name) const>(&T::GetFloatArrayValue))
-        .Method("GetFloatArrayValue",
-                static_cast<const std::vector<float>* (T::*)(int, Name) const>(&T::GetFloatArrayValue))
-        .Method("GetStringArrayValue",
-                static_cast<const std::vector<std::string>* (T::*)(Row, Name) const>(&T::GetStringArrayValue))
-        .Method("GetStringArrayValue",
-                static_cast<const std::vector<std::string>* (T::*)(int, Name) const>(&T::GetStringArrayValue));
+        .Method("GetIntArrayValue", ListCell<int, &T::GetIntArrayValue>)
+        .Method("GetIntArrayValue", ListCellById<int, &T::GetIntArrayValue>)
+        .Method("GetFloatArrayValue", ListCell<float, &T::GetFloatArrayValue>)
+        .Method("GetFloatArrayValue", ListCellById<float, &T::GetFloatArrayValue>)
+        .Method("GetStringArrayValue", ListCell<std::string, &T::GetStringArrayValue>)
+        .Method("GetStringArrayValue", ListCellById<std::string, &T::GetStringArrayValue>);
 
     a_domain.Class<JsonInfo>("JsonInfo").Constructor<>().Field("name", &JsonInfo::name).Field("id", &JsonInfo::id);
 
@@ -189,7 +210,8 @@ void BindTables(ScriptDomain& a_domain) {
         .Static("UnLoad", &JsonBase::UnLoad)
         .Method("Setup", &JsonBase::Setup)
         .Method("GetCmdID", &JsonBase::GetCmdID)
-        .Method("GetJsonInfos", &JsonBase::GetJsonInfos);
+        // A copy: the script may change it, and the names map into the table's own list.
+        .Method("GetJsonInfos", [](const JsonBase& a_json) { return a_json.GetJsonInfos(); });
 
     a_domain.Class<AppConst>("AppConst")
         .StaticField("MaxEventCount", &AppConst::MaxEventCount)

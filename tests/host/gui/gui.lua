@@ -76,8 +76,22 @@ case("the scene's tick gets whole milliseconds and may destroy the scene", funct
   GuiManager.Get():Tick(0.0169)
   expect_eq(1, #got)
   expect_eq(16, got[1])
-  -- The destroyed scene lets go of its callback, which holds the scene itself.
-  expect_eq(nil, scene.onTick)
+  expect_error("GuiScene.onTick: the GuiScene has been destroyed", function() return scene.onTick end)
+end)
+
+case("a scene kept after its manager destroyed it is destroyed to the script", function()
+  local scene = GuiManager.Get():CreateGuiScene("Main")
+  scene:LoadGuiObject("Lobby", "UI/Lobby")
+  GuiManager.Get():DestroyGuiScene("Main")
+  expect_eq(nil, GuiManager.Get():GetGuiScene("Main"))
+  expect_error("GuiScene.LoadGuiObject: the GuiScene has been destroyed",
+    function() return scene:LoadGuiObject("Lobby", "UI/Lobby") end)
+  expect_error("GuiScene.FindGuiObject", function() return scene:FindGuiObject("Lobby") end)
+  expect_error("GuiScene.Name", function() return scene.Name end)
+  -- A scene of the name made again is a new one.
+  local again = GuiManager.Get():CreateGuiScene("Main")
+  assert(again ~= scene and again:LoadGuiObject("Lobby", "UI/Lobby"))
+  GuiManager.Get():DestroyGuiScene("Main")
 end)
 
 case("widgets: id, user data, state, order, sub-screens", function()

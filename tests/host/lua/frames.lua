@@ -172,3 +172,48 @@ case("the accessors read and write the frame messages by field number", function
   broadcasts:SetValue(broadcast, frame, 1)
   assert(#broadcast.frameDatas == 1 and broadcasts:GetValue(broadcast, 1)[1].frameId == 8)
 end)
+
+-- A frame reached through a broadcast and kept after the broadcast let it go, then given commands.
+local function keptFrame(letGo)
+  local broadcast = ProtoFactory.Get(Pb.BroadcastFrameDataRsp)
+  broadcast.frameDatas:Add(ProtoFactory.Get(Pb.FrameData))
+  local frame = broadcast.frameDatas[1]
+  letGo(broadcast)
+  return frame
+end
+
+case("records added to a frame kept from a recycled or cleared broadcast stay with the frame", function()
+  local ways = {
+    recycled = function(broadcast) ProtoFactory.Recycle(broadcast) end,
+    cleared = function(broadcast) broadcast.frameDatas:Clear() end,
+    replaced = function(broadcast) broadcast.frameDatas = {} end,
+  }
+  for name, letGo in pairs(ways) do
+    local frame = keptFrame(letGo)
+    frame.frameId = 9
+    for i = 1, 200 do
+      frame.frameCmdDatas:Add(command("p" .. i, i))
+      -- The broadcast's pool hands out the same instance again, and new frames go into it.
+      local again = ProtoFactory.Get(Pb.BroadcastFrameDataRsp)
+      again.frameDatas:Add(ProtoFactory.Get(Pb.FrameData))
+      ProtoFactory.Recycle(again)
+    end
+    collectgarbage()
+    local read = ProtoBufSerializer.Deserialize(MemoryStream(write(frame)), Pb.FrameData, #write(frame))
+    assert(read.frameId == 9 and #read.frameCmdDatas == 200, name)
+    assert(read.frameCmdDatas[200].playerId == "p200" and frame.frameCmdDatas[1].Seat == 1, name)
+  end
+end)
+
+case("a record reached through a message is copied when stored elsewhere, a message of its own is shared", function()
+  local broadcast = Pb.BroadcastFrameDataRsp()
+  local own = Pb.FrameData()
+  broadcast.frameDatas:Add(own)
+  local reached = broadcast.frameDatas[1]
+  local other = Pb.BroadcastFrameDataRsp()
+  other.frameDatas:Add(reached)
+  other.frameDatas:Add(own)
+  own.frameId = 4
+  assert(broadcast.frameDatas[1].frameId == 4 and other.frameDatas[2].frameId == 4)
+  assert(other.frameDatas[1].frameId == 0, "the record reached through the broadcast was copied")
+end)

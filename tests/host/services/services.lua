@@ -72,16 +72,89 @@ case("wrong arguments are errors that name the member", function()
   expect_error("GetIntValue", function() return heroes.GetIntValue(JsonBase.Load(), 1, "hp") end)
 end)
 
-case("a row or table held after its table is unloaded is an error, not a crash", function()
+case("rows and lists held after their table is unloaded read as they were read", function()
   local heroes = BaseTable.Load(heroPath)
   local knight = heroes:GetTableRow(1)
   local tags = heroes:GetStringArrayValue(knight, "tags")
+  local rows = heroes:GetRowData()
   BaseTable.UnLoad(heroPath)
   expect_error("BaseTable.GetIntValue: the BaseTable has been destroyed", function() return heroes:GetIntValue(1, "hp") end)
-  expect_error("RowData.nID: the RowData has been destroyed", function() return knight.nID end)
-  expect_error("has been destroyed", function() return tags[1] end)
+  expect_eq(1, knight.nID)
+  expect_eq("tank", tags[2])
+  expect_eq(3, #rows)
   local again = BaseTable.Load(heroPath)
   expect_eq(1200, again:GetIntValue(1, "hp"), "a fresh load after unloading")
+  expect_eq(1200, again:GetIntValue(knight, "hp"), "a held row asks the fresh table")
+end)
+
+-- A table made by the script: hp and skills, two rows.
+local function smallTable()
+  local table = BaseTable.Load(heroPath)
+  local hp, skills = ColInfo(), ColInfo()
+  hp.strName, hp.type, hp.nIdx = "hp", ETableValueType.Int, 0
+  skills.strName, skills.type, skills.nIdx = "skills", ETableValueType.IntArray, 0
+  local rows = {}
+  for id = 1, 2 do
+    local row, cell = RowData(), IntArray()
+    row.nID = id
+    row.arrIntValues = {id * 100}
+    cell.arrValues = {id, id + 10}
+    row.arrIntArrayValues = {cell}
+    rows[id] = row
+  end
+  table:Setup({hp, skills}, rows)
+  return table, hp, skills
+end
+
+case("what a table hands out outlives a Setup and cannot be changed under the table", function()
+  local heroes, hp, skills = smallTable()
+  local first = heroes:GetTableRow(1)
+  local list = heroes:GetIntArrayValue(first, "skills")
+  local byId = heroes:GetIntArrayValue(2, "skills")
+  local all = heroes:GetRowData()
+  local columns = heroes:GetColInfos()
+  local other = RowData()
+  other.nID = 9
+  heroes:Setup({hp}, {other})
+  -- The old rows stay as they were read.
+  expect_eq(1, first.nID)
+  expect_eq(100, first.arrIntValues[1])
+  expect_eq(11, list[2])
+  expect_eq(12, byId[2])
+  expect_eq(2, #all)
+  expect_eq(2, #columns)
+  expect_eq(0, heroes:GetIntValue(1, "hp"), "the new table has no row 1")
+
+  -- The table's rows, columns and cells are read-only; what the script made is its own.
+  heroes = smallTable()
+  first = heroes:GetTableRow(1)
+  list = heroes:GetIntArrayValue(first, "skills")
+  local cases = {
+    {"RowData.arrIntArrayValues", function() first.arrIntArrayValues = {} end},
+    {"RowData.nID", function() first.nID = 5 end},
+    {"Clear", function() heroes:GetRowData():Clear() end},
+    {"Add", function() heroes:GetRowData():Add(RowData()) end},
+    {"List.[]", function() heroes:GetRowData()[1] = RowData() end},
+    {"Clear", function() list:Clear() end},
+    {"Add", function() first.arrIntValues:Add(1) end},
+    {"ColInfo.strName", function() heroes:GetColInfo("hp").strName = "mana" end},
+  }
+  for _, c in ipairs(cases) do expect_error(c[1], c[2]) end
+  expect_error("is read-only", function() first.nID = 5 end)
+  expect_eq(11, list[2])
+  expect_eq(100, heroes:GetIntValue(1, "hp"))
+  expect_eq(200, heroes:GetIntValue(2, "hp"))
+
+  -- A row of the script's own is changed at will; a list read from it is a copy.
+  local mine = RowData()
+  local cell = IntArray()
+  cell.arrValues = {7}
+  mine.arrIntArrayValues = {cell}
+  local copy = heroes:GetIntArrayValue(mine, "skills")
+  mine.arrIntArrayValues = {}
+  expect_eq(7, copy[1])
+  expect_eq(nil, heroes:GetIntArrayValue(mine, "skills"))
+  BaseTable.UnLoad(heroPath)
 end)
 
 case("the command table maps message names to command ids", function()
