@@ -68,6 +68,12 @@ std::vector<std::optional<DiskEntry>> ResourceStore::Locate(const VersionList& a
     return found;
 }
 
+bool ResourceStore::CanSupply(const VersionList& a_list) const {
+    const auto found = Locate(a_list);
+    return std::all_of(found.begin() + (found.empty() ? 0 : 1), found.end(),
+                       [](const std::optional<DiskEntry>& a_entry) { return a_entry.has_value(); });
+}
+
 bool ResourceStore::HoldsExactly(const VersionList& a_list) const {
     const auto disk = ReadDisk();
     if (!disk || disk->size() + 1 != a_list.files.size())

@@ -36,6 +36,10 @@ public:
     /// disk, tried in that order. Nothing where it must be downloaded.
     std::vector<std::optional<DiskEntry>> Locate(const VersionList& a_list) const;
 
+    /// True when every file of `a_list` can be read right now, so that `Merge` can take it in.
+    /// A list the store cannot supply is stale: it no longer describes what is there.
+    bool CanSupply(const VersionList& a_list) const;
+
     /// Makes the disk hold exactly the files of `a_list`, in list order. The new disk is written
     /// beside the old, synced and renamed over it; only then are the separate files it took in
     /// removed. When the disk holds the list already nothing is written. Fails, leaving the store

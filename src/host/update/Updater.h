@@ -116,6 +116,8 @@ private:
     std::filesystem::path m_streamingPath;
     StoreFileSource* m_assetSource = nullptr;
     std::function<void(Scene*)> m_handover;
+    /// The list that takes force once its files are at hand: the server's, or the shipped one
+    /// when the store's own has gone stale.
     std::optional<VersionList> m_versions;
     bool m_reachabilityChanged = false;
     Handle<Routine> m_checking;
