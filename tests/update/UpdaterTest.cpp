@@ -148,6 +148,7 @@ TEST_F(Updating, FilesAStoppedRunLeftAreMergedByTheNextThoughItDownloadsNothing)
     launch->Run();
     EXPECT_TRUE(launch->handedOver);
     EXPECT_EQ(FilesFetched().size(), before);
+    EXPECT_FALSE(launch->screen.Said("正在复制文件")) << "the disk is the shipped one already";
     ExpectStoreHolds(newer);
     EXPECT_FALSE(HasSeparateFiles(Store()));
 }
@@ -384,6 +385,29 @@ TEST_F(StoppedStarts, AStartKilledAtAnyFileOperationLeavesAStoreTheNextStartComp
     }
     EXPECT_GT(moments, 10) << "the copy, the download and the merge all write";
     RecordProperty("killMoments", moments);
+}
+
+TEST_F(StoppedStarts, AWholeDiskThatCameInBeforeItsListIsKeptWhenTheShippedOneIsNotThere) {
+    std::filesystem::remove(folder / "shipped/res");
+    {
+        auto launch = Start();
+        launch->updater->StartUpdate();
+        launch->Settle();
+        ASSERT_TRUE(launch->Press("下载"));
+        // Stopped as the disk lands, before its list is written.
+        launch->updater->GetDownloader().SetCompleteStep([] {});
+        for (int i = 0; i < 2000 && !std::filesystem::exists(Store() / "res"); ++i) {
+            launch->world.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(std::filesystem::exists(Store() / "res"));
+    }
+    EXPECT_EQ(ReadVersionNumber(Store() / "ver"), -1);
+    Serve(next[2].served);
+    auto launch = Start();
+    launch->Run();
+    EXPECT_TRUE(launch->sceneLoaded) << testing::PrintToString(launch->Prompts());
+    ExpectStoreHolds(newer);
 }
 
 TEST_F(Updating, APromptEndsItsCheckAndAFocusRegainedStartsOneCheckAfresh) {

@@ -152,7 +152,7 @@ RoutineTask Updater::Checking(int a_check) {
     if (m_step == Step::Coping) {
         const auto shipped = ReadVersionFile(store.ShippedVersionPath());
         const std::vector<VFile> files = shipped ? shipped->files : std::vector<VFile>{};
-        if (!files.empty() && files[0].name == kDiskFileName && store.HoldsExactly(*shipped)) {
+        if (!files.empty() && files[0].name == kDiskFileName && store.DiskHolds(*shipped)) {
             // The shipped version again, say on every start while the server offers nothing newer:
             // the disk holds it already.
             m_copiedDisk = true;
@@ -238,12 +238,7 @@ RoutineTask Updater::Checking(int a_check) {
         // describes what is there: a newer one once its downloads are done, in `OnComplete`.
         const std::int32_t shippedVersion = ReadVersionNumber(store.ShippedVersionPath());
         if (list->version < shippedVersion || list->files.empty()) {
-            // The store keeps what it holds, unless its list is stale: the shipped disk was
-            // copied over it, or a run was stopped after a part of a newer version came in.
-            const auto inForce = ReadVersionFile(store.VersionPath());
-            const ResourceStore withShipped(m_savePath, ShippedPath(std::string(kDiskFileName)));
-            if (m_copiedDisk || !inForce || !withShipped.CanSupply(*inForce))
-                m_versions = ReadVersionFile(store.ShippedVersionPath());
+            m_versions = ReplacementOfStaleList();
             OnComplete();
             co_return;
         }
@@ -268,6 +263,19 @@ RoutineTask Updater::Checking(int a_check) {
             m_downloader.Start();
         },
         "退出", [this] { Quit(); });
+}
+
+std::optional<VersionList> Updater::ReplacementOfStaleList() const {
+    const ResourceStore store(m_savePath, ShippedPath(std::string(kDiskFileName)));
+    const auto supplied = [&store](std::optional<VersionList> a_list) {
+        return a_list && store.CanSupply(*a_list) ? std::move(a_list) : std::nullopt;
+    };
+    // The shipped disk was copied over the store's, or a stopped run left a disk its list is not.
+    if (!m_copiedDisk && supplied(ReadVersionFile(store.VersionPath())))
+        return std::nullopt;
+    if (auto shipped = supplied(ReadVersionFile(store.ShippedVersionPath())))
+        return shipped;
+    return store.ListOfDisk(0);
 }
 
 void Updater::RequestCopy() {

@@ -95,6 +95,10 @@ private:
     /// Entries that are nowhere in the store go to the downloader.
     void PrepareDownloads();
     void AddDownload(const VFile& a_item);
+    /// With nothing new on the server the store keeps its list, unless the store cannot supply
+    /// it: then the shipped list takes its place, or where that cannot be supplied either, a list
+    /// of what the store's disk holds. Nothing when the store's list stands.
+    std::optional<VersionList> ReplacementOfStaleList() const;
     void OnClear();
 
     void Message(const std::string& a_text);
