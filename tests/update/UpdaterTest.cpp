@@ -193,6 +193,7 @@ TEST_F(Updating, AListThatSpellsANameTwoWaysTwiceOrPastAnyLengthIsUnreadable) {
         {"one name twice", {entry("Assets/dup.bin"), entry("Assets/dup.bin")}},
         {"a/b and a/./b", {entry("Assets/x/dup.bin"), entry("Assets/x/./dup.bin")}},
         {"a file and a folder of one name", {entry("Assets/x"), entry("Assets/x/dup.bin")}},
+        {"names that differ in letter case alone", {entry("Assets/dup.bin"), entry("Assets/DUP.bin")}},
         {"a negative length", {entry("Assets/dup.bin", -1)}},
         {"four lengths of 2^62",
          {entry("Assets/1", kQuarter), entry("Assets/2", kQuarter), entry("Assets/3", kQuarter),

@@ -170,6 +170,8 @@ TEST(VersionFile, TwoEntriesForOnePlaceOrLengthsPastTheLargestInt64AreRefused) {
     EXPECT_FALSE(Read(list({{"Assets/dup.bin", 1}, {"Assets/dup.bin", 1}})));
     EXPECT_FALSE(Read(list({{"a/b", 1}, {"a", 1}})));
     EXPECT_FALSE(Read(list({{"a", 1}, {"a-b", 1}, {"a/b/c", 1}})));
+    EXPECT_FALSE(Read(list({{"Assets/A.txt", 1}, {"Assets/a.txt", 1}})));
+    EXPECT_FALSE(Read(list({{"Assets/Dir/x", 1}, {"assets/dir", 1}})));
     EXPECT_FALSE(
         Read(list({{"a", std::int64_t{1} << 62}, {"b", std::int64_t{1} << 62}, {"c", std::int64_t{1} << 62}})));
     EXPECT_FALSE(Read(list({{"a", largest}})));  // with the disk's one byte

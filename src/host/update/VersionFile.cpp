@@ -128,15 +128,24 @@ bool IsStoreFile(std::string_view a_name) {
 }
 
 /// A name of `a_names` that another entry takes too, or that is a folder of another entry: the
-/// two could never both be files of the store.
-std::optional<std::string_view> TakenTwice(std::vector<std::string_view> a_names) {
-    std::sort(a_names.begin(), a_names.end());
-    if (const auto twice = std::adjacent_find(a_names.begin(), a_names.end()); twice != a_names.end())
+/// two could never both be files of the store. Letter case does not tell names apart, since the
+/// file systems of some devices do not.
+std::optional<std::string> TakenTwice(const std::vector<VFile>& a_files) {
+    std::vector<std::string> names;
+    names.reserve(a_files.size());
+    for (const VFile& file : a_files) {
+        std::string folded = file.name;
+        for (char& c : folded)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+        names.push_back(std::move(folded));
+    }
+    std::sort(names.begin(), names.end());
+    if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
         return *twice;
-    for (const std::string_view name : a_names)
+    for (const std::string_view name : names)
         for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1))
-            if (std::binary_search(a_names.begin(), a_names.end(), name.substr(0, slash)))
-                return name.substr(0, slash);
+            if (std::binary_search(names.begin(), names.end(), name.substr(0, slash)))
+                return std::string(name.substr(0, slash));
     return std::nullopt;
 }
 
@@ -199,11 +208,7 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
         file.id = i;
         files.push_back(std::move(file));
     }
-    std::vector<std::string_view> names;
-    names.reserve(files.size());
-    for (const VFile& file : files)
-        names.push_back(file.name);
-    if (const auto twice = TakenTwice(std::move(names))) {
+    if (const auto twice = TakenTwice(files)) {
         Fail(a_error, fmt::format("\"{}\" is listed twice, or as a folder of another entry", *twice));
         return std::nullopt;
     }
