@@ -142,6 +142,8 @@ TEST(VersionFile, NamesAndHashesThatCouldHarmTheStoreAreRefused) {
         {"./res", "00000000"},
         {".//res", "00000000"},
         {"./ver", "00000000"},
+        {"RES", "00000000"},
+        {"Ver.tmp", "00000000"},
         {"a//b", "00000000"},
         {"a/./b", "00000000"},
         {"a/", "00000000"},

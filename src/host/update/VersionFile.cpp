@@ -127,18 +127,22 @@ bool IsStoreFile(std::string_view a_name) {
            IsHashText(a_name.substr(a_name.rfind('/') + 1));
 }
 
-/// A name of `a_names` that another entry takes too, or that is a folder of another entry: the
-/// two could never both be files of the store. Letter case does not tell names apart, since the
-/// file systems of some devices do not.
+/// The name as a file system that does not tell letter case apart sees it, as those of some
+/// devices do not.
+std::string Folded(std::string_view a_name) {
+    std::string folded(a_name);
+    for (char& c : folded)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    return folded;
+}
+
+/// A name that two of the files take, or that is a folder of another file: the two could never
+/// both be files of the store.
 std::optional<std::string> TakenTwice(const std::vector<VFile>& a_files) {
     std::vector<std::string> names;
     names.reserve(a_files.size());
-    for (const VFile& file : a_files) {
-        std::string folded = file.name;
-        for (char& c : folded)
-            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-        names.push_back(std::move(folded));
-    }
+    for (const VFile& file : a_files)
+        names.push_back(Folded(file.name));
     std::sort(names.begin(), names.end());
     if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
         return *twice;
@@ -185,7 +189,7 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
             Fail(a_error, fmt::format("entry {} has a name that is not a plain relative path", i));
             return std::nullopt;
         }
-        if (!diskItself && IsStoreFile(*name)) {
+        if (!diskItself && IsStoreFile(Folded(*name))) {
             Fail(a_error, fmt::format("entry {} has a name that would overwrite the store's own files", i));
             return std::nullopt;
         }
