@@ -37,6 +37,21 @@ bool HasFileEndingIn(const std::filesystem::path& a_store, const std::string& a_
     return false;
 }
 
+/// Starts the update, answers "下载", and runs until `a_file` is in place while the downloads'
+/// completion does nothing, as if the start were stopped right then.
+bool DownloadUntilThere(test::Launch& a_launch, const std::filesystem::path& a_file) {
+    a_launch.updater->StartUpdate();
+    a_launch.Settle();
+    if (!a_launch.Press("下载"))
+        return false;
+    a_launch.updater->GetDownloader().SetCompleteStep([] {});
+    for (int i = 0; i < 2000 && !std::filesystem::exists(a_file); ++i) {
+        a_launch.world.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::filesystem::exists(a_file);
+}
+
 TEST_F(Updating, AFirstStartCopiesTheShippedDiskAndAServerBehindItDownloadsNothing) {
     Ship(5, base);
     Files older = base;
@@ -130,17 +145,9 @@ TEST_F(Updating, FilesAStoppedRunLeftAreMergedByTheNextThoughItDownloadsNothing)
     newer["Assets/Text/b.txt"] = "b of version 2";
     Publish(2, newer);
     {
-        auto launch = Start();
-        launch->updater->StartUpdate();
-        launch->Settle();
-        ASSERT_TRUE(launch->Press("下载"));
         // Stopped as the download lands, before the merge: the file waits beside the disk.
-        launch->updater->GetDownloader().SetCompleteStep([] {});
-        for (int i = 0; i < 2000 && !std::filesystem::exists(Store() / "Assets/Text/b.txt"); ++i) {
-            launch->world.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(std::filesystem::exists(Store() / "Assets/Text/b.txt"));
+        auto launch = Start();
+        ASSERT_TRUE(DownloadUntilThere(*launch, Store() / "Assets/Text/b.txt"));
         EXPECT_FALSE(launch->handedOver);
     }
     const std::size_t before = FilesFetched().size();
@@ -391,17 +398,9 @@ TEST_F(StoppedStarts, AStartKilledAtAnyFileOperationLeavesAStoreTheNextStartComp
 TEST_F(StoppedStarts, AWholeDiskThatCameInBeforeItsListIsKeptWhenTheShippedOneIsNotThere) {
     std::filesystem::remove(folder / "shipped/res");
     {
-        auto launch = Start();
-        launch->updater->StartUpdate();
-        launch->Settle();
-        ASSERT_TRUE(launch->Press("下载"));
         // Stopped as the disk lands, before its list is written.
-        launch->updater->GetDownloader().SetCompleteStep([] {});
-        for (int i = 0; i < 2000 && !std::filesystem::exists(Store() / "res"); ++i) {
-            launch->world.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(std::filesystem::exists(Store() / "res"));
+        auto launch = Start();
+        ASSERT_TRUE(DownloadUntilThere(*launch, Store() / "res"));
     }
     EXPECT_EQ(ReadVersionNumber(Store() / "ver"), -1);
     Serve(next[2].served);
