@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <limits>
 
 #include "UpdateFixture.h"
@@ -331,6 +332,40 @@ protected:
         Serve(update);
     }
 
+    /// Runs the start of `update` in a child process that ends, as a kill would, right before
+    /// one file operation (nothing after it runs, nothing is cleaned up), for every operation in
+    /// turn, each from the store `a_prepare` leaves; each kill is followed by every next list.
+    /// Returns the operations the start makes.
+    int KillAtEveryOperation(const std::function<void()>& a_prepare) {
+        for (int killAt = 0;; ++killAt) {
+            a_prepare();
+            const pid_t child = ::fork();
+            if (child < 0) {
+                ADD_FAILURE() << "no child process";
+                return killAt;
+            }
+            if (child == 0) {
+                int operations = 0;
+                FileFaults::SetHook([&](EFileOp, const std::filesystem::path&) {
+                    if (operations++ == killAt)
+                        ::_exit(0);
+                    return false;
+                });
+                auto launch = Start();
+                launch->Run();
+                ::_exit(launch->sceneLoaded ? 3 : 4);
+            }
+            int status = 0;
+            if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 4) {
+                ADD_FAILURE() << "the start without a kill did not reach the game scene";
+                return killAt;
+            }
+            ExpectEveryNextListStarts("killed before operation " + std::to_string(killAt));
+            if (WEXITSTATUS(status) == 3)
+                return killAt;
+        }
+    }
+
     Files newer;
     std::map<std::int32_t, Files> contents;
     Files update;
@@ -363,35 +398,29 @@ TEST_F(StoppedStarts, EveryFailedFileOperationLeavesAStoreTheNextStartCompletes)
 }
 
 TEST_F(StoppedStarts, AStartKilledAtAnyFileOperationLeavesAStoreTheNextStartCompletes) {
-    int moments = 0;
-    for (int killAt = 0;; ++killAt) {
-        std::filesystem::remove_all(folder / "data");
-        // The start runs in a child process that ends, as a kill would, right before the
-        // operation: nothing after it runs, nothing is cleaned up.
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            int operations = 0;
-            FileFaults::SetHook([&](EFileOp, const std::filesystem::path&) {
-                if (operations++ == killAt)
-                    ::_exit(0);
-                return false;
-            });
-            auto launch = Start();
-            launch->Run();
-            ::_exit(launch->sceneLoaded ? 3 : 4);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_NE(WEXITSTATUS(status), 4) << "the start without a kill did not reach the game scene";
-        ExpectEveryNextListStarts("killed before operation " + std::to_string(killAt));
-        if (WEXITSTATUS(status) == 3) {
-            moments = killAt;
-            break;
-        }
-    }
+    const int moments = KillAtEveryOperation([this] { std::filesystem::remove_all(folder / "data"); });
     EXPECT_GT(moments, 10) << "the copy, the download and the merge all write";
+    RecordProperty("killMoments", moments);
+}
+
+TEST_F(StoppedStarts, AStartKilledDuringALaterUpdateLeavesAStoreTheNextStartCompletes) {
+    // The store holds version 3, merged, when version 4 comes out.
+    Start()->Run();
+    ASSERT_EQ(ReadVersionNumber(Store() / "ver"), 3);
+    const std::filesystem::path atThree = folder / "at3";
+    std::filesystem::copy(folder / "data", atThree, std::filesystem::copy_options::recursive);
+    const Files three = update;
+    update = next[1].served;
+    Serve(update);
+    next[0] = {"the same list", update, {4}};
+    next[1] = {"the list before it", three, {3}};
+    next[2].versions = next[3].versions = {3, 4};
+
+    const int moments = KillAtEveryOperation([&] {
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::copy(atThree, folder / "data", std::filesystem::copy_options::recursive);
+    });
+    EXPECT_GT(moments, 5) << "the download and the merge both write";
     RecordProperty("killMoments", moments);
 }
 
