@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -108,6 +111,46 @@ public:
     }
 
 private:
+    /// False only for a well-formed "Range" header of which no range starts inside the file, which
+    /// the answer is 416 to. No header, or one that cannot be read, asks for the whole file.
+    static bool RangeSatisfiable(std::string_view a_header, std::size_t a_size) {
+        constexpr std::string_view kUnit = "bytes=";
+        if (!a_header.starts_with(kUnit))
+            return true;
+        const auto number = [](std::string_view a_text, std::uint64_t& a_value) {
+            const auto [end, error] = std::from_chars(a_text.data(), a_text.data() + a_text.size(), a_value);
+            return !a_text.empty() && error == std::errc() && end == a_text.data() + a_text.size();
+        };
+        bool satisfiable = false;
+        std::string_view set = a_header.substr(kUnit.size());
+        while (true) {
+            const std::size_t comma = set.find(',');
+            std::string_view range = set.substr(0, comma);
+            while (range.starts_with(' '))
+                range.remove_prefix(1);
+            const std::size_t dash = range.find('-');
+            if (dash == std::string_view::npos)
+                return true;
+            std::uint64_t first = 0;
+            std::uint64_t last = 0;
+            if (dash == 0) {
+                // A suffix: the last N bytes, of which an empty file has none.
+                if (!number(range.substr(1), last))
+                    return true;
+                satisfiable = satisfiable || (last > 0 && a_size > 0);
+            } else {
+                if (!number(range.substr(0, dash), first))
+                    return true;
+                if (dash + 1 < range.size() && (!number(range.substr(dash + 1), last) || last < first))
+                    return true;
+                satisfiable = satisfiable || first < a_size;
+            }
+            if (comma == std::string_view::npos)
+                return satisfiable;
+            set.remove_prefix(comma + 1);
+        }
+    }
+
     void Serve(const httplib::Request& a_request, httplib::Response& a_response) {
         File file;
         {
@@ -149,6 +192,12 @@ private:
                     return true;
                 },
                 done);
+            return;
+        }
+        if (!RangeSatisfiable(a_request.get_header_value("Range"), file.content.size())) {
+            --m_inFlight;
+            a_response.status = 416;
+            a_response.set_header("Content-Range", "bytes */" + std::to_string(file.content.size()));
             return;
         }
         if (file.content.empty()) {

@@ -11,6 +11,7 @@
 
 #include "base/Aes.h"
 #include "base/ErrorLog.h"
+#include "base/Utf8.h"
 #include "battle/BattleStateManager.h"
 #include "core/AppEnvironment.h"
 #include "core/AudioManager.h"
@@ -130,11 +131,13 @@ void InitKorvane::_Initialize() {
         EventSystem::Get()->DefineEvent(static_cast<int>(id), name);
 }
 
+std::string InitKorvane::ModuleKey(const std::string& a_key, const std::string& a_defaultKey) {
+    return Utf8::Length(a_key) >= 16 ? a_key : a_defaultKey;
+}
+
 std::string InitKorvane::DecryptionKey() const {
-    if (key.size() >= 16)
-        return key;
     const HostEnvironment& host = HostEnvironment::Current();
-    return host.settings ? host.settings->GetString("InitKorvane", "defaultKey") : std::string();
+    return ModuleKey(key, host.settings ? host.settings->GetString("InitKorvane", "defaultKey") : std::string());
 }
 
 std::optional<std::string> InitKorvane::ReadModule() {

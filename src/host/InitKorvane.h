@@ -58,6 +58,10 @@ public:
     void _Initialize();
     void LoadHotFixAssembly();
 
+    /// The key that the module is encrypted with: `a_key` when it has at least 16 characters
+    /// (code points, as every length of text), else `a_defaultKey`. AES takes its UTF-8 bytes.
+    static std::string ModuleKey(const std::string& a_key, const std::string& a_defaultKey);
+
     std::string key;
     bool usePdb = false;
     bool debug = true;

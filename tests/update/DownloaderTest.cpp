@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "TempFolder.h"
 #include "base/Digest.h"
@@ -178,6 +179,60 @@ TEST_F(Downloading, BytesThatDoNotMatchTheListFailAndAreDeleted) {
         EXPECT_FALSE(std::filesystem::exists(store / "file")) << what;
         EXPECT_FALSE(std::filesystem::exists(store / Hash(content))) << what;
     }
+}
+
+TEST_F(Downloading, TheStandInAnswersARangeFromTheFilesEndOnWith416) {
+    const std::string content = Content(1000, 'n');
+    server.Put("file", {content});
+    server.Put("empty", {""});
+    const auto get = [&](const std::string& a_path, const std::string& a_range) {
+        HttpRequest request;
+        request.url = server.Url(a_path);
+        request.headers.emplace_back("Range", a_range);
+        HttpResponse got;
+        bool done = false;
+        client.Send(std::move(request), [&](const HttpResponse& a_response) {
+            got = a_response;
+            done = true;
+        });
+        for (int i = 0; i < 500 && !done; ++i)
+            client.Wait(10);
+        return std::pair{got.statusCode, got.body};
+    };
+    const std::tuple<const char*, const char*, long, std::string> cases[] = {
+        {"file", "bytes=99999999-", 416, ""},
+        {"file", "bytes=1000-", 416, ""},
+        {"file", "bytes=1000-2000", 416, ""},
+        {"empty", "bytes=0-", 416, ""},
+        {"file", "bytes=999-", 206, content.substr(999)},
+        {"file", "bytes=10-19", 206, content.substr(10, 10)},
+        {"file", "bytes=0-", 206, content},
+    };
+    for (const auto& [path, range, status, body] : cases) {
+        const auto [gotStatus, gotBody] = get(path, range);
+        EXPECT_EQ(gotStatus, status) << path << " " << range;
+        EXPECT_TRUE(gotBody == body) << path << " " << range << ": " << gotBody.size() << " bytes";
+    }
+}
+
+TEST_F(Downloading, APartialFileTheServersFileCannotContinueIsDroppedAndFetchedAgain) {
+    const std::string content = Content(5000, 'p');
+    WriteText(store / Hash(content), content.substr(0, 3000));
+    // The server's copy is cut short: nothing lies where the partial file ends.
+    Offer("file", content);
+    server.Put("file", {content.substr(0, 2000)});
+    downloader.Start();
+    RunToEnd();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("416"), std::string::npos) << errors.front();
+    EXPECT_FALSE(std::filesystem::exists(store / Hash(content)));
+
+    server.Put("file", {content});
+    downloader.Start();
+    RunToEnd();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(ReadText(store / "file"), content);
+    EXPECT_EQ(server.Ranges(), (std::vector<std::string>{"bytes=3000-", ""}));
 }
 
 TEST_F(Downloading, AMissingFileFailsTheRun) {

@@ -116,6 +116,20 @@ TEST_F(Packing, TheModuleIsEncryptedWithTheRootsKey) {
 
     options.defaultKey.clear();
     EXPECT_THROW(Pack(options), PackError);
+
+    // Characters decide which key is used; bytes, whether AES takes it.
+    options.key = "密钥密钥密钥";
+    options.defaultKey = "DefaultKey-16abc";
+    Pack(options);
+    EXPECT_TRUE(Aes::Decrypt(AsBytes(ReadText(options.out / kPackedModuleName)), AsBytes("DefaultKey-16abc"),
+                             EAesMode::Ecb, EAesPadding::Pkcs7));
+    options.key = "密钥密钥密钥密钥密钥密钥密钥密钥";
+    try {
+        Pack(options);
+        ADD_FAILURE() << "a key of 48 bytes was taken";
+    } catch (const PackError& error) {
+        EXPECT_NE(std::string(error.what()).find("16, 24 or 32 bytes"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(Packing, TheSameInputPacksToTheSameBytes) {

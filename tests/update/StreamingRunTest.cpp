@@ -54,6 +54,7 @@ protected:
         options.version = 2;
         options.module = folder / "newer.lua";
         options.key = key;
+        options.defaultKey = defaultKey;
         if (a_signed)
             options.signingKeyPem = ReadText(kKeys / "private.pem");
         Pack(options);
@@ -71,6 +72,8 @@ protected:
         };
         if (!a_publicKey.empty())
             settings["InitKorvane"]["publicKey"] = a_publicKey;
+        if (!defaultKey.empty())
+            settings["InitKorvane"]["defaultKey"] = defaultKey;
         WriteText(folder / "settings.json", settings.dump());
         LaunchOptions options;
         options.streaming = kShipped;
@@ -89,6 +92,7 @@ protected:
     TempFolder folder;
     FileServer server;
     std::string key;
+    std::string defaultKey;
 };
 
 TEST_F(StreamingRun, AStartUpdatesTheStoreAndRunsTheDownloadedModule) {
@@ -124,6 +128,15 @@ TEST_F(StreamingRun, WithAPublicKeyAnUnsignedModuleIsNotRun) {
 }
 
 TEST_F(StreamingRun, WithoutAPublicKeyTheModuleRunsUnchecked) {
+    Publish(false);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(Options("")), 0);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("the downloaded module runs"), std::string::npos);
+}
+
+TEST_F(StreamingRun, AKeyOfFewerThanSixteenCharactersGivesWayToTheDefaultKeyHoweverManyBytesItHas) {
+    key = "密钥密钥密钥";  // 6 characters in 18 bytes
+    defaultKey = "0123456789abcdef";
     Publish(false);
     testing::internal::CaptureStdout();
     EXPECT_EQ(RunHost(Options("")), 0);

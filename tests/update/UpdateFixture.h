@@ -154,13 +154,23 @@ protected:
         return Pack(options);
     }
     void Ship(int a_version, const Files& a_files) { PackFiles(a_version, a_files, folder / "shipped"); }
-    /// Serves a pack of these files, replacing what was served.
-    void Publish(int a_version, const Files& a_files) {
-        const std::filesystem::path out = folder / ("server" + std::to_string(a_version));
+    /// A pack of these files as the server's paths and their bytes.
+    Files PackForServer(int a_version, const Files& a_files) {
+        const std::filesystem::path out = folder / ("server" + std::to_string(++m_packs));
         PackFiles(a_version, a_files, out);
+        Files served;
         for (const auto& item : std::filesystem::recursive_directory_iterator(out))
             if (item.is_regular_file())
-                server.Put("Android/" + item.path().lexically_relative(out).generic_string(), {ReadText(item.path())});
+                served["Android/" + item.path().lexically_relative(out).generic_string()] = ReadText(item.path());
+        return served;
+    }
+    void Serve(const Files& a_served) {
+        for (const auto& [path, bytes] : a_served)
+            server.Put(path, {bytes});
+    }
+    /// Serves a pack of these files, replacing what was served.
+    void Publish(int a_version, const Files& a_files) {
+        Serve(PackForServer(a_version, a_files));
         published = a_files;
     }
 

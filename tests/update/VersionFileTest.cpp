@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TempFolder.h"
 #include "base/Digest.h"
 #include "host/update/VersionFile.h"
@@ -137,6 +139,15 @@ TEST(VersionFile, NamesAndHashesThatCouldHarmTheStoreAreRefused) {
         {"ver.new", "00000000"},
         {"Assets/0badf00d", "00000000"},
         {"C:/x", "00000000"},
+        {"./res", "00000000"},
+        {".//res", "00000000"},
+        {"./ver", "00000000"},
+        {"RES", "00000000"},
+        {"Ver.tmp", "00000000"},
+        {"a//b", "00000000"},
+        {"a/./b", "00000000"},
+        {"a/", "00000000"},
+        {"a/.", "00000000"},
         {"a.txt", "0000000"},
         {"a.txt", "000000000"},
         {"a.txt", "0000000g"},
@@ -147,6 +158,27 @@ TEST(VersionFile, NamesAndHashesThatCouldHarmTheStoreAreRefused) {
         EXPECT_FALSE(Read(bytes)) << "name \"" << name << "\" hash \"" << hash << "\"";
     }
     EXPECT_TRUE(Read(Le32(1) + Le32(2) + Record("res", 1, "00000000") + Record("resources/ver.txt", 1, "ABCDEF01")));
+}
+
+TEST(VersionFile, TwoEntriesForOnePlaceOrLengthsPastTheLargestInt64AreRefused) {
+    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    const auto list = [](const std::vector<std::pair<std::string, std::int64_t>>& a_files) {
+        std::string bytes =
+            Le32(1) + Le32(static_cast<std::uint32_t>(a_files.size() + 1)) + Record("res", 1, "00000000");
+        for (const auto& [name, len] : a_files)
+            bytes += Record(name, len, "00000000");
+        return bytes;
+    };
+    EXPECT_FALSE(Read(list({{"Assets/dup.bin", 1}, {"Assets/dup.bin", 1}})));
+    EXPECT_FALSE(Read(list({{"a/b", 1}, {"a", 1}})));
+    EXPECT_FALSE(Read(list({{"a", 1}, {"a-b", 1}, {"a/b/c", 1}})));
+    EXPECT_FALSE(Read(list({{"Assets/A.txt", 1}, {"Assets/a.txt", 1}})));
+    EXPECT_FALSE(Read(list({{"Assets/Dir/x", 1}, {"assets/dir", 1}})));
+    EXPECT_FALSE(
+        Read(list({{"a", std::int64_t{1} << 62}, {"b", std::int64_t{1} << 62}, {"c", std::int64_t{1} << 62}})));
+    EXPECT_FALSE(Read(list({{"a", largest}})));  // with the disk's one byte
+    EXPECT_TRUE(Read(list({{"a", largest - 1}})));
+    EXPECT_TRUE(Read(list({{"a", 1}, {"a-b", 1}, {"ab/a", 1}, {"b/a", 1}})));
 }
 
 TEST(VersionFile, MissingOrBrokenFilesHaveNoVersion) {

@@ -17,6 +17,8 @@ struct DownloadItem {
     std::filesystem::path target;
     std::string name;
     std::string hash;
+    /// Not negative; the list's reader keeps the sum of all lengths within int64, and so every
+    /// sum the downloader makes.
     std::int64_t len = 0;
 };
 

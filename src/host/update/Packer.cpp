@@ -60,10 +60,6 @@ std::vector<std::pair<std::string, std::filesystem::path>> CollectAssets(const s
     return found;
 }
 
-std::string ModuleKey(const PackOptions& a_options) {
-    return a_options.key.size() >= 16 ? a_options.key : a_options.defaultKey;
-}
-
 }  // namespace
 
 VersionList Pack(const PackOptions& a_options) {
@@ -79,11 +75,13 @@ VersionList Pack(const PackOptions& a_options) {
         a_options.module.empty() ? a_options.project / InitKorvane::DLLPath : a_options.module;
     if (!a_options.module.empty() || std::filesystem::is_regular_file(module)) {
         const std::string plain = ReadWhole(module);
-        auto encrypted = Aes::Encrypt(AsBytes(plain), AsBytes(ModuleKey(a_options)), EAesMode::Ecb, EAesPadding::Pkcs7);
+        auto encrypted =
+            Aes::Encrypt(AsBytes(plain), AsBytes(InitKorvane::ModuleKey(a_options.key, a_options.defaultKey)),
+                         EAesMode::Ecb, EAesPadding::Pkcs7);
         if (!encrypted)
             throw PackError(
-                "cannot encrypt the module: InitKorvane.key (or, when it is shorter than 16 characters, "
-                "InitKorvane.defaultKey) must be 16, 24 or 32 characters long");
+                "cannot encrypt the module: the UTF-8 bytes of InitKorvane.key (or, when it is shorter than 16 "
+                "characters, of InitKorvane.defaultKey) must be 16, 24 or 32 bytes long");
         if (a_options.signingKeyPem) {
             std::string reason;
             auto signature = SignModule(*encrypted, *a_options.signingKeyPem, &reason);

@@ -68,19 +68,48 @@ std::vector<std::optional<DiskEntry>> ResourceStore::Locate(const VersionList& a
     return found;
 }
 
-bool ResourceStore::HoldsExactly(const VersionList& a_list) const {
+bool ResourceStore::CanSupply(const VersionList& a_list) const {
+    const auto found = Locate(a_list);
+    return std::all_of(found.begin() + (found.empty() ? 0 : 1), found.end(),
+                       [](const std::optional<DiskEntry>& a_entry) { return a_entry.has_value(); });
+}
+
+bool ResourceStore::DiskHolds(const VersionList& a_list) const {
     const auto disk = ReadDisk();
     if (!disk || disk->size() + 1 != a_list.files.size())
         return false;
+    return std::equal(disk->begin(), disk->end(), a_list.files.begin() + 1,
+                      [](const VFile& a_held, const VFile& a_listed) {
+                          return a_held.name == a_listed.name && SameFile(a_held, a_listed);
+                      });
+}
+
+bool ResourceStore::HoldsExactly(const VersionList& a_list) const {
+    if (!DiskHolds(a_list))
+        return false;
     for (std::size_t i = 1; i < a_list.files.size(); ++i) {
-        const VFile& held = (*disk)[i - 1];
-        if (held.name != a_list.files[i].name || !SameFile(held, a_list.files[i]))
-            return false;
         std::error_code error;
-        if (std::filesystem::exists(PathOf(held.name), error))
+        if (std::filesystem::exists(PathOf(a_list.files[i].name), error))
             return false;
     }
     return true;
+}
+
+std::optional<VersionList> ResourceStore::ListOfDisk(std::int32_t a_version) const {
+    auto disk = ReadDisk();
+    const auto crc = disk ? Crc32OfFile(DiskPath()) : std::nullopt;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(DiskPath(), error);
+    if (!crc || error)
+        return std::nullopt;
+    VersionList list{a_version, {VFile{std::string(kDiskFileName), static_cast<std::int64_t>(size), Crc32Text(*crc)}}};
+    for (VFile& file : *disk) {
+        file.offset = -1;
+        list.files.push_back(std::move(file));
+    }
+    for (std::size_t i = 0; i < list.files.size(); ++i)
+        list.files[i].id = static_cast<std::int64_t>(i);
+    return list;
 }
 
 bool ResourceStore::Merge(const VersionList& a_list, std::string* a_error) const {

@@ -36,13 +36,22 @@ public:
     /// disk, tried in that order. Nothing where it must be downloaded.
     std::vector<std::optional<DiskEntry>> Locate(const VersionList& a_list) const;
 
+    /// True when every file of `a_list` can be read right now, so that `Merge` can take it in.
+    /// A list the store cannot supply is stale: it no longer describes what is there.
+    bool CanSupply(const VersionList& a_list) const;
+
     /// Makes the disk hold exactly the files of `a_list`, in list order. The new disk is written
     /// beside the old, synced and renamed over it; only then are the separate files it took in
     /// removed. When the disk holds the list already nothing is written. Fails, leaving the store
     /// as it was, when a file is nowhere to be found or the disk cannot be written.
     bool Merge(const VersionList& a_list, std::string* a_error = nullptr) const;
-    /// True when the disk holds exactly the files of `a_list`, with nothing left to merge.
+    /// True when the disk holds exactly the files of `a_list`, in list order.
+    bool DiskHolds(const VersionList& a_list) const;
+    /// The same, with nothing left beside the disk to merge.
     bool HoldsExactly(const VersionList& a_list) const;
+    /// A list of what the disk holds, the disk itself as entry 0, under `a_version`; nothing when
+    /// there is no readable disk.
+    std::optional<VersionList> ListOfDisk(std::int32_t a_version) const;
 
     /// Removes the store with everything in it.
     void Delete() const;

@@ -54,103 +54,181 @@ void Box(Image& a_picture, int a_x, int a_y, int a_width, int a_height, int a_ed
 
 enum class EAlign { Left, Centre, Right };
 
-void Write(GlyphFace* a_face, Image& a_picture, std::string_view a_text, int a_x, int a_y, int a_pixels, Rgba a_color,
-           EAlign a_align = EAlign::Left) {
-    if (!a_face || a_text.empty())
-        return;
-    int x = a_x;
-    if (a_align != EAlign::Left) {
-        const int width = a_face->Measure(a_text, a_pixels);
-        x = a_align == EAlign::Centre ? a_x - width / 2 : a_x - width;
-    }
-    a_face->Paint(a_picture, a_text, x, a_y, a_pixels, a_color);
-}
-
-/// Breaks the text into lines no wider than `a_width`, between any two code points, since the
-/// prompts' texts have no spaces to break at; line feeds always break.
+/// Breaks the text into lines no wider than `a_width`: after the line's last space when it has
+/// one, else between any two code points, since Chinese has no spaces to break at. Line feeds
+/// always break.
 std::vector<std::string> Wrap(GlyphFace* a_face, std::string_view a_text, int a_width, int a_pixels) {
-    std::vector<std::string> lines(1);
+    std::vector<std::u32string> lines(1);
+    const auto width = [&](const std::u32string& a_line) { return a_face->Measure(Utf8::FromUtf32(a_line), a_pixels); };
     for (const char32_t code : Utf8::ToUtf32(Utf8::Sanitize(a_text))) {
         if (code == U'\n') {
             lines.emplace_back();
             continue;
         }
-        std::string longer = lines.back();
-        Utf8::Append(longer, code);
-        if (!lines.back().empty() && a_face && a_face->Measure(longer, a_pixels) > a_width) {
-            lines.emplace_back();
-            Utf8::Append(lines.back(), code);
-        } else {
-            lines.back() = std::move(longer);
-        }
+        lines.back().push_back(code);
+        if (!a_face || lines.back().size() == 1 || code == U' ' || width(lines.back()) <= a_width)
+            continue;
+        std::u32string& line = lines.back();
+        const std::size_t space = line.find_last_of(U' ');
+        const std::size_t cut = space != std::u32string::npos && space > 0 ? space + 1 : line.size() - 1;
+        std::u32string rest = line.substr(cut);
+        line.erase(cut);
+        while (!line.empty() && line.back() == U' ')
+            line.pop_back();
+        lines.push_back(std::move(rest));
     }
-    return lines;
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    for (const std::u32string& line : lines)
+        texts.push_back(Utf8::FromUtf32(line));
+    return texts;
 }
 
+/// Shortens the line until it and a trailing "…" fit in `a_width`.
+std::string EndCut(GlyphFace* a_face, std::string a_line, int a_width, int a_pixels) {
+    std::u32string codes = Utf8::ToUtf32(a_line);
+    while (!codes.empty() && a_face && a_face->Measure(Utf8::FromUtf32(codes) + "…", a_pixels) > a_width)
+        codes.pop_back();
+    return Utf8::FromUtf32(codes) + "…";
+}
+
+/// Lays out lines of text against a point: `a_x` is their left edge, centre or right edge.
+class TextColumn {
+public:
+    TextColumn(GlyphFace* a_face, std::vector<UpdateScreenText>& a_out) : m_face(a_face), m_out(a_out) {}
+
+    void Line(std::string a_text, int a_x, int a_y, int a_pixels, Rgba a_color, EAlign a_align = EAlign::Left) {
+        if (a_text.empty())
+            return;
+        const int width = m_face ? m_face->Measure(a_text, a_pixels) : 0;
+        const int left = a_align == EAlign::Left ? a_x : a_align == EAlign::Centre ? a_x - width / 2 : a_x - width;
+        m_out.push_back({std::move(a_text), left, a_y, a_pixels, width, a_color});
+    }
+
+private:
+    GlyphFace* m_face;
+    std::vector<UpdateScreenText>& m_out;
+};
+
 }  // namespace
+
+UpdateScreenLayout LayOutUpdateScreen(const UpdateScreenState& a_state, int a_width, int a_height, GlyphFace* a_face) {
+    const int width = std::max(a_width, 1);
+    const int height = std::max(a_height, 1);
+    // A square of 720 units on the shorter side, centred: landscape and portrait alike.
+    const float unit = static_cast<float>(std::min(width, height)) / 720.0f;
+    const auto at = [unit](float a_units) { return static_cast<int>(std::lround(a_units * unit)); };
+    const int top = (height - at(720)) / 2;
+    const int margin = at(24);
+
+    UpdateScreenLayout layout;
+    TextColumn screen(a_face, layout.texts);
+    layout.edge = std::max(at(2), 1);
+    screen.Line("KORVANE", width / 2, top + at(180), at(56), kText, EAlign::Centre);
+
+    layout.bar = {width * 3 / 20, top + at(420), width * 7 / 10, std::max(at(26), 6)};
+    const UpdateScreenRect& bar = layout.bar;
+    // The status ends just above the bar, however many lines it takes.
+    const int statusPixels = at(28);
+    const int statusLine = at(36);
+    const std::vector<std::string> status = Wrap(a_face, a_state.status, width - 2 * margin, statusPixels);
+    int statusY = bar.y - at(50) - static_cast<int>(status.size() - 1) * statusLine;
+    for (const std::string& line : status) {
+        screen.Line(line, width / 2, statusY, statusPixels, kText, EAlign::Centre);
+        statusY += statusLine;
+    }
+    if (a_state.size > 0) {
+        const std::string sizes = Downloader::FormatSize(a_state.done) + " / " + Downloader::FormatSize(a_state.size);
+        const std::string speed = Downloader::FormatSpeed(a_state.speed);
+        const int pixels = at(22);
+        const int line = bar.y + bar.height + at(12);
+        const bool sideBySide =
+            !a_face || a_face->Measure(sizes, pixels) + at(24) + a_face->Measure(speed, pixels) <= bar.width;
+        screen.Line(sizes, bar.x, line, pixels, kQuietText);
+        if (sideBySide)
+            screen.Line(speed, bar.x + bar.width, line, pixels, kQuietText, EAlign::Right);
+        else
+            screen.Line(speed, bar.x, line + at(30), pixels, kQuietText);
+    }
+    screen.Line(a_state.version, width - margin, height - at(48), at(20), kQuietText, EAlign::Right);
+
+    for (const Prompt& prompt : a_state.prompts) {
+        UpdatePromptLayout& placed = layout.prompts.emplace_back();
+        TextColumn texts(a_face, placed.texts);
+        const int panelWidth = std::min(width - 2 * margin, at(760));
+        const int textPixels = at(26);
+        const int textLine = at(36);
+        const int textWidth = panelWidth - at(64);
+        const int buttonHeight = at(60);
+        // Title and text above, buttons below; the panel grows with its text up to the screen's
+        // height, and a text longer than that is cut at its last line.
+        const int above = at(92);
+        const int below = at(28) + buttonHeight + at(28);
+        std::vector<std::string> lines = Wrap(a_face, prompt.text, textWidth, textPixels);
+        const int room = std::max((height - 2 * margin - above - below) / std::max(textLine, 1), 1);
+        if (static_cast<int>(lines.size()) > room) {
+            lines.resize(static_cast<std::size_t>(room));
+            lines.back() = EndCut(a_face, lines.back(), textWidth, textPixels);
+            placed.cut = true;
+        }
+        const int panelHeight = std::max(at(330), above + static_cast<int>(lines.size()) * textLine + below);
+        placed.panel = {(width - panelWidth) / 2, (height - panelHeight) / 2, panelWidth, panelHeight};
+        const UpdateScreenRect& panel = placed.panel;
+        texts.Line(prompt.title, width / 2, panel.y + at(24), at(32), kText, EAlign::Centre);
+        int lineY = panel.y + above;
+        for (std::string& line : lines) {
+            texts.Line(std::move(line), width / 2, lineY, textPixels, kText, EAlign::Centre);
+            lineY += textLine;
+        }
+
+        const int count = static_cast<int>(prompt.buttons.size());
+        const int gap = at(48);
+        const int buttonWidth =
+            count > 0 ? std::min(at(200), (panelWidth - 2 * at(32) - (count - 1) * gap) / count) : 0;
+        const int rowWidth = count * buttonWidth + std::max(count - 1, 0) * gap;
+        const int buttonY = panel.y + panel.height - buttonHeight - at(28);
+        const int labelPixels = std::min(at(28), buttonHeight * 3 / 5);
+        for (int i = 0; i < count; ++i) {
+            const int x = (width - rowWidth) / 2 + i * (buttonWidth + gap);
+            placed.buttons.push_back({prompt.id, static_cast<std::size_t>(i), x, buttonY, buttonWidth, buttonHeight});
+            texts.Line(prompt.buttons[static_cast<std::size_t>(i)], x + buttonWidth / 2,
+                       buttonY + (buttonHeight - labelPixels) / 2 - at(2), labelPixels, kText, EAlign::Centre);
+        }
+    }
+    return layout;
+}
 
 std::vector<PromptButtonArea> PaintUpdateScreen(const UpdateScreenState& a_state, Image& a_picture, GlyphFace* a_face) {
     const int width = a_picture.GetWidth();
     const int height = a_picture.GetHeight();
-    // Laid out for 720 rows and scaled to the picture's height.
-    const auto at = [height](float a_pixels) { return static_cast<int>(std::lround(a_pixels * height / 720.0f)); };
+    const UpdateScreenLayout layout = LayOutUpdateScreen(a_state, width, height, a_face);
+    const auto write = [&](const UpdateScreenText& a_text) {
+        if (a_face)
+            a_face->Paint(a_picture, a_text.text, a_text.x, a_text.y, a_text.pixels, a_text.color);
+    };
 
     Fill(a_picture, 0, 0, width, height, kBackground);
-    Write(a_face, a_picture, "KORVANE", width / 2, at(180), at(56), kText, EAlign::Centre);
-    Write(a_face, a_picture, a_state.status, width / 2, at(370), at(28), kText, EAlign::Centre);
-
-    const int barX = width * 3 / 20;
-    const int barWidth = width * 7 / 10;
-    const int barY = at(420);
-    const int barHeight = std::max(at(26), 6);
-    const int edge = std::max(at(2), 1);
-    Box(a_picture, barX, barY, barWidth, barHeight, edge, kTrack, kBarEdge);
+    const UpdateScreenRect& bar = layout.bar;
+    const int edge = layout.edge;
+    Box(a_picture, bar.x, bar.y, bar.width, bar.height, edge, kTrack, kBarEdge);
     const float progress = std::isfinite(a_state.progress) ? std::clamp(a_state.progress, 0.0f, 1.0f) : 0.0f;
-    const int inner = barWidth - 2 * edge;
-    Fill(a_picture, barX + edge, barY + edge, static_cast<int>(std::lround(inner * progress)), barHeight - 2 * edge,
+    const int inner = bar.width - 2 * edge;
+    Fill(a_picture, bar.x + edge, bar.y + edge, static_cast<int>(std::lround(inner * progress)), bar.height - 2 * edge,
          kBarFill);
-    if (a_state.size > 0) {
-        const int line = barY + barHeight + at(12);
-        Write(a_face, a_picture, Downloader::FormatSize(a_state.done) + " / " + Downloader::FormatSize(a_state.size),
-              barX, line, at(22), kQuietText);
-        Write(a_face, a_picture, Downloader::FormatSpeed(a_state.speed), barX + barWidth, line, at(22), kQuietText,
-              EAlign::Right);
-    }
-    Write(a_face, a_picture, a_state.version, width - at(24), height - at(48), at(20), kQuietText, EAlign::Right);
+    for (const UpdateScreenText& text : layout.texts)
+        write(text);
 
-    std::vector<PromptButtonArea> buttons;
-    for (const Prompt& prompt : a_state.prompts) {
-        buttons.clear();
+    for (const UpdatePromptLayout& prompt : layout.prompts) {
         Fill(a_picture, 0, 0, width, height, kShade);
-        const int panelWidth = std::min(width * 3 / 5, at(760));
-        const int panelHeight = at(330);
-        const int panelX = (width - panelWidth) / 2;
-        const int panelY = (height - panelHeight) / 2;
-        Box(a_picture, panelX, panelY, panelWidth, panelHeight, edge, kPanel, kPanelEdge);
-        Write(a_face, a_picture, prompt.title, width / 2, panelY + at(24), at(32), kText, EAlign::Centre);
-        const std::size_t count = prompt.buttons.size();
-        const int buttonWidth = at(200);
-        const int buttonHeight = at(60);
-        const int gap = at(48);
-        const int rowWidth = static_cast<int>(count) * buttonWidth + static_cast<int>(count > 0 ? count - 1 : 0) * gap;
-        const int buttonY = panelY + panelHeight - buttonHeight - at(28);
-        // A text longer than the panel holds is cut, so that it never runs over the buttons.
-        int lineY = panelY + at(92);
-        for (const std::string& line : Wrap(a_face, prompt.text, panelWidth - at(64), at(26))) {
-            if (lineY + at(36) > buttonY)
-                break;
-            Write(a_face, a_picture, line, width / 2, lineY, at(26), kText, EAlign::Centre);
-            lineY += at(36);
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const int x = (width - rowWidth) / 2 + static_cast<int>(i) * (buttonWidth + gap);
-            Box(a_picture, x, buttonY, buttonWidth, buttonHeight, edge, i == 0 ? kButton : kSecondButton, kPanelEdge);
-            Write(a_face, a_picture, prompt.buttons[i], x + buttonWidth / 2,
-                  buttonY + (buttonHeight - at(28)) / 2 - at(2), at(28), kText, EAlign::Centre);
-            buttons.push_back({prompt.id, i, x, buttonY, buttonWidth, buttonHeight});
-        }
+        const UpdateScreenRect& panel = prompt.panel;
+        Box(a_picture, panel.x, panel.y, panel.width, panel.height, edge, kPanel, kPanelEdge);
+        for (const PromptButtonArea& button : prompt.buttons)
+            Box(a_picture, button.x, button.y, button.width, button.height, edge,
+                button.button == 0 ? kButton : kSecondButton, kPanelEdge);
+        for (const UpdateScreenText& text : prompt.texts)
+            write(text);
     }
-    return buttons;
+    return layout.prompts.empty() ? std::vector<PromptButtonArea>{} : layout.prompts.back().buttons;
 }
 
 }  // namespace korvane

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "base/ErrorLog.h"
@@ -41,13 +39,6 @@ struct Fetch {
     bool tooLong = false;
     bool done = false;
 };
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& a_path) {
-    std::ifstream in(a_path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 /// The game scene's root takes over: `Load`, the class binding (which the module does for
 /// itself), then the module's entry.
@@ -159,7 +150,7 @@ RoutineTask Updater::Checking(int a_check) {
     if (m_step == Step::Coping) {
         const auto shipped = ReadVersionFile(store.ShippedVersionPath());
         const std::vector<VFile> files = shipped ? shipped->files : std::vector<VFile>{};
-        if (!files.empty() && files[0].name == kDiskFileName && store.HoldsExactly(*shipped)) {
+        if (!files.empty() && files[0].name == kDiskFileName && store.DiskHolds(*shipped)) {
             // The shipped version again, say on every start while the server offers nothing newer:
             // the disk holds it already.
             m_copiedDisk = true;
@@ -191,6 +182,7 @@ RoutineTask Updater::Checking(int a_check) {
     }
 
     if (m_step == Step::Versions) {
+        m_versions.reset();
         Message("正在获取版本信息...");
         if (m_monitor.GetReachability() == ENetworkReachability::None) {
             ShowFailure("提示", "请检查网络连接状态", [this] { StartUpdate(); });
@@ -240,20 +232,12 @@ RoutineTask Updater::Checking(int a_check) {
             ShowFailure("提示", "版本文件加载失败", [this] { StartUpdate(); });
             co_return;
         }
-        // The store's own list is replaced only by a whole, readable one that names something.
+        // Only a list whose every file is at hand takes force, so that the store's list always
+        // describes what is there: a newer one once its downloads are done, in `OnComplete`.
         const std::int32_t shippedVersion = ReadVersionNumber(store.ShippedVersionPath());
-        const bool behind = list->version < shippedVersion;
-        const bool empty = list->files.empty();
-        if (behind || empty) {
-            // The store then holds what was shipped or what it held; its list says which.
-            if (m_copiedDisk || ReadVersionNumber(store.VersionPath()) < 0)
-                if (const auto shipped = ReadBytes(store.ShippedVersionPath()))
-                    WriteStoreFile(store.VersionPath(), AsBytes(*shipped));
+        if (list->version < shippedVersion || list->files.empty()) {
+            m_versions = ReplacementOfStaleList();
             OnComplete();
-            co_return;
-        }
-        if (!WriteStoreFile(store.VersionPath(), AsBytes(fetch->body), &why)) {
-            ShowFailure("提示", fmt::format("获取服务器版本失败：{0}", why), [this] { StartUpdate(); });
             co_return;
         }
         m_versions = std::move(*list);
@@ -277,6 +261,19 @@ RoutineTask Updater::Checking(int a_check) {
             m_downloader.Start();
         },
         "退出", [this] { Quit(); });
+}
+
+std::optional<VersionList> Updater::ReplacementOfStaleList() const {
+    const ResourceStore store(m_savePath, ShippedPath(std::string(kDiskFileName)));
+    const auto supplied = [&store](std::optional<VersionList> a_list) {
+        return a_list && store.CanSupply(*a_list) ? std::move(a_list) : std::nullopt;
+    };
+    // The shipped disk was copied over the store's, or a stopped run left a disk its list is not.
+    if (!m_copiedDisk && supplied(ReadVersionFile(store.VersionPath())))
+        return std::nullopt;
+    if (auto shipped = supplied(ReadVersionFile(store.ShippedVersionPath())))
+        return shipped;
+    return store.ListOfDisk(0);
 }
 
 void Updater::RequestCopy() {
@@ -326,19 +323,26 @@ void Updater::OnUpdate(std::int64_t a_progress, std::int64_t a_size, float a_spe
 void Updater::OnComplete() {
     if (m_loading)
         return;
+    const ResourceStore store(m_savePath, enableVFS ? ShippedPath(std::string(kDiskFileName)) : "");
+    // A check started at `Download` would end at once; the retry fetches the list again.
+    const auto retry = [this] {
+        m_step = Step::Versions;
+        StartUpdate();
+    };
+    std::string why;
+    if (m_versions && !WriteStoreFile(store.VersionPath(), WriteVersionList(*m_versions), &why)) {
+        ErrorLog::Error("ver: " + why);
+        ShowFailure("提示", fmt::format("更新本地资源失败：{0}", why), retry);
+        return;
+    }
     if (enableVFS) {
-        const ResourceStore store(m_savePath, ShippedPath(std::string(kDiskFileName)));
         // Also with nothing downloaded now: files that a stopped run left beside the disk go in.
         const auto list = ReadVersionFile(store.VersionPath());
         if (list && list->files.size() > 1 && !store.HoldsExactly(*list)) {
             Message("更新本地版本信息");
-            std::string why;
             if (!store.Merge(*list, &why)) {
                 ErrorLog::Error("merge: " + why);
-                ShowFailure("提示", fmt::format("更新本地资源失败：{0}", why), [this] {
-                    m_step = Step::Versions;
-                    StartUpdate();
-                });
+                ShowFailure("提示", fmt::format("更新本地资源失败：{0}", why), retry);
                 return;
             }
         }

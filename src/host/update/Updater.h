@@ -95,6 +95,10 @@ private:
     /// Entries that are nowhere in the store go to the downloader.
     void PrepareDownloads();
     void AddDownload(const VFile& a_item);
+    /// With nothing new on the server the store keeps its list, unless the store cannot supply
+    /// it: then the shipped list takes its place, or where that cannot be supplied either, a list
+    /// of what the store's disk holds. Nothing when the store's list stands.
+    std::optional<VersionList> ReplacementOfStaleList() const;
     void OnClear();
 
     void Message(const std::string& a_text);
@@ -116,6 +120,8 @@ private:
     std::filesystem::path m_streamingPath;
     StoreFileSource* m_assetSource = nullptr;
     std::function<void(Scene*)> m_handover;
+    /// The list that takes force once its files are at hand: the server's, or the shipped one
+    /// when the store's own has gone stale.
     std::optional<VersionList> m_versions;
     bool m_reachabilityChanged = false;
     Handle<Routine> m_checking;

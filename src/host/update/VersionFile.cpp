@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
@@ -100,6 +102,21 @@ bool IsHashText(std::string_view a_hash) {
     return a_hash.size() == 8 && a_hash.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
+/// The one spelling of a path the store accepts: parts between single '/', none empty, "." or
+/// "..", so that two names that differ in text never name one file.
+bool IsNormalName(std::string_view a_name) {
+    if (!IsSafeRelativePath(a_name))
+        return false;
+    for (std::size_t start = 0; start <= a_name.size();) {
+        const std::size_t end = std::min(a_name.find('/', start), a_name.size());
+        const std::string_view part = a_name.substr(start, end - start);
+        if (part.empty() || part == ".")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool IsStoreFile(std::string_view a_name) {
     const std::string_view first = a_name.substr(0, a_name.find('/'));
     // "ver.*" and "res.*" are where the store writes a list or a disk before it takes its place.
@@ -108,6 +125,32 @@ bool IsStoreFile(std::string_view a_name) {
     };
     return ownOrBeside(kVersionFileName) || ownOrBeside(kDiskFileName) ||
            IsHashText(a_name.substr(a_name.rfind('/') + 1));
+}
+
+/// The name as a file system that does not tell letter case apart sees it, as those of some
+/// devices do not.
+std::string Folded(std::string_view a_name) {
+    std::string folded(a_name);
+    for (char& c : folded)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    return folded;
+}
+
+/// A name that two of the files take, or that is a folder of another file: the two could never
+/// both be files of the store.
+std::optional<std::string> TakenTwice(const std::vector<VFile>& a_files) {
+    std::vector<std::string> names;
+    names.reserve(a_files.size());
+    for (const VFile& file : a_files)
+        names.push_back(Folded(file.name));
+    std::sort(names.begin(), names.end());
+    if (const auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end())
+        return *twice;
+    for (const std::string_view name : names)
+        for (std::size_t slash = name.find('/'); slash != std::string_view::npos; slash = name.find('/', slash + 1))
+            if (std::binary_search(names.begin(), names.end(), name.substr(0, slash)))
+                return std::string(name.substr(0, slash));
+    return std::nullopt;
 }
 
 bool Fail(std::string* a_error, std::string a_reason) {
@@ -130,6 +173,8 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
     }
     std::vector<VFile> files;
     files.reserve(static_cast<std::size_t>(*count));
+    // Every sum of lengths the store makes (a download's size, a disk's offsets) is a part of this.
+    std::int64_t total = 0;
     for (std::int32_t i = 0; i < *count; ++i) {
         VFile file;
         auto name = a_in.String();
@@ -140,14 +185,23 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
             return std::nullopt;
         }
         const bool diskItself = a_allowDiskEntry && i == 0 && *name == kDiskFileName;
-        if (!IsSafeRelativePath(*name) || (!diskItself && IsStoreFile(*name))) {
-            Fail(a_error, fmt::format("entry {} has a name that would leave the store or overwrite its files", i));
+        if (!IsNormalName(*name)) {
+            Fail(a_error, fmt::format("entry {} has a name that is not a plain relative path", i));
+            return std::nullopt;
+        }
+        if (!diskItself && IsStoreFile(Folded(*name))) {
+            Fail(a_error, fmt::format("entry {} has a name that would overwrite the store's own files", i));
             return std::nullopt;
         }
         if (*len < 0) {
             Fail(a_error, fmt::format("entry {} has a negative length", i));
             return std::nullopt;
         }
+        if (*len > std::numeric_limits<std::int64_t>::max() - total) {
+            Fail(a_error, fmt::format("the lengths up to entry {} add up to more than any file can hold", i));
+            return std::nullopt;
+        }
+        total += *len;
         if (!IsHashText(*hash)) {
             Fail(a_error, fmt::format("entry {} has a hash that is not 8 hexadecimal digits", i));
             return std::nullopt;
@@ -157,6 +211,10 @@ std::optional<std::vector<VFile>> ReadRecords(FieldReader& a_in, bool a_allowDis
         file.hash = std::move(*hash);
         file.id = i;
         files.push_back(std::move(file));
+    }
+    if (const auto twice = TakenTwice(files)) {
+        Fail(a_error, fmt::format("\"{}\" is listed twice, or as a folder of another entry", *twice));
+        return std::nullopt;
     }
     return files;
 }

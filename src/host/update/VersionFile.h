@@ -44,9 +44,11 @@ std::optional<std::uint32_t> Crc32OfFile(const std::filesystem::path& a_path);
 /// Hash texts compare without regard to letter case.
 bool SameHash(std::string_view a_left, std::string_view a_right);
 
-/// Both readers treat the bytes as outside input: a name that could write outside the store or
-/// over its own files, a hash that is not 8 hexadecimal digits, a negative length, or a count or
-/// length the bytes cannot hold makes the whole list unreadable. Nothing is allocated for a
+/// Both readers treat the bytes as outside input and make the whole list unreadable for any of:
+/// a name not in its one spelling (parts between single '/', none empty, "." or ".."), a name
+/// that is or lies under one of the store's own files, a name listed twice or as a folder of
+/// another entry (letter case aside), a hash that is not 8 hexadecimal digits, a negative length, lengths that add up
+/// past the largest int64, or a count or length the bytes cannot hold. Nothing is allocated for a
 /// count before it is known to fit. The reason goes to `a_error`.
 std::optional<VersionList> ReadVersionList(ByteSpan a_bytes, std::string* a_error = nullptr);
 std::optional<VersionList> ReadVersionFile(const std::filesystem::path& a_path, std::string* a_error = nullptr);
