@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LifeToken.h"
 #include "core/IUpdate.h"
 #include "engine/animation/Director.h"
 #include "engine/scene/GameObject.h"
@@ -87,6 +88,9 @@ private:
     Handle<GameObject> m_objOwner;
     int m_nCurrent = kNone;
     Handle<PlayableDirector> m_director;
+    // The player lives inside its owner: a timeline event sent while it plays, stops or poses an
+    // effect may destroy the owner and the player with it.
+    LifeToken m_life;
 };
 
 }  // namespace korvane
