@@ -129,12 +129,13 @@ void ChatBrenlo::ScheduleViewsHolderForRebuild(GameObject* a_holder, int a_index
 
 void ChatBrenlo::Fill(GameObject* a_holder, int a_index) {
     const std::uint64_t serial = m_dataSerial;
+    const Handle<ChatBrenlo> self(this);
     const Handle<GameObject> holder(a_holder);
     if (m_onVisible && a_index < GetItemCount()) {
-        // Held by a copy: the callback may replace itself.
+        // Held by a copy: the callback may replace itself, or destroy the list and its screen.
         const ItemCallback callback = m_onVisible;
         callback(ViewsOf(a_holder).Obj, a_index, 0);
-        if (serial != m_dataSerial || !holder)
+        if (!self || serial != m_dataSerial || !holder)
             return;
     }
     SetFitter(ViewsOf(a_holder).contentSizeFitter, false);
