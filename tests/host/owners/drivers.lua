@@ -1,0 +1,312 @@
+-- How to drive each owner until the callback that a script gave it runs. The test finds the
+-- members that take a callback from the bindings and asks `Drive` for each; a member without a
+-- driver here fails, named.
+--
+-- A driver gets `t`: `t.load(name, path)` loads and shows a screen object into the scene
+-- "Owners"; `t.own(x)` names the owner (a screen object, a widget, or a function that destroys
+-- it); `t.callback` is the callback to give, which destroys its target at once. The frames then
+-- run until it has.
+
+local timers = TimerManager.Get()
+local events = EventSystem.Get()
+local kProbeEvent = 1493
+
+local function owned(t)
+  WriteResource("Fx/cues.timeline", [=[{"tracks": [{"name": "Slide", "kind": "animation",
+      "clips": [{"start": 0, "duration": 0.3, "clip": "Anim/slide"}]},
+    {"name": "Cues", "kind": "event", "events": [{"time": 0, "method": "RegistEffectPlayerEvent", "argument": "start"}]}]}]=])
+  local effects = [=["m_guiEffectPlayer": {"fadeInEffect": {"strName": "fadeIn", "timelineAsset": "Fx/slide"},
+      "fadeOutEffect": {"strName": "fadeOut", "timelineAsset": "Fx/slide"},
+      "commonEffects": [{"strName": "pop", "timelineAsset": "Fx/slide"}, {"strName": "cues", "timelineAsset": "Fx/cues"}]}]=]
+  WriteResource("UI/Owned.template", [=[{"root": {"name": "Owned", "components": [{"type": "RectTransform"},
+    {"type": "GuiObject", "fields": {]=] .. effects .. [=[}}],
+    "children": [{"name": "Badge", "components": [{"type": "RectTransform"},
+      {"type": "GuiEffector", "fields": {"m_nID": 1, ]=] .. effects .. [=[}}]}]}}]=])
+  return t.load("Owned", "UI/Owned")
+end
+
+local function badge(t)
+  local control = owned(t):GetControl(1)
+  t.own(control)
+  return control
+end
+
+local function screenOwned(t)
+  local screen = owned(t)
+  t.own(screen)
+  return screen
+end
+
+local function control(t, name, path, id, cast)
+  local widget = t.load(name, path):GetControl(id)
+  widget = cast and widget[cast](widget) or widget
+  t.own(widget)
+  return widget
+end
+
+local function objectOf(widget)
+  return widget.rectTransform.gameObject
+end
+
+local function tween(member)
+  return function(t)
+    local widget = badge(t)
+    widget[member](widget, 10, 10, 0.2, t.callback, 1)
+  end
+end
+
+local function clicked(cast, id)
+  return function(t)
+    local button = control(t, "Buttons", "UI/Buttons", id, cast)
+    button.OnClick = t.callback
+    button.Plorvin_Button.onClick:Invoke()
+  end
+end
+
+local function listened(cast, id)
+  return function(t)
+    local button = control(t, "Buttons", "UI/Buttons", id, cast)
+    button:AddListener(t.callback)
+    button.Plorvin_Button.onClick:Invoke()
+  end
+end
+
+local function chat(t)
+  local list = control(t, "Chat", "UI/Chat", 5, "ToChatScrollView")
+  list:SetCount(10)
+  return list
+end
+
+local drivers = {
+  ["GuiObject.Show"] = function(t)
+    local screen = screenOwned(t)
+    screen:Hide(false, nil)
+    screen:Show(true, t.callback)
+  end,
+  ["GuiObject.Hide"] = function(t) screenOwned(t):Hide(true, t.callback) end,
+  ["GuiObject.PlayEffect"] = function(t)
+    screenOwned(t):PlayEffect("pop", t.callback, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
+  end,
+  ["GuiObject.PlaybackEffect"] = function(t) screenOwned(t):PlaybackEffect("pop", t.callback) end,
+  ["GuiControl.Show"] = function(t)
+    local widget = badge(t)
+    widget:Hide(false, nil)
+    widget:Show(true, t.callback)
+  end,
+  ["GuiControl.Hide"] = function(t) badge(t):Hide(true, t.callback) end,
+  ["GuiControl.PlayEffect"] = function(t)
+    badge(t):PlayEffect("pop", t.callback, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
+  end,
+  ["GuiControl.PlaybackEffect"] = function(t) badge(t):PlaybackEffect("pop", t.callback) end,
+  ["GuiControl.OnRegistEffectPlayerEvent"] = function(t)
+    local widget = badge(t)
+    widget.OnRegistEffectPlayerEvent = t.callback
+    widget:PlayEffect("cues", nil, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
+  end,
+  ["GuiControl.ToTargetPosition"] = tween("ToTargetPosition"),
+  ["GuiControl.ToTargetLocalPosition"] = tween("ToTargetLocalPosition"),
+  ["GuiControl.ToTargetAnchoredPosition"] = tween("ToTargetAnchoredPosition"),
+  ["GuiScene.onTick"] = function(t)
+    t.load("Item", "UI/Item")
+    t.own(function() GuiManager.Get():DestroyGuiScene("Owners") end)
+    t.scene.onTick = t.callback
+  end,
+
+  ["GuiButton.OnClick"] = clicked("ToButton", 1),
+  ["GuiButton.AddListener"] = listened("ToButton", 1),
+  ["GuiCircularButton.OnClick"] = clicked("ToCircularButton", 4),
+  ["GuiCircularButton.AddListener"] = listened("ToCircularButton", 4),
+  ["GuiImage.OnClick"] = function(t)
+    local image = control(t, "Buttons", "UI/Buttons", 2, "ToImage")
+    image.OnClick = t.callback
+    Pointer(objectOf(image), "down", 5, 5)
+    Pointer(objectOf(image), "up", 5, 5)
+  end,
+  ["GuiImage.OnDragCallBack"] = function(t)
+    local image = control(t, "Buttons", "UI/Buttons", 2, "ToImage")
+    image.OnDragCallBack = t.callback
+    Pointer(objectOf(image), "down", 5, 5)
+    Pointer(objectOf(image), "drag", 15, 5)
+  end,
+  ["GuiToggle.OnClick"] = function(t)
+    local toggle = control(t, "Choices", "UI/Choices", 1, "ToToggle")
+    toggle.OnClick = t.callback
+    Pointer(objectOf(toggle), "click", 5, 5)
+  end,
+  ["GuiDropDown.onValueChanged"] = function(t)
+    local dropdown = control(t, "Choices", "UI/Choices", 2, "ToDropDown")
+    dropdown:UpdateItemName(0, "Calm")
+    dropdown:UpdateItemName(1, "Fierce")
+    dropdown.onValueChanged = t.callback
+    dropdown:SetDropIndex(1)
+  end,
+  ["GuiInputFiled.OnValueChanged"] = function(t)
+    local field = control(t, "Choices", "UI/Choices", 3, "ToInputFiled")
+    field.OnValueChanged = t.callback
+    field.Text = "Rook"
+  end,
+  ["GuiJoy.OnDragDeal"] = function(t)
+    local joy = control(t, "Sticks", "UI/Sticks", 1, "ToJoy")
+    joy.OnDragDeal = t.callback
+    joy:ResetJoyStick()
+  end,
+  ["GuiJoystick.OnDragDeal"] = function(t)
+    local aim = control(t, "Sticks", "UI/Sticks", 2, "ToJoystick")
+    aim.OnDragDeal = t.callback
+    Pointer(objectOf(aim), "down", 5, 5)
+  end,
+  ["GuiSlider.onValueChange"] = function(t)
+    local slider = control(t, "Widgets", "Leaf/Widgets", 4, "ToSlider")
+    slider.onValueChange = t.callback
+    slider.progress = 6
+  end,
+  ["GuiSpine.PlayAnim"] = function(t)
+    local spine = control(t, "Widgets", "Leaf/Widgets", 1, "ToSpine")
+    spine.SpinePath = "Leaf/Figure"
+    spine:PlayAnim("win", false, t.callback)
+  end,
+  ["GuiSpine.OnEvent"] = function(t)
+    local spine = control(t, "Widgets", "Leaf/Widgets", 1, "ToSpine")
+    spine.SpinePath = "Leaf/Figure"
+    spine.OnEvent = t.callback
+    spine:PlayAnim("win", false, nil)
+  end,
+  ["GuiTabPage.OnVisible"] = function(t)
+    local page = control(t, "Tabs", "UI/Tabs", 4, "ToTabPage")
+    page.OnVisible = t.callback
+    page:Setup(3, 2)
+  end,
+  ["GuiTabPage.OnSelectChange"] = function(t)
+    local page = control(t, "Tabs", "UI/Tabs", 4, "ToTabPage")
+    page:Setup(3, 2)
+    page.OnSelectChange = t.callback
+    page:SelectElement(0)
+  end,
+  ["GuiBannerScrollView.OnVisible"] = function(t)
+    local banner = control(t, "Banner", "UI/Banner", 3, "ToBannerScrollView")
+    banner.OnVisible = t.callback
+    banner:SetCount(3)
+  end,
+  ["GuiBannerScrollView.OnSelect"] = function(t)
+    local banner = control(t, "Banner", "UI/Banner", 3, "ToBannerScrollView")
+    banner.OnSelect = t.callback
+    banner:SetCount(3)
+  end,
+  ["GuiScrollView.OnVisible"] = function(t)
+    local goods = control(t, "Shop", "UI/Shop", 1, "ToScrollView")
+    goods.OnVisible = t.callback
+    goods:SetCount(5)
+  end,
+  ["GuiScrollViewOriginal.SetOnValueChanged"] = function(t)
+    local notes = control(t, "Shop", "UI/Shop", 2, "ToScrollViewOriginal")
+    notes:SetOnValueChanged(t.callback)
+    -- The scroll rect reports changes from where its first frame saw it.
+    RunFrames(1)
+    notes.verticalNormalizedPosition = 0
+  end,
+  ["ChatScrollView.OnVisible"] = function(t)
+    local list = control(t, "Chat", "UI/Chat", 5, "ToChatScrollView")
+    list.OnVisible = t.callback
+    list:SetCount(10)
+  end,
+  ["ChatScrollView.SmoothScrollTo"] = function(t) chat(t):SmoothScrollTo(9, 0.2, 0, 0, t.callback) end,
+
+  ["TimerManager.CreateTimer"] = function(t)
+    t.own(function() timers:DestroyAllTimers() end)
+    timers:CreateTimer(0.05, 1, t.callback)
+  end,
+  ["GameTimer.SetGameTimer"] = function(t)
+    local id = timers:CreateTimer(5, 1, function() end)
+    t.own(function() timers:DestroyTimer(id) end)
+    timers:GetTimerFromId(id):SetGameTimer(0.05, 1, t.callback)
+  end,
+  ["EventSystem.RegisterEventHandler"] = function(t)
+    events:DefineEvent(kProbeEvent, "OwnerProbe")
+    t.own(function() events:UnRegisterEventHandler(kProbeEvent, t.callback) end)
+    events:RegisterEventHandler(kProbeEvent, t.callback)
+    events:SendEvent(kProbeEvent, 1)
+  end,
+}
+
+local function destroyed(what)
+  local ok, message = pcall(function() return what.rectTransform end)
+  return not ok and tostring(message):find("destroyed", 1, true) ~= nil
+end
+
+-- One run of the driver, with the callback destroying `target`: "owner", "screen" or "scene".
+-- Returns whether the driver made a screen, for the targets that need one.
+local function DriveOnce(driver, target)
+  local manager = GuiManager.Get()
+  local t = {fired = 0, scene = manager:CreateGuiScene("Owners")}
+  function t.load(name, path)
+    local screen = t.scene:LoadGuiObject(name, path)
+    screen:Show(false, nil)
+    t.screen = screen
+    return screen
+  end
+  function t.own(owner) t.owner = owner end
+  t.callback = function()
+    t.fired = t.fired + 1
+    if target == "scene" then
+      manager:DestroyGuiScene("Owners")
+    elseif target == "screen" then
+      -- A scene goes on ticking after its screen object is gone.
+      if not destroyed(t.screen) then Object.DestroyImmediate(t.screen.rectTransform.gameObject) end
+    elseif type(t.owner) == "function" then
+      t.owner()
+    else
+      Object.DestroyImmediate(t.owner.rectTransform.gameObject)
+    end
+    collectgarbage()
+  end
+  local function done()
+    manager:DestroyGuiScene("Owners")
+    timers:DestroyAllTimers()
+    events:UnRegisterEventHandler(kProbeEvent, t.callback)
+    RunFrames(1)
+  end
+  driver(t)
+  if target ~= "owner" and t.screen == nil then
+    done()
+    return false
+  end
+  for _ = 1, 60 do
+    if t.fired > 0 then break end
+    RunFrames(1)
+  end
+  assert(t.fired > 0, "its callback never ran")
+  RunFrames(3)
+  if target == "owner" and type(t.owner) ~= "function" then
+    assert(destroyed(t.owner), "the owner still stands")
+  elseif target == "screen" then
+    assert(destroyed(t.screen), "the screen object still stands")
+  end
+  done()
+  return true
+end
+
+function Drive(setter)
+  local driver = drivers[setter]
+  if driver == nil then return "no driver: add one to owners/drivers.lua" end
+  local failures = {}
+  for _, target in ipairs({"owner", "screen", "scene"}) do
+    local ok, made = pcall(DriveOnce, driver, target)
+    if not ok then
+      failures[#failures + 1] = "destroying its " .. target .. ": " .. tostring(made)
+    elseif not made then
+      break
+    end
+  end
+  return table.concat(failures, "\n")
+end
+
+function StaleDrivers(setters)
+  local bound = {}
+  for _, setter in ipairs(setters) do bound[setter] = true end
+  local stale = {}
+  for setter in pairs(drivers) do
+    if not bound[setter] then stale[#stale + 1] = setter end
+  end
+  table.sort(stale)
+  return table.concat(stale, ", ")
+end
