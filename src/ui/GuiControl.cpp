@@ -126,8 +126,11 @@ void GuiControl::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
         case EGuiState::FadeOut:
             break;
     }
-    GetGameObject()->SetActive(true);
+    // Showing wakes the object's components, and any of them may destroy this widget at once.
     const Handle<GuiControl> self(this);
+    GetGameObject()->SetActive(true);
+    if (!self)
+        return;
     if (a_bPlayFadeInAnim) {
         const bool started =
             m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
@@ -190,7 +193,10 @@ void GuiControl::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiControl::_OnCloseFinished(FinishedCallback a_onFinished) {
+    const Handle<GuiControl> self(this);
     GetGameObject()->SetActive(false);
+    if (!self)
+        return;
     m_guiState = EGuiState::Closed;
     if (a_onFinished)
         a_onFinished();

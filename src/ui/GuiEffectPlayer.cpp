@@ -79,8 +79,9 @@ bool GuiEffectPlayer::_PlayEffect(int a_slot, EDirectorWrapMode a_eWrapMode, EDi
     GuiEffect* effect = Slot(a_slot);
     if (!effect || !effect->timelineAsset || !OwnerActive())
         return false;
+    const std::weak_ptr<const void> alive = m_life.Watch();
     StopEffect();
-    PlayableDirector* director = m_director.Get();
+    PlayableDirector* director = alive.expired() ? nullptr : m_director.Get();
     if (!director)
         return false;
     director->Stop();

@@ -115,12 +115,15 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
         case EGuiState::FadeOut:
             break;
     }
+    // Showing wakes the object's components, and any of them may destroy it at once.
+    const Handle<GuiObject> self(this);
     _SetVisible(true);
+    if (!self)
+        return;
     if (!a_bPlayFadeInAnim) {
         _OpenAtOnce(std::move(a_onFinished));
         return;
     }
-    const Handle<GuiObject> self(this);
     const bool started =
         m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
             if (GuiObject* object = self.Get())
@@ -137,9 +140,12 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiObject::_OpenAtOnce(FinishedCallback a_onFinished) {
-    // A fade-out under way is cancelled and never completes its close.
+    // A fade-out under way is cancelled and never completes its close; its cues at the start may
+    // destroy this object.
+    const Handle<GuiObject> self(this);
     m_guiEffectPlayer.StopEffect();
-    _OnOpenFinished(std::move(a_onFinished));
+    if (self)
+        _OnOpenFinished(std::move(a_onFinished));
 }
 
 void GuiObject::_OnOpenFinished(FinishedCallback a_onFinished) {
@@ -181,10 +187,14 @@ void GuiObject::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiObject::_OnCloseFinished(FinishedCallback a_onFinished) {
+    // Hiding puts the object's components to sleep, and any of them may destroy it at once.
+    const Handle<GuiObject> self(this);
     _SetVisible(false);
+    if (!self)
+        return;
     _SetState(EGuiState::Closed);
     m_guiEffectPlayer.StopEffect();
-    if (a_onFinished)
+    if (self && a_onFinished)
         a_onFinished();
 }
 

@@ -57,12 +57,18 @@ case("a sub-screen whose fade-in ends by destroying its parent screen at once", 
   end
 end)
 
-case("a cue where playing back or posing an effect starts may destroy its owner at once", function()
+-- A screen with a cue effect of its own, received by the widget on its root (9), and a badge (1)
+-- with the same effect.
+local function cued()
   WriteResource("UI/Cued.template", [=[{"root": {"name": "Cued", "components": [{"type": "RectTransform"},
     {"type": "GuiObject", "fields": {"m_guiEffectPlayer": {"commonEffects": [{"strName": "cues", "timelineAsset": "Fx/cues"}]}}},
     {"type": "GuiEffector", "fields": {"m_nID": 9}}],
     "children": [{"name": "Badge", "components": [{"type": "RectTransform"}, {"type": "GuiEffector", "fields": {"m_nID": 1,
       "m_guiEffectPlayer": {"commonEffects": [{"strName": "cues", "timelineAsset": "Fx/cues"}]}}}]}]}}]=])
+  return root():LoadGuiObject("Cued", "UI/Cued")
+end
+
+case("a cue where playing back or posing an effect starts may destroy its owner at once", function()
   -- The screen's cues reach the widget on its own object; the badge's reach the badge.
   local plays = {
     {"the screen played back", 9, function(screen) screen:PlaybackEffect("cues", nil) end, "end"},
@@ -73,8 +79,7 @@ case("a cue where playing back or posing an effect starts may destroy its owner 
   }
   for _, play in ipairs(plays) do
     local what, id, start, cue = play[1], play[2], play[3], play[4]
-    local scene = root()
-    local screen = scene:LoadGuiObject("Cued", "UI/Cued")
+    local screen = cued()
     screen:Show(false, nil)
     local heard = {}
     local doomed = id == 9 and screen.rectTransform.gameObject or screen:GetControl(1).rectTransform.gameObject
@@ -93,6 +98,37 @@ case("a cue where playing back or posing an effect starts may destroy its owner 
       GuiManager.Get():DestroyGuiScene("Callers")
       RunFrames(1)
     end
+  end
+end)
+
+case("a cue sent again as a playing effect is stopped or replaced may destroy its owner at once", function()
+  -- Stopping poses the effect at its start, and that sends the cue there once more.
+  local ends = {
+    {"stopped", function(badge) badge:StopEffect() end},
+    {"replaced", function(badge) badge:PlayEffect("cues", nil, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime) end},
+  }
+  for _, ending in ipairs(ends) do
+    local screen = cued()
+    screen:Show(false, nil)
+    local badge = screen:GetControl(1)
+    local doomed = badge.rectTransform.gameObject
+    local armed, heard = false, 0
+    badge.OnRegistEffectPlayerEvent = function()
+      heard = heard + 1
+      if armed then
+        Object.DestroyImmediate(doomed)
+        collectgarbage()
+      end
+    end
+    badge:PlayEffect("cues", nil, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
+    RunFrames(1)
+    armed = true
+    ending[2](badge)
+    expect_eq(2, heard, ending[1])
+    expect_error("destroyed", function() return doomed.name end)
+    RunFrames(2)
+    GuiManager.Get():DestroyGuiScene("Callers")
+    RunFrames(1)
   end
 end)
 
@@ -168,4 +204,28 @@ case("a chat list whose line callback destroys its screen at once", function()
     expect_eq(1, seen, refresh)
     gone(refresh, screen)
   end
+end)
+
+case("a slide switch whose listener destroys it at once as it reaches its end in its frame step", function()
+  WriteResource("UI/Switches.template", [=[{"root": {"name": "Switches", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}],
+    "children": [{"name": "Switch", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [40, 20]}},
+      {"type": "Image", "id": "bg"}, {"type": "GuiSliderButton", "fields": {"BgImg": {"ref": "bg"}, "moveSpeed": 0.5}}]}]}}]=])
+  local scene = root()
+  local screen = scene:LoadGuiObject("Switches", "UI/Switches")
+  screen:Show(false, nil)
+  local switch = screen.rectTransform:Find("Switch").gameObject:GetComponent(GuiSliderButton)
+  local changed = 0
+  switch.OnChange:AddListener(function()
+    changed = changed + 1
+    Object.DestroyImmediate(switch.gameObject)
+    collectgarbage()
+  end)
+  -- Started first: starting stops the switch.
+  RunFrames(1)
+  switch:OnClick()
+  RunFrames(4)
+  expect_eq(1, changed)
+  expect_error("destroyed", function() return switch.value end)
+  GuiManager.Get():DestroyGuiScene("Callers")
+  RunFrames(1)
 end)
