@@ -35,7 +35,8 @@ namespace {
 // Every callback that a script can give to these owners, or to anything derived from them, is
 // driven until it runs, and it destroys its owner at once; then, in a case of its own, its screen
 // object, and its scene.
-const std::set<std::string> kOwners{"GuiControl", "GuiObject", "GuiScene", "TimerManager", "GameTimer", "EventSystem"};
+const std::set<std::string> kOwners{"GuiControl",         "GuiObject",    "GuiScene",  "ComUIListScript",
+                                    "VariableHeightList", "TimerManager", "GameTimer", "EventSystem"};
 
 const std::filesystem::path kTests = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host";
 
@@ -71,6 +72,10 @@ void Pointer(GameObject* a_object, const std::string& a_kind, float a_x, float a
                                                      [&](IPointerClickHandler& a_h) { a_h.OnPointerClick(event); });
     else if (a_kind == "drag")
         ExecuteEvents::Execute<IDragHandler>(a_object, [&](IDragHandler& a_h) { a_h.OnDrag(event); });
+    else if (a_kind == "begin")
+        ExecuteEvents::Execute<IBeginDragHandler>(a_object, [&](IBeginDragHandler& a_h) { a_h.OnBeginDrag(event); });
+    else if (a_kind == "end")
+        ExecuteEvents::Execute<IEndDragHandler>(a_object, [&](IEndDragHandler& a_h) { a_h.OnEndDrag(event); });
     else
         throw std::invalid_argument("no pointer event " + a_kind);
 }

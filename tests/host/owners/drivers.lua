@@ -3,9 +3,9 @@
 -- driver here fails, named.
 --
 -- A driver gets `t`: `t.load(name, path)` loads and shows a screen object into the scene
--- "Owners"; `t.own(x)` names the owner (a screen object, a widget, or a function that destroys
--- it); `t.callback` is the callback to give, which destroys its target at once. The frames then
--- run until it has.
+-- "Owners"; `t.own(x, object)` names the owner (a screen object or a widget, else its scene
+-- object is given too) or a function that destroys it; `t.callback` is the callback to give, which
+-- destroys its target at once. The frames then run until it has.
 
 local timers = TimerManager.Get()
 local events = EventSystem.Get()
@@ -75,6 +75,44 @@ local function chat(t)
   local list = control(t, "Chat", "UI/Chat", 5, "ToChatScrollView")
   list:SetCount(10)
   return list
+end
+
+local function shopList(t)
+  local goods = t.load("Shop", "UI/Shop"):GetControl(1):ToScrollView()
+  local list = goods.scrollList
+  t.own(list, list.gameObject)
+  return list, goods
+end
+
+-- Shown, as the script shows an item when it is told of it.
+local function shopCell(goods, index)
+  local item = goods:GetElemenetByIndex(index)
+  item:Show(false, nil)
+  return item.rectTransform.gameObject
+end
+
+local function lines(t)
+  local list = t.load("Shop", "UI/Shop").rectTransform:Find("Chat").gameObject:GetComponent(VariableHeightList)
+  t.own(list, list.gameObject)
+  return list
+end
+
+local function listed(field)
+  return function(t)
+    local list, goods = shopList(t)
+    list[field] = t.callback
+    goods:SetCount(5)
+  end
+end
+
+local function heightListed(field, answer)
+  return function(t)
+    local list = lines(t)
+    t.answer = answer
+    list[field] = t.callback
+    list:ResetItems(5)
+    list:Refresh()
+  end
 end
 
 local drivers = {
@@ -211,6 +249,56 @@ local drivers = {
   end,
   ["ChatScrollView.SmoothScrollTo"] = function(t) chat(t):SmoothScrollTo(9, 0.2, 0, 0, t.callback) end,
 
+  ["ChatBrenlo.OnVisible"] = function(t)
+    local chat = t.load("Chat", "UI/Chat"):GetControl(5):ToChatScrollView()
+    local list = chat.List
+    t.own(list, list.gameObject)
+    list.OnVisible = t.callback
+    list:SetCount(10)
+  end,
+  ["ComUIListScript.onBindItem"] = listed("onBindItem"),
+  ["ComUIListScript.onItemVisiable"] = listed("onItemVisiable"),
+  ["ComUIListScript.OnItemRecycle"] = function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list.OnItemRecycle = t.callback
+    goods:SetCount(1)
+  end,
+  ["ComUIListScript.onItemChageDisplay"] = function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list.onItemChageDisplay = t.callback
+    list:SelectElement(1, true)
+  end,
+  ["ComUIListScript.onItemSelected"] = function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list.onItemSelected = t.callback
+    local cell = shopCell(goods, 1)
+    Pointer(cell, "down", 5, 5)
+    Pointer(cell, "click", 5, 5)
+  end,
+  ["ComUIListScript.OnItemBeginDrag"] = function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list.OnItemBeginDrag = t.callback
+    local cell = shopCell(goods, 1)
+    Pointer(cell, "down", 5, 5)
+    Pointer(cell, "begin", 5, 5)
+  end,
+  ["ComUIListScript.OnItemEndDrag"] = function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list.OnItemEndDrag = t.callback
+    local cell = shopCell(goods, 1)
+    Pointer(cell, "down", 5, 5)
+    Pointer(cell, "begin", 5, 5)
+    Pointer(cell, "end", 5, 15)
+  end,
+  ["VariableHeightList.onCreateHolder"] = heightListed("onCreateHolder"),
+  ["VariableHeightList.onFill"] = heightListed("onFill"),
+  ["VariableHeightList.onMeasure"] = heightListed("onMeasure", 30),
+
   ["TimerManager.CreateTimer"] = function(t)
     t.own(function() timers:DestroyAllTimers() end)
     timers:CreateTimer(0.05, 1, t.callback)
@@ -228,8 +316,8 @@ local drivers = {
   end,
 }
 
-local function destroyed(what)
-  local ok, message = pcall(function() return what.rectTransform end)
+local function destroyed(object)
+  local ok, message = pcall(function() return object.name end)
   return not ok and tostring(message):find("destroyed", 1, true) ~= nil
 end
 
@@ -242,22 +330,27 @@ local function DriveOnce(driver, target)
     local screen = t.scene:LoadGuiObject(name, path)
     screen:Show(false, nil)
     t.screen = screen
+    t.screenObject = screen.rectTransform.gameObject
     return screen
   end
-  function t.own(owner) t.owner = owner end
+  function t.own(owner, object)
+    t.owner = owner
+    if type(owner) ~= "function" then t.ownerObject = object or owner.rectTransform.gameObject end
+  end
   t.callback = function()
     t.fired = t.fired + 1
     if target == "scene" then
       manager:DestroyGuiScene("Owners")
     elseif target == "screen" then
       -- A scene goes on ticking after its screen object is gone.
-      if not destroyed(t.screen) then Object.DestroyImmediate(t.screen.rectTransform.gameObject) end
+      if not destroyed(t.screenObject) then Object.DestroyImmediate(t.screenObject) end
     elseif type(t.owner) == "function" then
       t.owner()
-    else
-      Object.DestroyImmediate(t.owner.rectTransform.gameObject)
+    elseif not destroyed(t.ownerObject) then
+      Object.DestroyImmediate(t.ownerObject)
     end
     collectgarbage()
+    return t.answer
   end
   local function done()
     manager:DestroyGuiScene("Owners")
@@ -276,10 +369,13 @@ local function DriveOnce(driver, target)
   end
   assert(t.fired > 0, "its callback never ran")
   RunFrames(3)
+  -- What the script still holds is a Lua error now, not a crash.
   if target == "owner" and type(t.owner) ~= "function" then
-    assert(destroyed(t.owner), "the owner still stands")
+    assert(destroyed(t.ownerObject), "the owner still stands")
   elseif target == "screen" then
-    assert(destroyed(t.screen), "the screen object still stands")
+    assert(destroyed(t.screenObject), "the screen object still stands")
+    local ok, message = pcall(function() return t.screen.rectTransform end)
+    assert(not ok and tostring(message):find("rectTransform", 1, true), "reading the screen object: " .. tostring(message))
   end
   done()
   return true
@@ -293,6 +389,10 @@ function Drive(setter)
     local ok, made = pcall(DriveOnce, driver, target)
     if not ok then
       failures[#failures + 1] = "destroying its " .. target .. ": " .. tostring(made)
+      -- Nothing of a failed run may reach the next.
+      GuiManager.Get():DestroyGuiScene("Owners")
+      timers:DestroyAllTimers()
+      RunFrames(1)
     elseif not made then
       break
     end
