@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +24,7 @@
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "support/WorldHelpers.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiTypes.h"
 #include "ui/widgets/ScrollViewTypes.h"
@@ -128,23 +128,9 @@ protected:
 
     void Bind(ScriptDomain& a_domain) {
         LoadKiptar::InitializeKiptar(a_domain);
-        const std::filesystem::path root = m_root;
-        a_domain.Class<OwnersTestStatics>("OwnersTest")
-            .Static("RunFrames",
-                    [](int a_count) {
-                        for (int i = 0; i < a_count; ++i)
-                            World::Current().RunFrame();
-                    })
-            .Static("WriteResource",
-                    [root](const std::string& a_path, const std::string& a_text) {
-                        std::filesystem::create_directories((root / a_path).parent_path());
-                        std::ofstream(root / a_path, std::ios::binary) << a_text;
-                    })
-            .Static("Pointer", &Pointer);
-        a_domain.Run(
-            "RunFrames, WriteResource, Pointer = OwnersTest.RunFrames, OwnersTest.WriteResource, "
-            "OwnersTest.Pointer",
-            "owners helpers");
+        test::BindWorldHelpers(a_domain, m_root);
+        a_domain.Class<OwnersTestStatics>("OwnersTest").Static("Pointer", &Pointer);
+        a_domain.Run("Pointer = OwnersTest.Pointer", "owners helpers");
         a_domain.Run(test::kLuaCasePrelude, "prelude");
         a_domain.Run(test::ReadTextFile(kTests / "owners/drivers.lua"), "owners/drivers.lua");
     }

@@ -23,6 +23,7 @@
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "support/WorldHelpers.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiTypes.h"
 
@@ -101,18 +102,8 @@ protected:
         DeclaredScript::SetBinder(DeclaredScript::Binder(
             [L](const std::vector<Handle<DeclaredScript>>& a_declared) { BindDeclaredScripts(L, a_declared); }));
         auto binder = DeclaredScript::GetBinder();
-        const std::filesystem::path root = m_root;
+        test::BindWorldHelpers(a_domain, m_root);
         a_domain.Class<WorldTestStatics>("WorldTest")
-            .Static("RunFrames",
-                    [](int a_count) {
-                        for (int i = 0; i < a_count; ++i)
-                            World::Current().RunFrame();
-                    })
-            .Static("WriteResource",
-                    [root](const std::string& a_path, const std::string& a_text) {
-                        std::filesystem::create_directories((root / a_path).parent_path());
-                        std::ofstream(root / a_path, std::ios::binary) << a_text;
-                    })
             .Static("LoggedErrors", [this](const std::string& a_part) { return m_log.Count(ELogLevel::Error, a_part); })
             .Static("ClearLog", [this] { m_log.Clear(); })
             .Static("ErrorLines",
@@ -137,7 +128,7 @@ protected:
             .Static("BindSceneScripts", [L] { BindDeclaredScripts(L, World::Current()); })
             .Static("CallBack", [](const Callback<void()>& a_callback) { a_callback(); });
         a_domain.Run(
-            "for name, member in pairs({'RunFrames', 'WriteResource', 'LoggedErrors', 'ClearLog', 'ErrorLines', "
+            "for name, member in pairs({'LoggedErrors', 'ClearLog', 'ErrorLines', "
             "'BeforeScripts', 'BindSceneScripts', 'CallBack'}) do _G[member] = WorldTest[member] end",
             "world helpers");
     }

@@ -105,6 +105,18 @@ local function listed(field)
   end
 end
 
+-- The second of five items, shown, gets these pointer events in turn.
+local function pointed(field, ...)
+  local events = {...}
+  return function(t)
+    local list, goods = shopList(t)
+    goods:SetCount(5)
+    list[field] = t.callback
+    local cell = shopCell(goods, 1)
+    for _, event in ipairs(events) do Pointer(cell, event, 5, 5) end
+  end
+end
+
 local function heightListed(field, answer)
   return function(t)
     local list = lines(t)
@@ -270,31 +282,9 @@ local drivers = {
     list.onItemChageDisplay = t.callback
     list:SelectElement(1, true)
   end,
-  ["ComUIListScript.onItemSelected"] = function(t)
-    local list, goods = shopList(t)
-    goods:SetCount(5)
-    list.onItemSelected = t.callback
-    local cell = shopCell(goods, 1)
-    Pointer(cell, "down", 5, 5)
-    Pointer(cell, "click", 5, 5)
-  end,
-  ["ComUIListScript.OnItemBeginDrag"] = function(t)
-    local list, goods = shopList(t)
-    goods:SetCount(5)
-    list.OnItemBeginDrag = t.callback
-    local cell = shopCell(goods, 1)
-    Pointer(cell, "down", 5, 5)
-    Pointer(cell, "begin", 5, 5)
-  end,
-  ["ComUIListScript.OnItemEndDrag"] = function(t)
-    local list, goods = shopList(t)
-    goods:SetCount(5)
-    list.OnItemEndDrag = t.callback
-    local cell = shopCell(goods, 1)
-    Pointer(cell, "down", 5, 5)
-    Pointer(cell, "begin", 5, 5)
-    Pointer(cell, "end", 5, 15)
-  end,
+  ["ComUIListScript.onItemSelected"] = pointed("onItemSelected", "down", "click"),
+  ["ComUIListScript.OnItemBeginDrag"] = pointed("OnItemBeginDrag", "down", "begin"),
+  ["ComUIListScript.OnItemEndDrag"] = pointed("OnItemEndDrag", "down", "begin", "end"),
   ["VariableHeightList.onCreateHolder"] = heightListed("onCreateHolder"),
   ["VariableHeightList.onFill"] = heightListed("onFill"),
   ["VariableHeightList.onMeasure"] = heightListed("onMeasure", 30),

@@ -153,6 +153,8 @@ case("a banner whose item template lies in its content keeps the template and co
   banner:SetCount(3)
   expect_eq("0:Card, 1:Card, 2:Card", table.concat(made, ", "))
   expect_eq(3, content.childCount, "the items alone are the content's children")
+  local pattern = screen.rectTransform:Find("Banner/Card")
+  assert(pattern ~= nil and not pattern.gameObject.activeSelf, "the template waits beside the content, hidden")
   expect_eq(-240, banner:FindClosestChildPos(-1000), "laid out as three cards")
   made = {}
   banner:SetCount(2)
