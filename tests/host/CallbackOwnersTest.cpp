@@ -101,18 +101,8 @@ protected:
         RegisterSkeletonAssets(*m_loader);
         Camera::SetScreenSize({800, 600});
         m_world.SetFixedFrameTime(0.05);
-        m_world.AddPhaseHook(EFramePhase::Requests,
-                             [] { MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime()); });
-        // The managers a case has made tick at the start of each frame, as the root ticks them.
-        m_world.AddPhaseHook(EFramePhase::Input, [] {
-            const float elapsed = World::Current().GetTime().GetUnscaledDeltaTime();
-            if (EventSystem* events = EventSystem::Find())
-                events->Tick(elapsed);
-            if (GuiManager* screens = GuiManager::Find())
-                screens->Tick(elapsed);
-            if (TimerManager* timers = Singleton<TimerManager>::Find())
-                timers->Tick(elapsed);
-        });
+        m_world.AddPhaseHook(EFramePhase::Requests, &test::DrainActions);
+        m_world.AddPhaseHook(EFramePhase::Input, &test::TickServices);
         TimerManager::SetRealTimeSource([this] { return m_world.GetTime().GetPreciseUnscaledTime(); });
     }
     ~CallbackOwners() override {

@@ -45,21 +45,6 @@ const std::filesystem::path kFolder = std::filesystem::path(KORVANE_SOURCE_DIR) 
 
 struct WorldTestStatics {};
 
-void DrainActions() {
-    MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
-}
-
-// Only managers a case has made: a frame does not make them.
-void TickServices() {
-    const float elapsed = World::Current().GetTime().GetUnscaledDeltaTime();
-    if (EventSystem* events = EventSystem::Find())
-        events->Tick(elapsed);
-    if (GuiManager* screens = GuiManager::Find())
-        screens->Tick(elapsed);
-    if (TimerManager* timers = Singleton<TimerManager>::Find())
-        timers->Tick(elapsed);
-}
-
 class LivingWorld {
 protected:
     explicit LivingWorld(const std::string& a_name)
@@ -78,8 +63,8 @@ protected:
         Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         m_scenes = std::make_unique<SceneManager>(m_world, *m_loader);
-        m_world.AddPhaseHook(EFramePhase::Requests, &DrainActions);
-        m_world.AddPhaseHook(EFramePhase::Input, &TickServices);
+        m_world.AddPhaseHook(EFramePhase::Requests, &test::DrainActions);
+        m_world.AddPhaseHook(EFramePhase::Input, &test::TickServices);
         TimerManager::SetRealTimeSource([this] { return m_world.GetTime().GetPreciseUnscaledTime(); });
         // What escapes a step reaches the error log, as in the host.
         EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });

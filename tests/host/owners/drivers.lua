@@ -25,6 +25,20 @@ local function owned(t)
   return t.load("Owned", "UI/Owned")
 end
 
+-- Opening, closing and the effects, the same for a screen object and for a widget.
+local function effects(drivers, class, owner)
+  drivers[class .. ".Show"] = function(t)
+    local shown = owner(t)
+    shown:Hide(false, nil)
+    shown:Show(true, t.callback)
+  end
+  drivers[class .. ".Hide"] = function(t) owner(t):Hide(true, t.callback) end
+  drivers[class .. ".PlayEffect"] = function(t)
+    owner(t):PlayEffect("pop", t.callback, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
+  end
+  drivers[class .. ".PlaybackEffect"] = function(t) owner(t):PlaybackEffect("pop", t.callback) end
+end
+
 local function badge(t)
   local control = owned(t):GetControl(1)
   t.own(control)
@@ -42,6 +56,17 @@ local function control(t, name, path, id, cast)
   widget = cast and widget[cast](widget) or widget
   t.own(widget)
   return widget
+end
+
+-- Widget `id` of a screen, cast: `prepare(widget)` runs first, then the callback is given as
+-- `field` (unless `field` is nil and `drive` gives it), then `drive(widget, callback)` runs.
+local function given(name, path, id, cast, field, drive, prepare)
+  return function(t)
+    local widget = control(t, name, path, id, cast)
+    if prepare then prepare(widget) end
+    if field then widget[field] = t.callback end
+    drive(widget, t.callback)
+  end
 end
 
 local function objectOf(widget)
@@ -128,26 +153,6 @@ local function heightListed(field, answer)
 end
 
 local drivers = {
-  ["GuiObject.Show"] = function(t)
-    local screen = screenOwned(t)
-    screen:Hide(false, nil)
-    screen:Show(true, t.callback)
-  end,
-  ["GuiObject.Hide"] = function(t) screenOwned(t):Hide(true, t.callback) end,
-  ["GuiObject.PlayEffect"] = function(t)
-    screenOwned(t):PlayEffect("pop", t.callback, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
-  end,
-  ["GuiObject.PlaybackEffect"] = function(t) screenOwned(t):PlaybackEffect("pop", t.callback) end,
-  ["GuiControl.Show"] = function(t)
-    local widget = badge(t)
-    widget:Hide(false, nil)
-    widget:Show(true, t.callback)
-  end,
-  ["GuiControl.Hide"] = function(t) badge(t):Hide(true, t.callback) end,
-  ["GuiControl.PlayEffect"] = function(t)
-    badge(t):PlayEffect("pop", t.callback, EDirectorWrapMode.None, EDirectorUpdateMode.GameTime)
-  end,
-  ["GuiControl.PlaybackEffect"] = function(t) badge(t):PlaybackEffect("pop", t.callback) end,
   ["GuiControl.OnRegistEffectPlayerEvent"] = function(t)
     local widget = badge(t)
     widget.OnRegistEffectPlayerEvent = t.callback
@@ -166,99 +171,57 @@ local drivers = {
   ["GuiButton.AddListener"] = listened("ToButton", 1),
   ["GuiCircularButton.OnClick"] = clicked("ToCircularButton", 4),
   ["GuiCircularButton.AddListener"] = listened("ToCircularButton", 4),
-  ["GuiImage.OnClick"] = function(t)
-    local image = control(t, "Buttons", "UI/Buttons", 2, "ToImage")
-    image.OnClick = t.callback
+  ["GuiImage.OnClick"] = given("Buttons", "UI/Buttons", 2, "ToImage", "OnClick", function(image)
     Pointer(objectOf(image), "down", 5, 5)
     Pointer(objectOf(image), "up", 5, 5)
-  end,
-  ["GuiImage.OnDragCallBack"] = function(t)
-    local image = control(t, "Buttons", "UI/Buttons", 2, "ToImage")
-    image.OnDragCallBack = t.callback
+  end),
+  ["GuiImage.OnDragCallBack"] = given("Buttons", "UI/Buttons", 2, "ToImage", "OnDragCallBack", function(image)
     Pointer(objectOf(image), "down", 5, 5)
     Pointer(objectOf(image), "drag", 15, 5)
-  end,
-  ["GuiToggle.OnClick"] = function(t)
-    local toggle = control(t, "Choices", "UI/Choices", 1, "ToToggle")
-    toggle.OnClick = t.callback
+  end),
+  ["GuiToggle.OnClick"] = given("Choices", "UI/Choices", 1, "ToToggle", "OnClick", function(toggle)
     Pointer(objectOf(toggle), "click", 5, 5)
-  end,
-  ["GuiDropDown.onValueChanged"] = function(t)
-    local dropdown = control(t, "Choices", "UI/Choices", 2, "ToDropDown")
-    dropdown:UpdateItemName(0, "Calm")
-    dropdown:UpdateItemName(1, "Fierce")
-    dropdown.onValueChanged = t.callback
-    dropdown:SetDropIndex(1)
-  end,
-  ["GuiInputFiled.OnValueChanged"] = function(t)
-    local field = control(t, "Choices", "UI/Choices", 3, "ToInputFiled")
-    field.OnValueChanged = t.callback
-    field.Text = "Rook"
-  end,
-  ["GuiJoy.OnDragDeal"] = function(t)
-    local joy = control(t, "Sticks", "UI/Sticks", 1, "ToJoy")
-    joy.OnDragDeal = t.callback
-    joy:ResetJoyStick()
-  end,
-  ["GuiJoystick.OnDragDeal"] = function(t)
-    local aim = control(t, "Sticks", "UI/Sticks", 2, "ToJoystick")
-    aim.OnDragDeal = t.callback
+  end),
+  ["GuiDropDown.onValueChanged"] = given("Choices", "UI/Choices", 2, "ToDropDown", "onValueChanged",
+    function(dropdown) dropdown:SetDropIndex(1) end,
+    function(dropdown)
+      dropdown:UpdateItemName(0, "Calm")
+      dropdown:UpdateItemName(1, "Fierce")
+    end),
+  ["GuiInputFiled.OnValueChanged"] = given("Choices", "UI/Choices", 3, "ToInputFiled", "OnValueChanged",
+    function(field) field.Text = "Rook" end),
+  ["GuiJoy.OnDragDeal"] = given("Sticks", "UI/Sticks", 1, "ToJoy", "OnDragDeal", function(joy) joy:ResetJoyStick() end),
+  ["GuiJoystick.OnDragDeal"] = given("Sticks", "UI/Sticks", 2, "ToJoystick", "OnDragDeal", function(aim)
     Pointer(objectOf(aim), "down", 5, 5)
-  end,
-  ["GuiSlider.onValueChange"] = function(t)
-    local slider = control(t, "Widgets", "Leaf/Widgets", 4, "ToSlider")
-    slider.onValueChange = t.callback
-    slider.progress = 6
-  end,
-  ["GuiSpine.PlayAnim"] = function(t)
-    local spine = control(t, "Widgets", "Leaf/Widgets", 1, "ToSpine")
+  end),
+  ["GuiSlider.onValueChange"] = given("Widgets", "Leaf/Widgets", 4, "ToSlider", "onValueChange",
+    function(slider) slider.progress = 6 end),
+  ["GuiSpine.PlayAnim"] = given("Widgets", "Leaf/Widgets", 1, "ToSpine", nil, function(spine, callback)
     spine.SpinePath = "Leaf/Figure"
-    spine:PlayAnim("win", false, t.callback)
-  end,
-  ["GuiSpine.OnEvent"] = function(t)
-    local spine = control(t, "Widgets", "Leaf/Widgets", 1, "ToSpine")
-    spine.SpinePath = "Leaf/Figure"
-    spine.OnEvent = t.callback
+    spine:PlayAnim("win", false, callback)
+  end),
+  ["GuiSpine.OnEvent"] = given("Widgets", "Leaf/Widgets", 1, "ToSpine", "OnEvent", function(spine)
     spine:PlayAnim("win", false, nil)
-  end,
-  ["GuiTabPage.OnVisible"] = function(t)
-    local page = control(t, "Tabs", "UI/Tabs", 4, "ToTabPage")
-    page.OnVisible = t.callback
-    page:Setup(3, 2)
-  end,
-  ["GuiTabPage.OnSelectChange"] = function(t)
-    local page = control(t, "Tabs", "UI/Tabs", 4, "ToTabPage")
-    page:Setup(3, 2)
-    page.OnSelectChange = t.callback
-    page:SelectElement(0)
-  end,
-  ["GuiBannerScrollView.OnVisible"] = function(t)
-    local banner = control(t, "Banner", "UI/Banner", 3, "ToBannerScrollView")
-    banner.OnVisible = t.callback
-    banner:SetCount(3)
-  end,
-  ["GuiBannerScrollView.OnSelect"] = function(t)
-    local banner = control(t, "Banner", "UI/Banner", 3, "ToBannerScrollView")
-    banner.OnSelect = t.callback
-    banner:SetCount(3)
-  end,
-  ["GuiScrollView.OnVisible"] = function(t)
-    local goods = control(t, "Shop", "UI/Shop", 1, "ToScrollView")
-    goods.OnVisible = t.callback
-    goods:SetCount(5)
-  end,
-  ["GuiScrollViewOriginal.SetOnValueChanged"] = function(t)
-    local notes = control(t, "Shop", "UI/Shop", 2, "ToScrollViewOriginal")
-    notes:SetOnValueChanged(t.callback)
-    -- The scroll rect reports changes from where its first frame saw it.
-    RunFrames(1)
-    notes.verticalNormalizedPosition = 0
-  end,
-  ["ChatScrollView.OnVisible"] = function(t)
-    local list = control(t, "Chat", "UI/Chat", 5, "ToChatScrollView")
-    list.OnVisible = t.callback
-    list:SetCount(10)
-  end,
+  end, function(spine) spine.SpinePath = "Leaf/Figure" end),
+  ["GuiTabPage.OnVisible"] = given("Tabs", "UI/Tabs", 4, "ToTabPage", "OnVisible", function(page) page:Setup(3, 2) end),
+  ["GuiTabPage.OnSelectChange"] = given("Tabs", "UI/Tabs", 4, "ToTabPage", "OnSelectChange",
+    function(page) page:SelectElement(0) end, function(page) page:Setup(3, 2) end),
+  ["GuiBannerScrollView.OnVisible"] = given("Banner", "UI/Banner", 3, "ToBannerScrollView", "OnVisible",
+    function(banner) banner:SetCount(3) end),
+  -- Told in the banner's next frame.
+  ["GuiBannerScrollView.OnSelect"] = given("Banner", "UI/Banner", 3, "ToBannerScrollView", "OnSelect",
+    function(banner) banner:SetCount(3) end),
+  ["GuiScrollView.OnVisible"] = given("Shop", "UI/Shop", 1, "ToScrollView", "OnVisible",
+    function(goods) goods:SetCount(5) end),
+  -- The scroll rect reports changes from where its first frame saw it.
+  ["GuiScrollViewOriginal.SetOnValueChanged"] = given("Shop", "UI/Shop", 2, "ToScrollViewOriginal", nil,
+    function(notes, callback)
+      notes:SetOnValueChanged(callback)
+      RunFrames(1)
+      notes.verticalNormalizedPosition = 0
+    end),
+  ["ChatScrollView.OnVisible"] = given("Chat", "UI/Chat", 5, "ToChatScrollView", "OnVisible",
+    function(list) list:SetCount(10) end),
   ["ChatScrollView.SmoothScrollTo"] = function(t) chat(t):SmoothScrollTo(9, 0.2, 0, 0, t.callback) end,
 
   ["ChatBrenlo.OnVisible"] = function(t)
@@ -305,6 +268,9 @@ local drivers = {
     events:SendEvent(kProbeEvent, 1)
   end,
 }
+
+effects(drivers, "GuiObject", screenOwned)
+effects(drivers, "GuiControl", badge)
 
 local function destroyed(object)
   local ok, message = pcall(function() return object.name end)
