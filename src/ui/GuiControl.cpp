@@ -272,6 +272,8 @@ GuiObject* GuiControl::CreateSubGui(const std::string& a_strPath, const std::str
     const GuiObject* owner = m_guiObject.Get();
     GuiObject* object =
         m_subGuis.Create(a_strPath, a_strName, *GetTransform(), owner ? owner->GetOwnerScene() : nullptr, b_nodeCanvas);
+    if (!object)
+        return nullptr;
     object->SetSortingOrder(GetSortingOrder());
     object->SetParentControl(this);
     return object;

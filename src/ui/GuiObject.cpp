@@ -43,7 +43,11 @@ bool GuiObject::Initialize(const std::shared_ptr<GuiScene>& a_owner, const std::
 
     m_animator = GetComponent<Animator>();
     m_guiEffectPlayer.Initialize(GetGameObject());
+    // Hiding puts the object's components to sleep, and a script's may destroy it at once.
+    const Handle<GuiObject> self(this);
     _SetVisible(false);
+    if (!self)
+        return false;
     m_strName = a_strName;
     m_owner = a_owner;
     _SetState(EGuiState::Closed);

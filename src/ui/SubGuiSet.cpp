@@ -34,14 +34,18 @@ GuiObject* SubGuiSet::Create(const std::string& a_strPath, const std::string& a_
         instance->SetName(a_strName);
     if (!m_map)
         m_map = std::make_shared<std::map<std::string, SubGui>>();
-    (*m_map)[key] = SubGui{std::move(asset), Handle<GuiObject>(object)};
+    const Handle<GuiObject> handle(object);
+    const std::weak_ptr<std::map<std::string, SubGui>> watched = m_map;
+    (*m_map)[key] = SubGui{std::move(asset), handle};
     try {
         object->Initialize(a_scene, key, EGuiObjectType::Node, b_nodeCanvas);
     } catch (...) {
-        Destroy(key);
+        if (!watched.expired())
+            Destroy(key);
         throw;
     }
-    return object;
+    // Null when a component of the new sub-screen destroyed it, or its parent, as it was set up.
+    return watched.expired() ? nullptr : handle.Get();
 }
 
 GuiObject* SubGuiSet::Find(const std::string& a_strKey) const {

@@ -231,3 +231,51 @@ case("a slide switch whose listener destroys it at once as it reaches its end in
   GuiManager.Get():DestroyGuiScene("Callers")
   RunFrames(1)
 end)
+
+-- Destroys its object at once in the step that `doom` names.
+local Doomed = ScriptComponent.Class("Doomed", {})
+for _, step in ipairs({"OnEnable", "OnDisable"}) do
+  Doomed[step] = function(self)
+    if doom == step then
+      doom = nil
+      Object.DestroyImmediate(self.gameObject)
+      collectgarbage()
+    end
+  end
+end
+
+case("a screen's or a widget's own script component may destroy it at once as it is set up, shown or hidden", function()
+  WriteResource("UI/Doomed.template", [=[{"root": {"name": "Doomed", "components": [{"type": "RectTransform"},
+    {"type": "GuiObject"}, {"script": "Doomed"}],
+    "children": [{"name": "Badge", "components": [{"type": "RectTransform"}, {"type": "GuiEffector", "fields": {"m_nID": 1}},
+      {"script": "Doomed"}]}]}}]=])
+  local scene = root()
+  doom = "OnDisable"
+  expect_eq(nil, scene:LoadGuiObject("Doomed", "UI/Doomed"), "destroyed as it was set up")
+  local steps = {
+    {"the screen shown", "OnEnable", function(screen) screen:Hide(false, nil) return screen, function() screen:Show(false, nil) end end},
+    {"the screen hidden", "OnDisable", function(screen) return screen, function() screen:Hide(false, nil) end end},
+    {"the widget shown", "OnEnable", function(screen)
+      local badge = screen:GetControl(1)
+      badge:Hide(false, nil)
+      return badge, function() badge:Show(false, nil) end
+    end},
+    {"the widget hidden", "OnDisable", function(screen)
+      local badge = screen:GetControl(1)
+      return badge, function() badge:Hide(false, nil) end
+    end},
+  }
+  for _, step in ipairs(steps) do
+    local screen = scene:LoadGuiObject("Doomed", "UI/Doomed")
+    screen:Show(false, nil)
+    local doomed, act = step[3](screen)
+    doom = step[2]
+    act()
+    expect_eq(nil, doom, step[1] .. ": the component ran")
+    expect_error("destroyed", function() return doomed.rectTransform end)
+    RunFrames(1)
+    scene:UnloadGuiObject("Doomed")
+  end
+  GuiManager.Get():DestroyGuiScene("Callers")
+  RunFrames(1)
+end)
