@@ -37,10 +37,13 @@ void ChatBrenlo::Init() {
         if (!original || !content)
             return nullptr;
         GameObject* copy = Instantiate(*original, content);
-        const BrenloBaseVH views = ViewsOf(copy);
-        if (views.Obj)
-            views.Obj->Initialize(nullptr, "", EGuiObjectType::Node, false);
-        SetFitter(views.contentSizeFitter, false);
+        const Handle<GameObject> made(copy);
+        if (GuiObject* line = ViewsOf(copy).Obj)
+            line->Initialize(nullptr, "", EGuiObjectType::Node, false);
+        // Setting the line up may have destroyed it, or the list.
+        if (!made)
+            return nullptr;
+        SetFitter(ViewsOf(copy).contentSizeFitter, false);
         return copy;
     };
     onFill = [this](GameObject* a_holder, int a_index) { Fill(a_holder, a_index); };

@@ -84,7 +84,10 @@ void GuiBannerScrollView::SetCount(int a_count) {
     for (int i = 0; i < a_count; ++i) {
         GameObject* copy = Instantiate(*original->GetGameObject(), content);
         auto* item = copy->GetComponent<GuiObject>();
+        const Handle<GuiObject> made(item);
         item->Initialize(scene, "", EGuiObjectType::Node, false);
+        if (!self || !made)
+            return;
         if (m_listener) {
             // A copy: the callback may replace itself.
             const ItemCallback listener = m_listener;

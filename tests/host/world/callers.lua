@@ -276,6 +276,27 @@ case("a screen's or a widget's own script component may destroy it at once as it
     RunFrames(1)
     scene:UnloadGuiObject("Doomed")
   end
+
+  -- A banner's item, as it is set up.
+  WriteResource("UI/DoomedCards.template", [=[{"root": {"name": "DoomedCards", "components": [{"type": "RectTransform"},
+    {"type": "GuiObject"}],
+    "children": [
+      {"name": "Banner", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [600, 200]}}, {"type": "Image"},
+          {"type": "ScrollRect", "fields": {"content": {"ref": "content"}, "vertical": false}},
+          {"type": "GuiBannerScrollView", "fields": {"m_nID": 3, "child": {"ref": "item"}}}],
+       "children": [{"name": "Content", "components": [{"type": "RectTransform", "id": "content"},
+                                                      {"type": "HorizontalLayoutGroup"}]}]},
+      {"name": "Card", "components": [{"type": "RectTransform"}, {"type": "GuiObject", "id": "item"}, {"script": "Doomed"}]}]}}]=])
+  local cards = scene:LoadGuiObject("DoomedCards", "UI/DoomedCards")
+  cards:Show(false, nil)
+  local banner = cards:GetControl(3):ToBannerScrollView()
+  local told = 0
+  banner.OnVisible = function() told = told + 1 end
+  doom = "OnDisable"
+  banner:SetCount(3)
+  expect_eq(nil, doom, "the first card's component ran")
+  expect_eq(0, told, "a card destroyed as it was set up is not told of")
+  RunFrames(1)
   GuiManager.Get():DestroyGuiScene("Callers")
   RunFrames(1)
 end)
