@@ -126,8 +126,11 @@ void GuiControl::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
         case EGuiState::FadeOut:
             break;
     }
-    GetGameObject()->SetActive(true);
+    // Showing wakes the object's components, and any of them may destroy this widget at once.
     const Handle<GuiControl> self(this);
+    GetGameObject()->SetActive(true);
+    if (!self)
+        return;
     if (a_bPlayFadeInAnim) {
         const bool started =
             m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
@@ -194,7 +197,10 @@ void GuiControl::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiControl::_OnCloseFinished(FinishedCallback a_onFinished) {
+    const Handle<GuiControl> self(this);
     GetGameObject()->SetActive(false);
+    if (!self)
+        return;
     m_guiState = EGuiState::Closed;
     if (a_onFinished)
         a_onFinished();
@@ -270,6 +276,8 @@ GuiObject* GuiControl::CreateSubGui(const std::string& a_strPath, const std::str
     const GuiObject* owner = m_guiObject.Get();
     GuiObject* object =
         m_subGuis.Create(a_strPath, a_strName, *GetTransform(), owner ? owner->GetOwnerScene() : nullptr, b_nodeCanvas);
+    if (!object)
+        return nullptr;
     object->SetSortingOrder(GetSortingOrder());
     object->SetParentControl(this);
     return object;

@@ -96,8 +96,9 @@ bool GuiEffectPlayer::_PlayEffect(int a_slot, EDirectorWrapMode a_eWrapMode, EDi
     GuiEffect* effect = Slot(a_slot);
     if (!effect || !effect->timelineAsset || !OwnerActive())
         return false;
+    const std::weak_ptr<const void> alive = m_life.Watch();
     StopEffect();
-    PlayableDirector* director = m_director.Get();
+    PlayableDirector* director = alive.expired() ? nullptr : m_director.Get();
     if (!director)
         return false;
     // A timeline given after the player was set up has its fields recorded before it first moves them.
@@ -150,6 +151,7 @@ void GuiEffectPlayer::PlaybackEffect(const std::string& a_strEffectName, GuiEffe
     PlayableDirector* director = m_director.Get();
     if (!director)
         return;
+    const std::weak_ptr<const void> alive = m_life.Watch();
     if (slot == m_nCurrent) {
         const double from =
             director->GetState() == EPlayState::Playing ? director->GetTime() : effect->timelineAsset->GetDuration();
@@ -160,7 +162,7 @@ void GuiEffectPlayer::PlaybackEffect(const std::string& a_strEffectName, GuiEffe
         if (stopped)
             stopped(effect->strName);
         // The stop callback may have started something else or taken the owner away.
-        if (m_nCurrent != slot || !m_director)
+        if (alive.expired() || m_nCurrent != slot || !m_director)
             return;
         effect->onFinished = std::move(a_onFinished);
         director->SetWrapMode(EDirectorWrapMode::None);
@@ -168,7 +170,7 @@ void GuiEffectPlayer::PlaybackEffect(const std::string& a_strEffectName, GuiEffe
         director->SetInitialTime(from);
     } else {
         StopEffect();
-        if (!m_director)
+        if (alive.expired() || !m_director)
             return;
         m_nCurrent = slot;
         effect->onFinished = std::move(a_onFinished);
@@ -178,7 +180,10 @@ void GuiEffectPlayer::PlaybackEffect(const std::string& a_strEffectName, GuiEffe
         director->SetPlayableAsset(effect->timelineAsset);
         Rebind(*director);
     }
+    // Playing sends the events at the time it starts from.
     director->Play();
+    if (alive.expired() || !m_director)
+        return;
     director->SetTime(director->GetInitialTime());
     director->Evaluate();
 }
@@ -193,9 +198,18 @@ void GuiEffectPlayer::StopEffect() {
         director->SetUpdateMode(EDirectorUpdateMode::Manual);
         director->SetWrapMode(EDirectorWrapMode::Hold);
         director->SetTime(0);
+        // Posing a playing effect at its start sends the events there.
+        const std::weak_ptr<const void> alive = m_life.Watch();
         director->Evaluate();
-        director->Stop();
-        director->SetPlayableAsset(nullptr);
+        if (alive.expired())
+            return;
+        if (m_director) {
+            director->Stop();
+            director->SetPlayableAsset(nullptr);
+        }
+        // An event may have started another effect; that one stays.
+        if (Current() != effect)
+            return;
     }
     effect->onFinished = nullptr;
     effect->onStopped = nullptr;
@@ -208,8 +222,9 @@ void GuiEffectPlayer::StopEffectForTime(const std::string& a_strEffectName, doub
     const GuiEffect* effect = GetEffect(a_strEffectName);
     if (!effect || !effect->timelineAsset || !OwnerActive())
         return;
+    const std::weak_ptr<const void> alive = m_life.Watch();
     StopEffect();
-    PlayableDirector* director = m_director.Get();
+    PlayableDirector* director = alive.expired() ? nullptr : m_director.Get();
     if (!director)
         return;
     director->SetUpdateMode(EDirectorUpdateMode::Manual);
@@ -217,7 +232,11 @@ void GuiEffectPlayer::StopEffectForTime(const std::string& a_strEffectName, doub
     director->SetInitialTime(a_dStopTime);
     director->SetPlayableAsset(effect->timelineAsset);
     Rebind(*director);
+    // Playing sends the events at that moment; one of them may take the owner away, or start an
+    // effect that then stays current.
     director->Play();
+    if (alive.expired() || !m_director || Current())
+        return;
     director->SetTime(a_dStopTime);
     director->Evaluate();
     director->Stop();
@@ -276,8 +295,12 @@ void GuiEffectPlayer::Tick(float a_fElapsed) {
             return;
         }
         director->SetTime(0);
+        // The pose at time 0 may send the events there, and one of them may end or replace the effect.
+        const std::weak_ptr<const void> alive = m_life.Watch();
+        const int slot = m_nCurrent;
         director->Evaluate();
-        _OnPlayFinished();
+        if (!alive.expired() && m_nCurrent == slot)
+            _OnPlayFinished();
         return;
     }
     if (director->GetState() == EPlayState::Playing)

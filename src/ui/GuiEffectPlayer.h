@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LifeToken.h"
 #include "core/IUpdate.h"
 #include "engine/animation/AuthoredPose.h"
 #include "engine/animation/Director.h"
@@ -95,6 +96,9 @@ private:
     int m_nCurrent = kNone;
     AuthoredPose m_authoredPose;
     Handle<PlayableDirector> m_director;
+    // The player lives inside its owner: a timeline event sent while it plays, stops or poses an
+    // effect may destroy the owner and the player with it.
+    LifeToken m_life;
 };
 
 }  // namespace korvane

@@ -45,7 +45,11 @@ bool GuiObject::Initialize(const std::shared_ptr<GuiScene>& a_owner, const std::
 
     m_animator = GetComponent<Animator>();
     m_guiEffectPlayer.Initialize(GetGameObject());
+    // Hiding puts the object's components to sleep, and a script's may destroy it at once.
+    const Handle<GuiObject> self(this);
     _SetVisible(false);
+    if (!self)
+        return false;
     m_strName = a_strName;
     m_owner = a_owner;
     _SetState(EGuiState::Closed);
@@ -122,12 +126,15 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
         case EGuiState::FadeOut:
             break;
     }
+    // Showing wakes the object's components, and any of them may destroy it at once.
+    const Handle<GuiObject> self(this);
     _SetVisible(true);
+    if (!self)
+        return;
     if (!a_bPlayFadeInAnim) {
         _OpenAtOnce(std::move(a_onFinished));
         return;
     }
-    const Handle<GuiObject> self(this);
     const bool started =
         m_guiEffectPlayer.PlayFadeInEffect(EDirectorUpdateMode::GameTime, [self, a_onFinished](const std::string&) {
             if (GuiObject* object = self.Get())
@@ -144,8 +151,9 @@ void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiObject::_OpenAtOnce(FinishedCallback a_onFinished) {
-    // A fade-out under way is cancelled and never completes its close. The stop poses its first frame;
-    // an open screen shows its authored look instead, whatever the last effect left.
+    // A fade-out under way is cancelled and never completes its close; its cues at the start may
+    // destroy this object. The stop poses its first frame; an open screen shows its authored look
+    // instead, whatever the last effect left.
     const Handle<GuiObject> self(this);
     m_guiEffectPlayer.StopEffect();
     if (!self)
@@ -193,9 +201,12 @@ void GuiObject::Hide(bool a_bPlayFadeOutAnim, FinishedCallback a_onFinished) {
 }
 
 void GuiObject::_OnCloseFinished(FinishedCallback a_onFinished) {
-    _SetVisible(false);
-    _SetState(EGuiState::Closed);
+    // Hiding puts the object's components to sleep, and any of them may destroy it at once.
     const Handle<GuiObject> self(this);
+    _SetVisible(false);
+    if (!self)
+        return;
+    _SetState(EGuiState::Closed);
     m_guiEffectPlayer.StopEffect();
     if (!self)
         return;
@@ -317,8 +328,10 @@ GuiObject* GuiObject::FindGuiObjectByName(const std::string& a_strName) {
     // Its scene does not list it, so no one else ticks it: its fades would never end.
     if (object != this && std::find(m_foundGuis.begin(), m_foundGuis.end(), found) == m_foundGuis.end())
         m_foundGuis.push_back(found);
+    // Setting it up and showing it wake its components, and a script among them may destroy it.
     object->Initialize(m_owner.lock(), a_strName, EGuiObjectType::UI, false);
-    object->Show(false, nullptr);
+    if (GuiObject* alive = found.Get())
+        alive->Show(false, nullptr);
     return found.Get();
 }
 

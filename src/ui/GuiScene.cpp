@@ -24,14 +24,16 @@ GuiObject* GuiScene::LoadGuiObject(const std::string& a_strName, const std::stri
     instance->SetName(a_strName);
     if (GameObject* root = GuiManager::Get()->GetUIRoot())
         instance->GetTransform()->SetParent(root->GetTransform(), false);
-    m_listGuiInfos.push_back(GuiInfo{asset, Handle<GuiObject>(object)});
+    const Handle<GuiObject> handle(object);
+    m_listGuiInfos.push_back(GuiInfo{asset, handle});
     try {
         object->Initialize(shared_from_this(), a_strName, EGuiObjectType::UI, false);
     } catch (...) {
         UnloadGuiObject(a_strName);
         throw;
     }
-    return object;
+    // Null when a component of the new screen destroyed it as it was set up.
+    return handle.Get();
 }
 
 GuiObject* GuiScene::FindGuiObject(const std::string& a_strName) const {

@@ -33,15 +33,19 @@ GuiObject* SubGuiSet::Create(const std::string& a_strPath, const std::string& a_
     if (!a_strName.empty())
         instance->SetName(a_strName);
     if (!m_map)
-        m_map = std::make_unique<std::map<std::string, SubGui>>();
-    (*m_map)[key] = SubGui{std::move(asset), Handle<GuiObject>(object)};
+        m_map = std::make_shared<std::map<std::string, SubGui>>();
+    const Handle<GuiObject> handle(object);
+    const std::weak_ptr<std::map<std::string, SubGui>> watched = m_map;
+    (*m_map)[key] = SubGui{std::move(asset), handle};
     try {
         object->Initialize(a_scene, key, EGuiObjectType::Node, b_nodeCanvas);
     } catch (...) {
-        Destroy(key);
+        if (!watched.expired())
+            Destroy(key);
         throw;
     }
-    return object;
+    // Null when a component of the new sub-screen destroyed it, or its parent, as it was set up.
+    return watched.expired() ? nullptr : handle.Get();
 }
 
 GuiObject* SubGuiSet::Find(const std::string& a_strKey) const {
@@ -73,13 +77,13 @@ bool SubGuiSet::Take(const std::string& a_strKey, SubGui& a_out) {
 
 void SubGuiSet::Put(const std::string& a_strKey, SubGui a_subGui) {
     if (!m_map)
-        m_map = std::make_unique<std::map<std::string, SubGui>>();
+        m_map = std::make_shared<std::map<std::string, SubGui>>();
     (*m_map)[a_strKey] = std::move(a_subGui);
 }
 
 void SubGuiSet::Clear() {
     // Taken out first: clearing a sub-screen may reach back into its parent.
-    const std::unique_ptr<std::map<std::string, SubGui>> map = std::move(m_map);
+    const std::shared_ptr<std::map<std::string, SubGui>> map = std::move(m_map);
     if (!map)
         return;
     for (auto& [key, record] : *map) {
@@ -91,25 +95,28 @@ void SubGuiSet::Clear() {
 
 namespace {
 
-// Walks the map by key rather than by iterator, so that a visit may add or remove entries.
+// Walks the map by key rather than by iterator, so that a visit may add or remove entries. It holds
+// the map only between visits: a visit that clears the set, or destroys its owner, ends the walk.
 template <class F>
-void Walk(std::unique_ptr<std::map<std::string, SubGuiSet::SubGui>>& a_map, const F& a_visit) {
+void Walk(const std::shared_ptr<std::map<std::string, SubGuiSet::SubGui>>& a_map, const F& a_visit) {
+    const std::weak_ptr<std::map<std::string, SubGuiSet::SubGui>> watched = a_map;
     if (!a_map || a_map->empty())
         return;
     std::string key = a_map->begin()->first;
     for (;;) {
         Handle<GuiObject> object;
-        {
-            const auto found = a_map->find(key);
-            if (found != a_map->end())
+        if (const auto map = watched.lock()) {
+            const auto found = map->find(key);
+            if (found != map->end())
                 object = found->second.guiObject;
         }
         if (GuiObject* alive = object.Get())
             a_visit(*alive);
-        if (!a_map)
+        const auto map = watched.lock();
+        if (!map)
             return;
-        const auto next = a_map->upper_bound(key);
-        if (next == a_map->end())
+        const auto next = map->upper_bound(key);
+        if (next == map->end())
             return;
         key = next->first;
     }

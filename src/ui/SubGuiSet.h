@@ -23,6 +23,13 @@ public:
         Handle<GuiObject> guiObject;
     };
 
+    SubGuiSet() = default;
+    // One owner each: the map is shared only with the walks over it.
+    SubGuiSet(const SubGuiSet&) = delete;
+    SubGuiSet& operator=(const SubGuiSet&) = delete;
+    SubGuiSet(SubGuiSet&&) = default;
+    SubGuiSet& operator=(SubGuiSet&&) = default;
+
     /// The name, or the path when no name is given.
     static const std::string& KeyOf(const std::string& a_strPath, const std::string& a_strName) {
         return a_strName.empty() ? a_strPath : a_strName;
@@ -51,8 +58,9 @@ public:
     void SetSortingOrder(int a_nOrder);
 
 private:
-    // Made on first use: most screens and widgets have none.
-    std::unique_ptr<std::map<std::string, SubGui>> m_map;
+    // Made on first use: most screens and widgets have none. Shared so that a walk may watch it: a
+    // visit may destroy this set's owner, and the set with it.
+    std::shared_ptr<std::map<std::string, SubGui>> m_map;
 };
 
 }  // namespace korvane

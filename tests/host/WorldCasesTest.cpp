@@ -23,6 +23,7 @@
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "support/WorldHelpers.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiTypes.h"
 #include "ui/widgets/ScrollViewTypes.h"
@@ -45,21 +46,6 @@ const std::filesystem::path kFolder = std::filesystem::path(KORVANE_SOURCE_DIR) 
 
 struct WorldTestStatics {};
 
-void DrainActions() {
-    MainThreadQueue::Get().Drain(World::Current().GetTime().GetPreciseUnscaledTime());
-}
-
-// Only managers a case has made: a frame does not make them.
-void TickServices() {
-    const float elapsed = World::Current().GetTime().GetUnscaledDeltaTime();
-    if (EventSystem* events = EventSystem::Find())
-        events->Tick(elapsed);
-    if (GuiManager* screens = GuiManager::Find())
-        screens->Tick(elapsed);
-    if (TimerManager* timers = Singleton<TimerManager>::Find())
-        timers->Tick(elapsed);
-}
-
 class LivingWorld {
 protected:
     explicit LivingWorld(const std::string& a_name)
@@ -79,8 +65,8 @@ protected:
         Camera::SetScreenSize({800, 600});
         m_loader = std::make_unique<AssetLoader>(std::make_unique<FolderFileSource>(m_root));
         m_scenes = std::make_unique<SceneManager>(m_world, *m_loader);
-        m_world.AddPhaseHook(EFramePhase::Requests, &DrainActions);
-        m_world.AddPhaseHook(EFramePhase::Input, &TickServices);
+        m_world.AddPhaseHook(EFramePhase::Requests, &test::DrainActions);
+        m_world.AddPhaseHook(EFramePhase::Input, &test::TickServices);
         TimerManager::SetRealTimeSource([this] { return m_world.GetTime().GetPreciseUnscaledTime(); });
         // What escapes a step reaches the error log, as in the host.
         EngineLog::SetErrorSink([](std::string_view a_text) { ErrorLog::Error(a_text); });
@@ -103,18 +89,8 @@ protected:
         DeclaredScript::SetBinder(DeclaredScript::Binder(
             [L](const std::vector<Handle<DeclaredScript>>& a_declared) { BindDeclaredScripts(L, a_declared); }));
         auto binder = DeclaredScript::GetBinder();
-        const std::filesystem::path root = m_root;
+        test::BindWorldHelpers(a_domain, m_root);
         a_domain.Class<WorldTestStatics>("WorldTest")
-            .Static("RunFrames",
-                    [](int a_count) {
-                        for (int i = 0; i < a_count; ++i)
-                            World::Current().RunFrame();
-                    })
-            .Static("WriteResource",
-                    [root](const std::string& a_path, const std::string& a_text) {
-                        std::filesystem::create_directories((root / a_path).parent_path());
-                        std::ofstream(root / a_path, std::ios::binary) << a_text;
-                    })
             .Static("LoggedErrors", [this](const std::string& a_part) { return m_log.Count(ELogLevel::Error, a_part); })
             .Static("ClearLog", [this] { m_log.Clear(); })
             .Static("ErrorLines",
@@ -139,7 +115,7 @@ protected:
             .Static("BindSceneScripts", [L] { BindDeclaredScripts(L, World::Current()); })
             .Static("CallBack", [](const Callback<void()>& a_callback) { a_callback(); });
         a_domain.Run(
-            "for name, member in pairs({'RunFrames', 'WriteResource', 'LoggedErrors', 'ClearLog', 'ErrorLines', "
+            "for name, member in pairs({'LoggedErrors', 'ClearLog', 'ErrorLines', "
             "'BeforeScripts', 'BindSceneScripts', 'CallBack'}) do _G[member] = WorldTest[member] end",
             "world helpers");
     }

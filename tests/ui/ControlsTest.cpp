@@ -191,6 +191,21 @@ TEST_F(Controls, AToggleTurnedOffByItsGroupMayDestroyTheOthersAtOnce) {
     EXPECT_FALSE(toggles[0]->GetIsOn());
 }
 
+// The listeners after one that destroys the control belong to what is gone, as a widget's own
+// method bound to the control's object does.
+TEST_F(Controls, AListenerThatDestroysItsSliderAtOnceIsTheLastOneCalled) {
+    Slider* slider = MakeSlider();
+    std::vector<float> heard;
+    slider->GetOnValueChanged().AddListener([&](float a_value) {
+        heard.push_back(a_value);
+        m_world.DestroyImmediate(slider->GetGameObject());
+    });
+    slider->GetOnValueChanged().AddListener([&](float) { heard.push_back(slider->GetValue()); });
+    slider->SetValue(0.5f);
+    EXPECT_EQ(heard, std::vector<float>{0.5f});
+    EXPECT_EQ(GameObject::Find("Slider"), nullptr);
+}
+
 TEST_F(Controls, AScrollBarsHandleShowsValueAndSizeAndFollowsAPointer) {
     UiImage* track = Box("Bar", Root(), {0, 0}, {20, 100}, {0.2f, 0.2f, 0.2f, 1});
     auto* bar = track->GetGameObject()->AddComponent<Scrollbar>();

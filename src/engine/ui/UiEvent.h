@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "base/LifeToken.h"
 
 namespace korvane {
 
@@ -13,7 +14,7 @@ void LogListenerError(const std::exception& a_error);
 
 /// A list of listeners that a control calls when something happens to it (a click, a new value). A listener
 /// is added once however often it is added; a listener may add or remove listeners, or destroy the control,
-/// while it is being called: the call runs over the list as it was.
+/// while it is being called: the call runs over the list as it was, and ends with the control.
 template <class... A>
 class UiEvent {
 public:
@@ -30,7 +31,12 @@ public:
     /// What a listener throws is logged and the next one is called.
     void Invoke(A... a_args) const {
         const std::vector<Listener> listeners = m_listeners;
+        // A listener that destroys the control destroys this event with it: the listeners after it
+        // belong to what is gone and are not called.
+        const std::weak_ptr<const void> alive = m_life.Watch();
         for (const Listener& listener : listeners) {
+            if (alive.expired())
+                return;
             try {
                 listener(a_args...);
             } catch (const std::exception& error) {
@@ -41,6 +47,7 @@ public:
 
 private:
     std::vector<Listener> m_listeners;
+    LifeToken m_life;
 };
 
 }  // namespace korvane

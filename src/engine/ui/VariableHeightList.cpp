@@ -94,17 +94,18 @@ std::pair<int, int> VariableHeightList::VisibleRange() const {
 
 bool VariableHeightList::Show(Holder& a_holder, int a_index) {
     const std::uint64_t serial = m_serial;
+    const Handle<VariableHeightList> self(this);
     GameObject* root = a_holder.root.Get();
     a_holder.itemIndex = a_index;
     root->SetActive(true);
     if (onFill)
         onFill(root, a_index);
-    if (serial != m_serial || !a_holder.root)
+    if (!self || serial != m_serial || !a_holder.root)
         return false;
     float height = 0;
     if (onMeasure) {
         height = onMeasure(root, a_index);
-        if (serial != m_serial || !a_holder.root)
+        if (!self || serial != m_serial || !a_holder.root)
             return false;
     } else if (RectTransform* rect = RectOf(root)) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
@@ -146,6 +147,8 @@ void VariableHeightList::Refresh() {
     if (m_refreshing || !content)
         return;
     m_refreshing = true;
+    // Every callback below may also destroy the list at once, and then nothing of it is read again.
+    const Handle<VariableHeightList> self(this);
     if (GameObject* templateObject = itemTemplate.Get(); templateObject && templateObject->GetActiveSelf())
         templateObject->SetActive(false);
     // As wide as the view before anything is measured: the holders stretch across it, and an item's
@@ -185,6 +188,8 @@ void VariableHeightList::Refresh() {
                     made = onCreateHolder(index);
                 else if (const GameObject* templateObject = itemTemplate.Get())
                     made = Instantiate(*templateObject, content);
+                if (!self)
+                    return;
                 if (!made)
                     break;
                 if (made->GetTransform()->GetParent() != content)
@@ -197,7 +202,10 @@ void VariableHeightList::Refresh() {
                     break;
                 }
             }
-            if (Show(holder, index))
+            const bool filled = Show(holder, index);
+            if (!self)
+                return;
+            if (filled)
                 m_visible.push_back(holder);
             else {
                 restarted = true;
@@ -226,6 +234,8 @@ void VariableHeightList::Refresh() {
                 LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
                 height = rect->GetRect().height;
             }
+            if (!self)
+                return;
             if (serial == m_serial)
                 SetMeasuredHeight(holder.itemIndex, height);
         }

@@ -37,10 +37,13 @@ void ChatBrenlo::Init() {
         if (!original || !content)
             return nullptr;
         GameObject* copy = Instantiate(*original, content);
-        const BrenloBaseVH views = ViewsOf(copy);
-        if (views.Obj)
-            views.Obj->Initialize(nullptr, "", EGuiObjectType::Node, false);
-        SetFitter(views.contentSizeFitter, false);
+        const Handle<GameObject> made(copy);
+        if (GuiObject* line = ViewsOf(copy).Obj)
+            line->Initialize(nullptr, "", EGuiObjectType::Node, false);
+        // Setting the line up may have destroyed it, or the list.
+        if (!made)
+            return nullptr;
+        SetFitter(ViewsOf(copy).contentSizeFitter, false);
         return copy;
     };
     onFill = [this](GameObject* a_holder, int a_index) { Fill(a_holder, a_index); };
@@ -129,12 +132,13 @@ void ChatBrenlo::ScheduleViewsHolderForRebuild(GameObject* a_holder, int a_index
 
 void ChatBrenlo::Fill(GameObject* a_holder, int a_index) {
     const std::uint64_t serial = m_dataSerial;
+    const Handle<ChatBrenlo> self(this);
     const Handle<GameObject> holder(a_holder);
     if (m_onVisible && a_index < GetItemCount()) {
-        // Held by a copy: the callback may replace itself.
+        // Held by a copy: the callback may replace itself, or destroy the list and its screen.
         const ItemCallback callback = m_onVisible;
         callback(ViewsOf(a_holder).Obj, a_index, 0);
-        if (serial != m_dataSerial || !holder)
+        if (!self || serial != m_dataSerial || !holder)
             return;
     }
     SetFitter(ViewsOf(a_holder).contentSizeFitter, false);

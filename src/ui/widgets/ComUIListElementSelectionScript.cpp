@@ -34,11 +34,12 @@ void ComUIListElementSelectionScript::OnPointerDown(PointerEventData&) {
 }
 
 void ComUIListElementSelectionScript::OnPointerClick(PointerEventData&) {
-    // A click after a drag is the end of a scroll, not a choice.
+    m_needClearInputStatus = true;
+    // A click after a drag is the end of a scroll, not a choice. Selecting is last: its callbacks
+    // may destroy the list and this item with it.
     if (m_canClick && m_indexInList >= 0)
         if (ComUIListScript* list = m_belongedList.Get())
             list->SelectElement(m_indexInList, true);
-    m_needClearInputStatus = true;
 }
 
 void ComUIListElementSelectionScript::OnBeginDrag(PointerEventData& a_event) {

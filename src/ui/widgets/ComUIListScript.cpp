@@ -521,18 +521,23 @@ void ComUIListScript::SelectElement(int a_index, bool) {
     m_selectedElementIndex = a_index;
     if (m_lastSelectedElementIndex == m_selectedElementIndex)
         return;
+    // The display change may rebuild the list, select again or destroy the list; what it leaves is
+    // what is reported.
+    const Handle<ComUIListScript> self(this);
     if (ComUIListElementScript* previous = GetElemenet(m_lastSelectedElementIndex))
         previous->ChangeDisplay(false);
-    // The display change may rebuild the list or select again; what it leaves is what is reported.
-    if (a_index != m_selectedElementIndex || a_index < 0)
+    if (!self || a_index != m_selectedElementIndex || a_index < 0)
         return;
     ComUIListElementScript* current = GetElemenet(a_index);
     if (!current)
         return;
     const Handle<ComUIListElementScript> handle(current);
     current->ChangeDisplay(true);
-    if (handle && onItemSelected && a_index == m_selectedElementIndex)
-        onItemSelected(handle.Get());
+    if (self && handle && onItemSelected && a_index == m_selectedElementIndex) {
+        // A copy: the callback may replace itself.
+        const auto selected = onItemSelected;
+        selected(handle.Get());
+    }
 }
 
 ComUIListElementScript* ComUIListScript::GetElemenet(int a_index) const {

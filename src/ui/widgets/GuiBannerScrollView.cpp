@@ -62,6 +62,14 @@ void GuiBannerScrollView::SetCount(int a_count) {
     _isScaling = false;
     if (!content)
         return;
+    // A template authored as one of the items would go with the old items: it moves out of the
+    // content, hidden, and goes on serving.
+    Transform* pattern = original->GetTransform();
+    if (pattern != content && pattern->IsChildOf(*content)) {
+        Transform* beside = content->GetParent() ? content->GetParent() : GetTransform();
+        pattern->SetParent(beside, false);
+        pattern->GetGameObject()->SetActive(false);
+    }
     World& world = World::Current();
     for (int i = content->GetChildCount() - 1; i >= 0; --i)
         world.DestroyImmediate(content->GetChild(i)->GetGameObject());
@@ -70,15 +78,25 @@ void GuiBannerScrollView::SetCount(int a_count) {
     GuiObject* owner = GetOwner();
     const std::shared_ptr<GuiScene> scene = owner ? owner->GetOwnerScene() : nullptr;
     // Each copy is made and reported before the next; a callback that rebuilds or destroys the
-    // items ends this round.
+    // items, the template or the banner ends this round.
+    const Handle<GuiBannerScrollView> self(this);
     const Handle<RectTransform> round(content);
     for (int i = 0; i < a_count; ++i) {
         GameObject* copy = Instantiate(*original->GetGameObject(), content);
         auto* item = copy->GetComponent<GuiObject>();
+        const Handle<GuiObject> made(item);
         item->Initialize(scene, "", EGuiObjectType::Node, false);
-        if (m_listener)
-            m_listener(item, i, 0);
-        if (!round || _content.Get() != round.Get() || content->GetChildCount() != i + 1)
+        if (!self || !made)
+            return;
+        if (m_listener) {
+            // A copy: the callback may replace itself.
+            const ItemCallback listener = m_listener;
+            listener(item, i, 0);
+        }
+        if (!self || !round || _content.Get() != round.Get() || content->GetChildCount() != i + 1)
+            return;
+        original = child.Get();
+        if (!original)
             return;
     }
     _Init();
@@ -140,7 +158,10 @@ void GuiBannerScrollView::Update() {
     if (_isChangeCenter) {
         _isChangeCenter = false;
         _lastCenterChildIndex = _curCenterChildIndex;
+        const Handle<GuiBannerScrollView> self(this);
         CenterChanged(_curCenterChildIndex);
+        if (!self)
+            return;
     }
     RectTransform* content = _content.Get();
     if (_count < 2 || !content)
@@ -204,8 +225,9 @@ void GuiBannerScrollView::SetChildOpacity(UiImage* a_image, float a_opacity) {
 }
 
 void GuiBannerScrollView::CenterChanged(int a_index) {
-    if (m_select)
-        m_select(GetOwner(), a_index, GetID());
+    // A copy: the callback may replace itself.
+    if (const ItemCallback select = m_select)
+        select(GetOwner(), a_index, GetID());
 }
 
 void GuiBannerScrollView::OnBeginDrag(PointerEventData&) {

@@ -107,8 +107,10 @@ void GuiJoystick::Clear() {
 }
 
 void GuiJoystick::Tick(float a_fElapsed) {
+    // An effect's or a sub-screen's callback may destroy this stick at once.
+    const Handle<GuiJoystick> self(this);
     GuiControl::Tick(a_fElapsed);
-    if (m_bDown && m_bDrag && RootSettings::Current().tick > kDragInterval)
+    if (self && m_bDown && m_bDrag && RootSettings::Current().tick > kDragInterval)
         _DragDeal(_GetPos(m_dragPos), false);
 }
 

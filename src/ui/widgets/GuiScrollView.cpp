@@ -35,11 +35,18 @@ bool GuiScrollView::Initialize(GuiObject* a_object) {
 
 void GuiScrollView::OnItemVisible(ComUIListElementScript* a_element) {
     GuiObject* item = a_element->GetGuiObject();
+    const int index = a_element->m_index;
+    // Setting the item up may destroy it, or this list, at once.
+    const Handle<GuiScrollView> self(this);
+    const Handle<GuiObject> made(item);
     if (item)
         if (GuiObject* owner = GetOwner())
             item->Initialize(owner->GetOwnerScene(), "", EGuiObjectType::Node, false);
-    if (m_listener)
-        m_listener(item, a_element->m_index, userDataInt);
+    if (self && m_listener) {
+        // A copy: the callback may replace itself.
+        const VisibleCallback listener = m_listener;
+        listener(made.Get(), index, userDataInt);
+    }
 }
 
 void GuiScrollView::Clear() {

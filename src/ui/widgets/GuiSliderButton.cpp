@@ -37,7 +37,11 @@ void GuiSliderButton::Start() {
 void GuiSliderButton::Update() {
     if (isMove) {
         value += nowState == handlerState::right ? -moveSpeed : moveSpeed;
+        // Reaching an end tells the listeners, and one of them may destroy the switch at once.
+        const Handle<GuiSliderButton> self(this);
         limitValue();
+        if (!self)
+            return;
     }
     if (RectTransform* knob = handle.Get())
         knob->SetAnchoredPosition(Vector2{handleParentWidth * value, 0.0f});
