@@ -300,3 +300,21 @@ case("a screen's or a widget's own script component may destroy it at once as it
   GuiManager.Get():DestroyGuiScene("Callers")
   RunFrames(1)
 end)
+
+case("a screen found by name may destroy itself at once as it is set up or shown", function()
+  WriteResource("UI/DoomedFound.template", [=[{"root": {"name": "DoomedFound", "components": [{"type": "RectTransform"},
+    {"type": "GuiObject"}],
+    "children": [{"name": "Panel", "components": [{"type": "RectTransform"}, {"type": "GuiObject"}, {"script": "Doomed"}]}]}}]=])
+  local scene = root()
+  for _, step in ipairs({"OnDisable", "OnEnable"}) do
+    local screen = scene:LoadGuiObject("DoomedFound", "UI/DoomedFound")
+    screen:Show(false, nil)
+    doom = step
+    expect_eq(nil, screen:FindGuiObjectByName("Panel"), step .. ": destroyed as it was found")
+    expect_eq(nil, doom, step .. ": the component ran")
+    RunFrames(2)
+    scene:UnloadGuiObject("DoomedFound")
+  end
+  GuiManager.Get():DestroyGuiScene("Callers")
+  RunFrames(1)
+end)
