@@ -9,6 +9,7 @@
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -42,6 +43,7 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         if (a_error) {
             shared->Raise(generation, a_bReconnect ? Shared::ReconnectFail : Shared::ConnectFail);
         } else {
+            connected = true;
             shared->Raise(generation, a_bReconnect ? Shared::ReconnectSuccess : Shared::ConnectSuccess);
             Receive();
         }
@@ -76,6 +78,11 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
 
     // Main thread only.
     asio::error_code Send(std::span<const std::uint8_t> a_bytes) {
+        // A write on a connection still being made waits for the handshake, which a peer that never
+        // answers holds up for minutes; it fails at once instead, as the platform's send on a socket
+        // that is not connected does.
+        if (!connected)
+            return asio::error::not_connected;
         // A write after a failed one may never complete, which would hang the frame: the
         // connection is broken for good, so every later send fails the same way.
         if (sendError)
@@ -104,6 +111,7 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
     std::vector<std::uint8_t> receiveBuffer;
     FrameParser parser;
     std::promise<void> connectDone;
+    std::atomic<bool> connected = false;
     asio::error_code sendError;
 };
 
@@ -204,11 +212,10 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
             return;
     } catch (const std::exception& a_error) {
         Logger::Error("{0}{1}", a_bReconnect ? "socket重新连接异常" : "socket连接异常", a_error.what());
-        // An attempt of a reconnection round that cannot even start is retried like a failed one.
-        if (a_bReconnect) {
-            ClearSocket();
-            m_fReconnectTime = 2;
-        }
+        // An attempt of a reconnection round that cannot even start fails like any other, so that
+        // the round still ends after its third attempt and reports that.
+        if (a_bReconnect)
+            FailReconnectAttempt();
         return;
     }
     m_strAddr = a_addr;
@@ -223,12 +230,15 @@ bool Socket::StartConnection(const asio::ip::address& a_address, int a_port, boo
     connection->Start({a_address, static_cast<unsigned short>(a_port)}, a_bReconnect);
     // A reconnect attempt blocks the frame until its connect completes; one that hangs counts as
     // failed, so the three attempts always end.
-    if (a_bReconnect && connected.wait_for(kReconnectWait) != std::future_status::ready) {
-        ClearSocket();
-        std::lock_guard guard(m_shared->lock);
-        m_shared->flags |= Shared::ReconnectFail;
-    }
+    if (a_bReconnect && connected.wait_for(kReconnectWait) != std::future_status::ready)
+        FailReconnectAttempt();
     return true;
+}
+
+void Socket::FailReconnectAttempt() {
+    ClearSocket();
+    std::lock_guard guard(m_shared->lock);
+    m_shared->flags |= Shared::ReconnectFail;
 }
 
 void Socket::ClearSocket() {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -75,6 +76,31 @@ int UnusedPort() {
     asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
     return acceptor.local_endpoint().port();
 }
+
+// A listener whose one place in its backlog is taken and never accepted: the kernel drops every
+// further handshake, so a connect to it stays pending for minutes.
+class StalledListener {
+public:
+    StalledListener() {
+        const asio::ip::tcp::endpoint loopback{asio::ip::make_address("127.0.0.1"), 0};
+        m_acceptor.open(loopback.protocol());
+        m_acceptor.bind(loopback);
+        m_acceptor.listen(0);
+        m_filler.connect(m_acceptor.local_endpoint());
+    }
+
+    int GetPort() const { return m_acceptor.local_endpoint().port(); }
+    /// Stops listening: a pending handshake is then refused at its next try, a second or so later.
+    void Close() {
+        asio::error_code ignored;
+        m_acceptor.close(ignored);
+    }
+
+private:
+    asio::io_context m_context;
+    asio::ip::tcp::acceptor m_acceptor{m_context};
+    asio::ip::tcp::socket m_filler{m_context};
+};
 
 class TcpSocket : public ::testing::Test {
 protected:
@@ -226,6 +252,31 @@ TEST_F(TcpSocket, DropsWhatItCannotSend) {
     socket.SendMsg(3, AsBytes("fits"));
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
     EXPECT_EQ(server.GetReceived(), (std::vector<Frame>{{3, "fits"}}));
+}
+
+TEST_F(TcpSocket, ASendWhileTheHandshakeIsPendingFailsAtOnce) {
+    StalledListener listener;
+    recorder.Attach(socket);
+    socket.Connect("127.0.0.1", false, listener.GetPort(), false);
+    ASSERT_TRUE(StaysQuiet(socket, recorder));
+    ASSERT_TRUE(socket.HasConnection());
+    // Should the send wait for the handshake after all, the listener goes away, the handshake is
+    // refused and the send ends with that error instead.
+    std::promise<void> sent;
+    std::thread watchdog([&listener, done = sent.get_future()] {
+        if (done.wait_for(std::chrono::seconds(3)) != std::future_status::ready)
+            listener.Close();
+    });
+    std::error_code error;
+    try {
+        socket.SendMsg(1, AsBytes("too early"));
+    } catch (const std::system_error& a_error) {
+        error = a_error.code();
+    }
+    sent.set_value();
+    watchdog.join();
+    EXPECT_EQ(error, asio::error::not_connected) << error.message();
+    EXPECT_TRUE(recorder.events.empty());
 }
 
 TEST_F(TcpSocket, AHandlerThatClosesTheSocketStopsDelivery) {
