@@ -1,10 +1,13 @@
 #include "net/KcpClient.h"
 #include "net/NetService.h"
+#include "net/ProtoBufSerializer.h"
 #include "net/Socket.h"
 #include "servers/KcpFrameRelay.h"
 #include "servers/TcpFrameServer.h"
 
 #include <gtest/gtest.h>
+
+#include "net/protocol/records.pb.h"
 
 #include <asio/ip/tcp.hpp>
 
@@ -143,6 +146,24 @@ TEST_F(TcpSocket, DeliversFramesCutAcrossReadsWhole) {
         EXPECT_EQ(recorder.frames[i + 1], (Frame{8, std::string(40000, 'x')}));
         EXPECT_EQ(recorder.frames[i + 2], (Frame{9, ""}));
     }
+}
+
+TEST_F(TcpSocket, ANameThatIsNotUtf8ArrivesWithAReplacementAndTheRestOfItsRecord) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    // PlayerInfo: playerId "p1", lv 7, nickname ff 41, signature "hi".
+    const std::string body("\x0a\x02p1\x10\x07\x1a\x02\xff\x41\x82\x01\x02hi", 15);
+    server.SendRaw(PackFrame({21, body}));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    testing::internal::CaptureStderr();
+    const MessageRef message = ProtoBufSerializer::Parse(*pb::PlayerInfo::descriptor(), recorder.frames[0].body);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const auto* player = message.As<pb::PlayerInfo>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->nickname(), "\uFFFDA");
+    EXPECT_EQ(player->playerid(), "p1");
+    EXPECT_EQ(player->lv(), 7);
+    EXPECT_EQ(player->signature(), "hi");
 }
 
 TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
