@@ -9,6 +9,8 @@
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -34,6 +36,8 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
           receiveBuffer(kReceiveBufferSize) {}
 
     void Start(const asio::ip::tcp::endpoint& a_endpoint, bool a_bReconnect) {
+        socket.open(a_endpoint.protocol());
+        handle = socket.native_handle();
         socket.async_connect(a_endpoint, [self = shared_from_this(), a_bReconnect](const asio::error_code& a_error) {
             self->OnConnect(a_error, a_bReconnect);
         });
@@ -81,7 +85,7 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         // A write on a connection still being made waits for the handshake, which a peer that never
         // answers holds up for minutes; it fails at once instead, as the platform's send on a socket
         // that is not connected does.
-        if (!connected)
+        if (!IsUp())
             return asio::error::not_connected;
         // A write after a failed one may never complete, which would hang the frame: the
         // connection is broken for good, so every later send fails the same way.
@@ -95,6 +99,16 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         });
         sendError = result.get();
         return sendError;
+    }
+
+    // Main thread only. The kernel may have completed the handshake a moment before the connect's
+    // completion has run; the socket then has its peer, and a send goes through.
+    bool IsUp() const {
+        if (connected)
+            return true;
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        return ::getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
     }
 
     void Close() {
@@ -112,6 +126,8 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
     FrameParser parser;
     std::promise<void> connectDone;
     std::atomic<bool> connected = false;
+    // Read by the main thread; the socket is closed only once the main thread has let go of it.
+    asio::ip::tcp::socket::native_handle_type handle = -1;
     asio::error_code sendError;
 };
 
@@ -151,6 +167,10 @@ void Socket::Close() {
 
 bool Socket::HasConnection() const {
     return m_connection != nullptr;
+}
+
+bool Socket::IsConnected() const {
+    return m_connection && m_connection->IsUp() && !m_connection->sendError;
 }
 
 std::uint64_t Socket::NextGeneration() {

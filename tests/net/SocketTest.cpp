@@ -112,6 +112,7 @@ protected:
         socket.Connect("127.0.0.1", false, a_server.GetPort(), false);
         ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
         ASSERT_TRUE(TickUntil(socket, [&] { return a_server.GetAcceptedCount() == 1; }));
+        ASSERT_TRUE(socket.IsConnected());
     }
 
     NetService service;
@@ -187,6 +188,7 @@ TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
     }
     ASSERT_TRUE(refused);
     EXPECT_THROW(socket.SendMsg(1, AsBytes("again")), std::system_error);
+    EXPECT_FALSE(socket.IsConnected());
 }
 
 TEST_F(TcpSocket, DoesNotReportItsOwnClose) {
@@ -281,6 +283,7 @@ TEST_F(TcpSocket, ASendWhileTheHandshakeIsPendingFailsAtOnce) {
     socket.Connect("127.0.0.1", false, listener.GetPort(), false);
     ASSERT_TRUE(StaysQuiet(socket, recorder));
     ASSERT_TRUE(socket.HasConnection());
+    EXPECT_FALSE(socket.IsConnected());
     // Should the send wait for the handshake after all, the listener goes away, the handshake is
     // refused and the send ends with that error instead.
     std::promise<void> sent;
@@ -358,6 +361,7 @@ protected:
         recorder.Attach(client);
         client.Connect("127.0.0.1", false, relay.GetPort(), false);
         ASSERT_TRUE(TickUntil(client, [&] { return recorder.Count("connected") == 1; }));
+        ASSERT_TRUE(client.IsConnected());
     }
 
     NetService service;
