@@ -222,8 +222,13 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
     try {
         const Endpoint endpoint = Resolve(a_addr, a_bDomainName);
         if (!endpoint.ok) {
-            m_bValid = false;
             Logger::Error("连接socket失败，无法解析地址{0}", a_addr);
+            // A first connect leaves the socket unusable. An attempt of a reconnection round, as on a
+            // phone whose network is gone, fails like any other: the round goes on and reports its end.
+            if (a_bReconnect)
+                FailReconnectAttempt();
+            else
+                m_bValid = false;
             return;
         }
         if (a_port <= 0 || a_port > 65535)

@@ -92,7 +92,7 @@ protected:
         asio::ip::address address;
     };
     /// Finds the address to connect to; a name is resolved on this thread.
-    Endpoint Resolve(const std::string& a_addr, bool a_bDomainName);
+    virtual Endpoint Resolve(const std::string& a_addr, bool a_bDomainName);
     /// Makes the platform connection and starts its connect; false when none could be made.
     virtual bool StartConnection(const asio::ip::address& a_address, int a_port, bool a_bReconnect);
     /// Drops the attempt's connection and reports it as a failed attempt of the reconnection round.

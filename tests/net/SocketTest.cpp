@@ -355,6 +355,43 @@ TEST_F(TcpSocket, MarksAnUnresolvableNameInvalidWithoutCallingBack) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
+// A socket whose name resolves the first time only, as on a phone whose network then goes away.
+class SocketLosingItsName final : public Socket {
+public:
+    using Socket::Socket;
+
+private:
+    Endpoint Resolve(const std::string& a_addr, bool a_bDomainName) override {
+        if (m_bResolved)
+            return {};
+        m_bResolved = true;
+        return Socket::Resolve(a_addr, a_bDomainName);
+    }
+
+    bool m_bResolved = false;
+};
+
+TEST(TcpReconnect, AttemptsWhoseNameNoLongerResolvesFailAndTheRoundEnds) {
+    NetService service;
+    SocketLosingItsName socket{service, 1};
+    Recorder recorder;
+    recorder.Attach(socket);
+    standin::TcpFrameServer server;
+    socket.Connect("127.0.0.1", true, server.GetPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
+    socket.Reconnect();
+    float reportedAt = -1;
+    for (float gameTime = 0; gameTime < 30; gameTime += 0.25f) {
+        socket.Tick(0.25f);
+        if (reportedAt < 0 && recorder.Count("reconnect failed") == 1)
+            reportedAt = gameTime;
+    }
+    EXPECT_EQ(recorder.Count("reconnect failed"), 1);
+    EXPECT_GE(reportedAt, 4.0f);
+    EXPECT_LE(reportedAt, 5.0f);
+    EXPECT_TRUE(socket.IsValid());
+}
+
 class KcpSocket : public ::testing::Test {
 protected:
     void Connect() {
