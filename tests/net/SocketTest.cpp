@@ -371,7 +371,7 @@ private:
     bool m_bResolved = false;
 };
 
-TEST(TcpReconnect, AttemptsWhoseNameNoLongerResolvesFailAndTheRoundEnds) {
+TEST(TcpSocketReconnect, AttemptsWhoseNameNoLongerResolvesFailAndTheRoundEnds) {
     NetService service;
     SocketLosingItsName socket{service, 1};
     Recorder recorder;
