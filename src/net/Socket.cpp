@@ -251,11 +251,11 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
 bool Socket::StartConnection(const asio::ip::address& a_address, int a_port, bool a_bReconnect) {
     auto connection = std::make_shared<TcpConnection>(m_service.GetContext(), m_shared, NextGeneration());
     m_connection = connection;
-    auto connected = connection->connectDone.get_future();
+    auto finished = connection->connectDone.get_future();
     connection->Start({a_address, static_cast<unsigned short>(a_port)}, a_bReconnect);
     // A reconnect attempt blocks the frame until its connect completes; one that hangs counts as
     // failed, so the three attempts always end.
-    if (a_bReconnect && connected.wait_for(kReconnectWait) != std::future_status::ready)
+    if (a_bReconnect && finished.wait_for(kReconnectWait) != std::future_status::ready)
         FailReconnectAttempt();
     return true;
 }
