@@ -17,7 +17,7 @@ constexpr std::array<std::int8_t, 256> MakeValues() {
 constexpr std::array<std::int8_t, 256> kValues = MakeValues();
 
 bool IsSpace(char a_c) {
-    return a_c == ' ' || a_c == '\t' || a_c == '\r' || a_c == '\n';
+    return a_c == ' ' || a_c == '\t' || a_c == '\r' || a_c == '\n' || a_c == '\f' || a_c == '\v';
 }
 
 }  // namespace

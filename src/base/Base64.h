@@ -12,8 +12,8 @@ namespace korvane {
 class Base64 final {
 public:
     static std::string Encode(ByteSpan a_bytes);
-    /// Spaces and line breaks are skipped; any other character outside the alphabet, a wrong
-    /// length or misplaced padding yields nothing.
+    /// White space (spaces, tabs, line breaks) is skipped wherever it stands; any other character outside the alphabet,
+    /// a wrong length or misplaced padding yields nothing.
     static std::optional<Bytes> Decode(std::string_view a_text);
 };
 

@@ -47,6 +47,10 @@ std::optional<LaunchOptions> ParseCommandLine(const std::vector<std::string>& a_
     auto* dtOption = app.add_option("--dt", dt, "step the clocks by this many seconds a frame, without waiting")
                          ->check(CLI::PositiveNumber);
     app.add_option("--input", options.input, "play input from FILE, one step a line");
+    app.add_option("--tap-timeout", options.tapTimeout,
+                   "end the run with status 1 when a recorded tap finds no button for this many seconds of real "
+                   "time (default: 60)")
+        ->check(CLI::PositiveNumber);
 
     std::vector<std::string> reversed(a_arguments.rbegin(), a_arguments.rend());
     try {

@@ -26,6 +26,8 @@ struct LaunchOptions {
     std::optional<long long> frames;
     /// Fixed seconds a frame; real time when empty.
     std::optional<double> dt;
+    /// Seconds of real time that a recorded `tap` waits for its button before the run fails.
+    double tapTimeout = 60;
 };
 
 /// A wrong option: the text names it, and the host exits with status 2.

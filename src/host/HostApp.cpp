@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +38,7 @@
 #include "host/FrameCounter.h"
 #include "host/HostEnvironment.h"
 #include "host/InitKorvane.h"
+#include "host/InputPlayer.h"
 #include "host/SearchPaths.h"
 #include "host/Settings.h"
 #include "host/update/HeadlessUpdateView.h"
@@ -53,9 +53,6 @@ namespace korvane {
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
-
-// The finger that recorded taps press with; real fingers count from 0 as they touch.
-constexpr int kTapFinger = 9;
 
 /// The sample beside the program (build/bin/korvane → sample), else the one in the working folder.
 std::filesystem::path DefaultProject() {
@@ -86,63 +83,6 @@ void ApplySettings(Component& a_component, const Settings& a_settings) {
         if (const FieldInfo* field = type->FindField(name))
             type->SetField(a_component, *field, FieldFromJson(value, field->shape, nullptr));
 }
-
-/// Plays recorded input one step a frame; `wait` holds it for frames, `tap` until its target shows.
-class InputPlayer {
-public:
-    InputPlayer(InputScript a_script, Platform& a_platform, Graphics& a_graphics)
-        : m_script(std::move(a_script)), m_platform(a_platform), m_graphics(a_graphics) {}
-
-    /// Presses a visible button with that text; false while there is none.
-    void SetTapTarget(std::function<bool(const std::string&)> a_tap) { m_tap = std::move(a_tap); }
-
-    /// Plays what is due this frame; false once a `quit` step has run.
-    bool Step() {
-        const auto& steps = m_script.GetSteps();
-        while (m_next < steps.size()) {
-            const InputStep& step = steps[m_next];
-            if (step.type == EInputStep::Wait) {
-                if (m_waited++ < step.frames)
-                    return true;
-                m_waited = 0;
-            } else if (step.type == EInputStep::Quit) {
-                ++m_next;
-                return false;
-            } else if (step.type == EInputStep::Shot) {
-                Shoot(step.text);
-            } else if (step.type == EInputStep::Tap) {
-                // The step waits until a button with that text is there to press.
-                if (!m_tap || !m_tap(step.text))
-                    return true;
-            } else {
-                InputScript::Feed(step, m_platform);
-            }
-            ++m_next;
-        }
-        return true;
-    }
-
-private:
-    void Shoot(const std::string& a_file) {
-        const std::filesystem::path path(a_file);
-        std::error_code error;
-        if (path.has_parent_path())
-            std::filesystem::create_directories(path.parent_path(), error);
-        try {
-            m_graphics.SaveScreenshot(a_file);
-            std::printf("saved %s\n", a_file.c_str());
-        } catch (const std::exception& failure) {
-            ErrorLog::Error(std::string("shot ") + a_file + ": " + failure.what());
-        }
-    }
-
-    InputScript m_script;
-    Platform& m_platform;
-    Graphics& m_graphics;
-    std::function<bool(const std::string&)> m_tap;
-    std::size_t m_next = 0;
-    int m_waited = 0;
-};
 
 /// The launch scene is built here, not read from the resources, so that it runs before any of them
 /// is up to date. Its `Updater` reads the shipped resources from `a_shipped` and shows itself on
@@ -334,27 +274,9 @@ int RunHost(const LaunchOptions& a_options) {
         } else if (status == 0) {
             std::signal(SIGINT, OnStopSignal);
             std::signal(SIGTERM, OnStopSignal);
-            InputPlayer player = input ? InputPlayer(std::move(*input), *platform, graphics)
-                                       : InputPlayer(InputScript{}, *platform, graphics);
-            player.SetTapTarget(
-                [&updater, &platform, lastPoint = std::optional<Vector2>()](const std::string& a_label) mutable {
-                    if (Updater* flow = updater.Get(); flow && flow->GetMessageBox().Press(a_label))
-                        return true;
-                    // A finger put down and lifted where the button shows, through the platform like a real one.
-                    UiSystem* ui = UiSystem::Find();
-                    const std::optional<Vector2> point = ui ? ui->GetEventSystem().FindTapPoint(a_label) : std::nullopt;
-                    // The finger lands in the next frame: a button still moving, as on a screen that is
-                    // opening, would have moved away by then, so the tap waits until it holds still.
-                    const bool bStill = point && point == lastPoint;
-                    lastPoint = point;
-                    if (!bStill)
-                        return false;
-                    lastPoint.reset();
-                    const glm::vec2 pixel{point->x, static_cast<float>(platform->GetScreenSize().y) - point->y};
-                    platform->InjectPointer(EInputEvent::PointerDown, pixel, kTapFinger);
-                    platform->InjectPointer(EInputEvent::PointerUp, pixel, kTapFinger);
-                    return true;
-                });
+            InputPlayer player(input ? std::move(*input) : InputScript{}, *platform, graphics);
+            player.SetUpdater(updater);
+            player.SetTapTimeout(a_options.tapTimeout);
             // A focused text field opens the keyboard or input method beside itself.
             UiSystem::Get().GetEventSystem().SetTextInputRequest([&platform](bool a_on, glm::vec4 a_area) {
                 if (a_on)
@@ -375,7 +297,12 @@ int RunHost(const LaunchOptions& a_options) {
                         if (UpdateScreen* screen = flow->GetGameObject()->GetComponent<UpdateScreen>())
                             screen->Press(event.position);
                 }
-                if (!player.Step() || platform->IsQuitRequested() || g_stopRequested)
+                const InputPlayer::EState played = player.Step();
+                if (played == InputPlayer::EState::Failed) {
+                    ErrorLog::Error(player.GetFailure());
+                    status = 1;
+                }
+                if (played != InputPlayer::EState::Playing || platform->IsQuitRequested() || g_stopRequested)
                     break;
                 world.RunFrame();
                 if (const bool maySleep = environment.sleepTimeout != -1; maySleep != screenMaySleep) {

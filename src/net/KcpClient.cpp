@@ -125,6 +125,10 @@ bool KcpClient::HasConnection() const {
     return m_udp != nullptr;
 }
 
+bool KcpClient::IsConnected() const {
+    return m_udp && m_udp->connected;
+}
+
 bool KcpClient::StartConnection(const asio::ip::address& a_address, int a_port, bool a_bReconnect) {
     auto connection = std::make_shared<UdpConnection>(m_service.GetContext(), m_shared, NextGeneration());
     connection->Start({a_address, static_cast<unsigned short>(a_port)}, a_bReconnect);

@@ -21,6 +21,7 @@ public:
     /// message, it is dropped.
     void SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) override;
     bool HasConnection() const override;
+    bool IsConnected() const override;
     void ClearSocket() override;
 
 protected:

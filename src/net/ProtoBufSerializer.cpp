@@ -6,8 +6,11 @@
 #include "net/MessageType.h"
 #include "net/ProtoError.h"
 #include "net/ProtoFactory.h"
+#include "net/WireText.h"
 
 #include "net/protocol/frame.pb.h"
+
+#include <google/protobuf/stubs/logging.h>
 
 #include <limits>
 
@@ -50,6 +53,19 @@ void DropUnknownFields(gpb::Message& a_message) {
     } else {
         a_message.DiscardUnknownFields();
     }
+}
+
+/// A message read from all of the bytes, or null when the runtime refuses them. A refusal is told
+/// by the caller, not by the runtime's own log.
+MessageRef ParseWhole(const gpb::Descriptor& a_type, std::string_view a_bytes) {
+    // Decoded records take roughly as much room as their bytes, a little more for the small ones.
+    MessageRef message = MessageRef::Create(a_type, a_bytes.size() * 2 + 256);
+    if (!message)
+        throw ProtoError(a_type.full_name() + " is not a message the runtime knows");
+    const gpb::LogSilencer quiet;
+    if (!message->ParseFromArray(a_bytes.data(), static_cast<int>(a_bytes.size())))
+        return {};
+    return message;
 }
 
 }  // namespace
@@ -117,11 +133,17 @@ MessageRef ProtoBufSerializer::Parse(const gpb::Descriptor& a_type, std::string_
     GetInstance();
     if (a_bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         throw ProtoError(a_type.name() + " is too large to read");
-    // Decoded records take roughly as much room as their bytes, a little more for the small ones.
-    MessageRef message = MessageRef::Create(a_type, a_bytes.size() * 2 + 256);
+    MessageRef message = ParseWhole(a_type, a_bytes);
+    if (!message) {
+        // The runtime refuses a whole message for one text that is not UTF-8, as from a server that
+        // cut a name in the middle of a character. Such a text is read with U+FFFD in place of what
+        // is broken, and everything else is kept.
+        std::string repaired;
+        if (ReplaceInvalidText(a_type, a_bytes, repaired) &&
+            repaired.size() <= static_cast<size_t>(std::numeric_limits<int>::max()))
+            message = ParseWhole(a_type, repaired);
+    }
     if (!message)
-        throw ProtoError(a_type.full_name() + " is not a message the runtime knows");
-    if (!message->ParseFromArray(a_bytes.data(), static_cast<int>(a_bytes.size())))
         throw ProtoError("damaged " + a_type.name() + " message of " + std::to_string(a_bytes.size()) + " bytes");
     DropUnknownFields(*message);
     return message;

@@ -15,7 +15,8 @@ class MessageType;
 /// accessors and their pools, which every battle frame goes through.
 ///
 /// Reading always makes a new message: nothing is merged into an existing one. Fields that a message
-/// does not know are skipped and not written back. Damaged bytes throw `ProtoError`.
+/// does not know are skipped and not written back. A text that is not UTF-8 is read with U+FFFD in place
+/// of each broken sequence, and the rest of the message as it came. Damaged bytes throw `ProtoError`.
 class ProtoBufSerializer final : public ::Singleton<ProtoBufSerializer> {
 public:
     void Init() override;

@@ -74,7 +74,7 @@ const std::string& ToText(const ProtoValue& a_value, const Where& a_where) {
     const auto* text = std::get_if<std::string>(&a_value);
     if (text == nullptr)
         WrongValue(a_where, "a text", a_value);
-    // The runtime refuses to read a string field that is not UTF-8, so none is ever written.
+    // The servers' readers may refuse a whole message for a text that is not UTF-8, so none is ever written.
     if (!utf8::is_valid(text->begin(), text->end()))
         throw ProtoError(a_where() + " takes UTF-8 text");
     return *text;

@@ -9,6 +9,9 @@
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
 
+#include <sys/socket.h>
+
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -33,6 +36,8 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
           receiveBuffer(kReceiveBufferSize) {}
 
     void Start(const asio::ip::tcp::endpoint& a_endpoint, bool a_bReconnect) {
+        socket.open(a_endpoint.protocol());
+        handle = socket.native_handle();
         socket.async_connect(a_endpoint, [self = shared_from_this(), a_bReconnect](const asio::error_code& a_error) {
             self->OnConnect(a_error, a_bReconnect);
         });
@@ -42,6 +47,7 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         if (a_error) {
             shared->Raise(generation, a_bReconnect ? Shared::ReconnectFail : Shared::ConnectFail);
         } else {
+            connected = true;
             shared->Raise(generation, a_bReconnect ? Shared::ReconnectSuccess : Shared::ConnectSuccess);
             Receive();
         }
@@ -76,6 +82,11 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
 
     // Main thread only.
     asio::error_code Send(std::span<const std::uint8_t> a_bytes) {
+        // A write on a connection still being made waits for the handshake, which a peer that never
+        // answers holds up for minutes; it fails at once instead, as the platform's send on a socket
+        // that is not connected does.
+        if (!IsUp())
+            return asio::error::not_connected;
         // A write after a failed one may never complete, which would hang the frame: the
         // connection is broken for good, so every later send fails the same way.
         if (sendError)
@@ -88,6 +99,16 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         });
         sendError = result.get();
         return sendError;
+    }
+
+    // Main thread only. The kernel may have completed the handshake a moment before the connect's
+    // completion has run; the socket then has its peer, and a send goes through.
+    bool IsUp() const {
+        if (connected)
+            return true;
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        return ::getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
     }
 
     void Close() {
@@ -104,6 +125,9 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
     std::vector<std::uint8_t> receiveBuffer;
     FrameParser parser;
     std::promise<void> connectDone;
+    std::atomic<bool> connected = false;
+    // Read by the main thread; the socket is closed only once the main thread has let go of it.
+    asio::ip::tcp::socket::native_handle_type handle = -1;
     asio::error_code sendError;
 };
 
@@ -143,6 +167,10 @@ void Socket::Close() {
 
 bool Socket::HasConnection() const {
     return m_connection != nullptr;
+}
+
+bool Socket::IsConnected() const {
+    return m_connection && m_connection->IsUp() && !m_connection->sendError;
 }
 
 std::uint64_t Socket::NextGeneration() {
@@ -194,8 +222,13 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
     try {
         const Endpoint endpoint = Resolve(a_addr, a_bDomainName);
         if (!endpoint.ok) {
-            m_bValid = false;
             Logger::Error("连接socket失败，无法解析地址{0}", a_addr);
+            // A first connect leaves the socket unusable. An attempt of a reconnection round, as on a
+            // phone whose network is gone, fails like any other: the round goes on and reports its end.
+            if (a_bReconnect)
+                FailReconnectAttempt();
+            else
+                m_bValid = false;
             return;
         }
         if (a_port <= 0 || a_port > 65535)
@@ -204,11 +237,10 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
             return;
     } catch (const std::exception& a_error) {
         Logger::Error("{0}{1}", a_bReconnect ? "socket重新连接异常" : "socket连接异常", a_error.what());
-        // An attempt of a reconnection round that cannot even start is retried like a failed one.
-        if (a_bReconnect) {
-            ClearSocket();
-            m_fReconnectTime = 2;
-        }
+        // An attempt of a reconnection round that cannot even start fails like any other, so that
+        // the round still ends after its third attempt and reports that.
+        if (a_bReconnect)
+            FailReconnectAttempt();
         return;
     }
     m_strAddr = a_addr;
@@ -219,16 +251,19 @@ void Socket::InitSocket(const std::string& a_addr, bool a_bDomainName, int a_por
 bool Socket::StartConnection(const asio::ip::address& a_address, int a_port, bool a_bReconnect) {
     auto connection = std::make_shared<TcpConnection>(m_service.GetContext(), m_shared, NextGeneration());
     m_connection = connection;
-    auto connected = connection->connectDone.get_future();
+    auto finished = connection->connectDone.get_future();
     connection->Start({a_address, static_cast<unsigned short>(a_port)}, a_bReconnect);
     // A reconnect attempt blocks the frame until its connect completes; one that hangs counts as
     // failed, so the three attempts always end.
-    if (a_bReconnect && connected.wait_for(kReconnectWait) != std::future_status::ready) {
-        ClearSocket();
-        std::lock_guard guard(m_shared->lock);
-        m_shared->flags |= Shared::ReconnectFail;
-    }
+    if (a_bReconnect && finished.wait_for(kReconnectWait) != std::future_status::ready)
+        FailReconnectAttempt();
     return true;
+}
+
+void Socket::FailReconnectAttempt() {
+    ClearSocket();
+    std::lock_guard guard(m_shared->lock);
+    m_shared->flags |= Shared::ReconnectFail;
 }
 
 void Socket::ClearSocket() {

@@ -38,8 +38,10 @@ public:
 
     /// Delivers the queued frames, then reports connection changes and runs the reconnect timer.
     virtual void Tick(float a_fElapsed);
-    /// Sends one frame. With no connection, or a body too long for a frame, it is dropped; a send
-    /// that the platform refuses throws its `std::system_error`.
+    /// Sends one frame, waiting until the platform has taken it. With no connection, or a body too
+    /// long for a frame, it is dropped. A send that the platform refuses throws its
+    /// `std::system_error`; so does one while the connection is still being made, at once, with
+    /// `not_connected`. Nothing is kept to be sent later.
     virtual void SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata);
 
     int GetServerType() const { return m_serverType; }
@@ -49,6 +51,9 @@ public:
     bool HasQueuedFrames() const { return !m_shared->queue.IsEmpty(); }
     /// True while a connection is made or being made.
     virtual bool HasConnection() const;
+    /// True once the connection is made, until a send on it has failed or it is dropped: false while
+    /// its handshake is still under way, when a send would fail.
+    virtual bool IsConnected() const;
 
     void SetOnMessage(Callback<void(const SocketMessage&)> a_onMessage) { m_onMessage = std::move(a_onMessage); }
     void SetOnConnectSuccess(Callback<void()> a_callback) { m_onConnectSuccess = std::move(a_callback); }
@@ -87,9 +92,11 @@ protected:
         asio::ip::address address;
     };
     /// Finds the address to connect to; a name is resolved on this thread.
-    Endpoint Resolve(const std::string& a_addr, bool a_bDomainName);
+    virtual Endpoint Resolve(const std::string& a_addr, bool a_bDomainName);
     /// Makes the platform connection and starts its connect; false when none could be made.
     virtual bool StartConnection(const asio::ip::address& a_address, int a_port, bool a_bReconnect);
+    /// Drops the attempt's connection and reports it as a failed attempt of the reconnection round.
+    void FailReconnectAttempt();
     std::uint64_t NextGeneration();
     bool TestFlag(Shared::EFlag a_flag);
     void ClearFlag(Shared::EFlag a_flag);

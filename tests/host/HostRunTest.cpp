@@ -64,6 +64,28 @@ function HotUpdateScripts.Program.QuitGame() end
     EXPECT_NE(out.find("pressed after 20 jumps"), std::string::npos) << out;
 }
 
+TEST(HostRun, ATapThatFindsNoButtonEndsTheRunNamingWhatWasThere) {
+    LaunchOptions options = Sample();
+    options.module = WriteTemp("korvane-login-only.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame()
+  GuiManager.Get():CreateGuiScene("Login"):LoadGuiObject("Login", "UI/Login"):Show(false, nil)
+end
+function HotUpdateScripts.Program.QuitGame() end
+)");
+    options.input = WriteTemp("korvane-tap-missing.txt", "wait 2\ntap 不存在\nquit\n");
+    options.tapTimeout = 0.3;
+    // Far more frames than 0.3 s take, so that only the tap ends the run.
+    options.frames = 100000;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(options), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("input line 2: tap 不存在: no visible button with that label after 0.3 s; visible: "),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("\"登录\""), std::string::npos) << errors;
+}
+
 // The arena tour opens the arena scene from the game scene's module and makes every battle view; an error
 // that escapes a step would end the run with status 1.
 TEST(HostRun, TheArenaTourRunsFromTheGameScene) {

@@ -148,6 +148,19 @@ TEST_F(LobbyPost, SendsTheEncryptedBodyToTheMessagePathAndDecodesTheReply) {
               "http://127.0.0.1:" + std::to_string(lobby.GetPort()) + "/account/user/login");
 }
 
+TEST_F(LobbyPost, ReadsAReplyWhoseBase64TextIsBrokenIntoLinesOrEndsInALineBreak) {
+    const std::string text = Fixture("reply.b64");
+    std::string wrapped;
+    for (std::size_t i = 0; i < text.size(); i += 20)
+        wrapped += text.substr(i, 20) + "\r\n";
+    for (const std::string& reply : {text + "\r\n", text + "\n", " \t" + text + " ", wrapped}) {
+        lobby.reply = reply;
+        const Outcome outcome = Post("login", lobby.GetPort(), "x");
+        ASSERT_TRUE(outcome.bytes) << outcome.state << " " << outcome.text;
+        EXPECT_EQ(*outcome.bytes, Fixture("reply.bin"));
+    }
+}
+
 TEST_F(LobbyPost, SendsNoAuthorizationWithoutAToken) {
     lobby.reply = Fixture("reply.b64");
     ASSERT_TRUE(Post("login", lobby.GetPort(), "x").bytes);

@@ -186,6 +186,26 @@ TEST_F(SocketManagerTest, RemovingAGroupRaisesNoCloseEvent) {
     EXPECT_FALSE(Manager().HasMsgHandler(2));
 }
 
+TEST_F(SocketManagerTest, AReconnectionWhoseAttemptsCannotStartFailsAfterThree) {
+    for (const int serverType : {1, KcpClient::kServerType}) {
+        std::vector<float> reports;
+        float gameTime = 0;
+        Manager().AddReconnectListener(serverType, [&](int a_serverType, bool a_bOk) {
+            EXPECT_EQ(a_serverType, serverType);
+            EXPECT_FALSE(a_bOk);
+            reports.push_back(gameTime);
+        });
+        Manager().ConnectSocket(serverType, "not-an-ip", 9000, false);
+        Manager().ReconnectSocket(serverType);
+        for (; gameTime < 30; gameTime += 0.25f)
+            Manager().Tick(0.25f);
+        // Three attempts, 2 s apart once each has failed.
+        ASSERT_EQ(reports.size(), 1u) << "server type " << serverType;
+        EXPECT_GE(reports[0], 4.0f) << "server type " << serverType;
+        EXPECT_LE(reports[0], 5.0f) << "server type " << serverType;
+    }
+}
+
 TEST_F(SocketManagerTest, MakesSocketsOnlyWhereItShould) {
     Manager().SendMsg(5, 1, "nobody");
     Manager().ReconnectSocket(5);

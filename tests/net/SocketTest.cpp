@@ -1,16 +1,20 @@
 #include "net/KcpClient.h"
 #include "net/NetService.h"
+#include "net/ProtoBufSerializer.h"
 #include "net/Socket.h"
 #include "servers/KcpFrameRelay.h"
 #include "servers/TcpFrameServer.h"
 
 #include <gtest/gtest.h>
 
+#include "net/protocol/records.pb.h"
+
 #include <asio/ip/tcp.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -76,6 +80,31 @@ int UnusedPort() {
     return acceptor.local_endpoint().port();
 }
 
+// A listener whose one place in its backlog is taken and never accepted: the kernel drops every
+// further handshake, so a connect to it stays pending for minutes.
+class StalledListener {
+public:
+    StalledListener() {
+        const asio::ip::tcp::endpoint loopback{asio::ip::make_address("127.0.0.1"), 0};
+        m_acceptor.open(loopback.protocol());
+        m_acceptor.bind(loopback);
+        m_acceptor.listen(0);
+        m_filler.connect(m_acceptor.local_endpoint());
+    }
+
+    int GetPort() const { return m_acceptor.local_endpoint().port(); }
+    /// Stops listening: a pending handshake is then refused at its next try, a second or so later.
+    void Close() {
+        asio::error_code ignored;
+        m_acceptor.close(ignored);
+    }
+
+private:
+    asio::io_context m_context;
+    asio::ip::tcp::acceptor m_acceptor{m_context};
+    asio::ip::tcp::socket m_filler{m_context};
+};
+
 class TcpSocket : public ::testing::Test {
 protected:
     void ConnectTo(const standin::TcpFrameServer& a_server) {
@@ -83,6 +112,7 @@ protected:
         socket.Connect("127.0.0.1", false, a_server.GetPort(), false);
         ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
         ASSERT_TRUE(TickUntil(socket, [&] { return a_server.GetAcceptedCount() == 1; }));
+        ASSERT_TRUE(socket.IsConnected());
     }
 
     NetService service;
@@ -119,6 +149,24 @@ TEST_F(TcpSocket, DeliversFramesCutAcrossReadsWhole) {
     }
 }
 
+TEST_F(TcpSocket, ANameThatIsNotUtf8ArrivesWithAReplacementAndTheRestOfItsRecord) {
+    standin::TcpFrameServer server(false);
+    ConnectTo(server);
+    // PlayerInfo: playerId "p1", lv 7, nickname ff 41, signature "hi".
+    const std::string body("\x0a\x02p1\x10\x07\x1a\x02\xff\x41\x82\x01\x02hi", 15);
+    server.SendRaw(PackFrame({21, body}));
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.frames.size() == 1; }));
+    testing::internal::CaptureStderr();
+    const MessageRef message = ProtoBufSerializer::Parse(*pb::PlayerInfo::descriptor(), recorder.frames[0].body);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const auto* player = message.As<pb::PlayerInfo>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->nickname(), "\uFFFDA");
+    EXPECT_EQ(player->playerid(), "p1");
+    EXPECT_EQ(player->lv(), 7);
+    EXPECT_EQ(player->signature(), "hi");
+}
+
 TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
     standin::TcpFrameServer server(false);
     ConnectTo(server);
@@ -140,6 +188,7 @@ TEST_F(TcpSocket, ReportsAPeerThatClosesMidFrameOnceAfterItsWholeFrames) {
     }
     ASSERT_TRUE(refused);
     EXPECT_THROW(socket.SendMsg(1, AsBytes("again")), std::system_error);
+    EXPECT_FALSE(socket.IsConnected());
 }
 
 TEST_F(TcpSocket, DoesNotReportItsOwnClose) {
@@ -228,6 +277,32 @@ TEST_F(TcpSocket, DropsWhatItCannotSend) {
     EXPECT_EQ(server.GetReceived(), (std::vector<Frame>{{3, "fits"}}));
 }
 
+TEST_F(TcpSocket, ASendWhileTheHandshakeIsPendingFailsAtOnce) {
+    StalledListener listener;
+    recorder.Attach(socket);
+    socket.Connect("127.0.0.1", false, listener.GetPort(), false);
+    ASSERT_TRUE(StaysQuiet(socket, recorder));
+    ASSERT_TRUE(socket.HasConnection());
+    EXPECT_FALSE(socket.IsConnected());
+    // Should the send wait for the handshake after all, the listener goes away, the handshake is
+    // refused and the send ends with that error instead.
+    std::promise<void> sent;
+    std::thread watchdog([&listener, done = sent.get_future()] {
+        if (done.wait_for(std::chrono::seconds(3)) != std::future_status::ready)
+            listener.Close();
+    });
+    std::error_code error;
+    try {
+        socket.SendMsg(1, AsBytes("too early"));
+    } catch (const std::system_error& a_error) {
+        error = a_error.code();
+    }
+    sent.set_value();
+    watchdog.join();
+    EXPECT_EQ(error, asio::error::not_connected) << error.message();
+    EXPECT_TRUE(recorder.events.empty());
+}
+
 TEST_F(TcpSocket, AHandlerThatClosesTheSocketStopsDelivery) {
     standin::TcpFrameServer server(false);
     ConnectTo(server);
@@ -280,12 +355,50 @@ TEST_F(TcpSocket, MarksAnUnresolvableNameInvalidWithoutCallingBack) {
     EXPECT_TRUE(recorder.events.empty());
 }
 
+// A socket whose name resolves the first time only, as on a phone whose network then goes away.
+class SocketLosingItsName final : public Socket {
+public:
+    using Socket::Socket;
+
+private:
+    Endpoint Resolve(const std::string& a_addr, bool a_bDomainName) override {
+        if (m_bResolved)
+            return {};
+        m_bResolved = true;
+        return Socket::Resolve(a_addr, a_bDomainName);
+    }
+
+    bool m_bResolved = false;
+};
+
+TEST(TcpSocketReconnect, AttemptsWhoseNameNoLongerResolvesFailAndTheRoundEnds) {
+    NetService service;
+    SocketLosingItsName socket{service, 1};
+    Recorder recorder;
+    recorder.Attach(socket);
+    standin::TcpFrameServer server;
+    socket.Connect("127.0.0.1", true, server.GetPort(), false);
+    ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connected") == 1; }));
+    socket.Reconnect();
+    float reportedAt = -1;
+    for (float gameTime = 0; gameTime < 30; gameTime += 0.25f) {
+        socket.Tick(0.25f);
+        if (reportedAt < 0 && recorder.Count("reconnect failed") == 1)
+            reportedAt = gameTime;
+    }
+    EXPECT_EQ(recorder.Count("reconnect failed"), 1);
+    EXPECT_GE(reportedAt, 4.0f);
+    EXPECT_LE(reportedAt, 5.0f);
+    EXPECT_TRUE(socket.IsValid());
+}
+
 class KcpSocket : public ::testing::Test {
 protected:
     void Connect() {
         recorder.Attach(client);
         client.Connect("127.0.0.1", false, relay.GetPort(), false);
         ASSERT_TRUE(TickUntil(client, [&] { return recorder.Count("connected") == 1; }));
+        ASSERT_TRUE(client.IsConnected());
     }
 
     NetService service;

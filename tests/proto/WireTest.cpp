@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace korvane {
 namespace {
@@ -195,12 +196,74 @@ TEST(Wire, DamagedBytesThrowAndNeverCrash) {
     const std::string damaged[] = {
         std::string("\x1a\x7f", 2),                  // a text longer than the bytes left
         std::string("\x08\xff\xff\xff", 4),          // a varint that never ends
-        std::string("\x1a\x02\xc3\x28", 4),          // a text that is not UTF-8
         std::string("\x0f", 1),                      // an end-group without a start
         std::string("\x2a\x04\x08\x01\x12\x05", 6),  // a record whose inside runs past its length
     };
     for (const std::string& bytes : damaged)
         EXPECT_THROW(Read("LoginDataGetRsp", bytes), ProtoError) << Hex(bytes);
+}
+
+// The bytes of a message in text form with each placeholder replaced by raw bytes of the same
+// length, which the schema compiler would not take in a text field.
+std::string WithRawText(const char* a_type, const std::string& a_text,
+                        const std::vector<std::pair<std::string, std::string>>& a_raw) {
+    std::string bytes = ProtocEncode(a_type, a_text);
+    for (const auto& [placeholder, raw] : a_raw) {
+        EXPECT_EQ(placeholder.size(), raw.size());
+        const auto at = bytes.find(placeholder);
+        EXPECT_NE(at, std::string::npos) << placeholder;
+        if (at != std::string::npos)
+            bytes.replace(at, placeholder.size(), raw);
+    }
+    return bytes;
+}
+
+std::string Text(const MessageRef& a_message, const char* a_property) {
+    return std::get<std::string>(GetProperty(a_message, a_property));
+}
+
+TEST(Wire, ATextThatIsNotUtf8IsReadWithReplacementsAndTheRestKept) {
+    testing::internal::CaptureStderr();
+    const MessageRef player =
+        Read("PlayerInfo",
+             WithRawText("PlayerInfo", R"(playerId: "p1" lv: 7 nickname: "@@" signature: "hi")", {{"@@", "\xff\x41"}}));
+    EXPECT_EQ(Text(player, "Nickname"), "\uFFFDA");
+    EXPECT_EQ(Text(player, "playerId"), "p1");
+    EXPECT_EQ(Text(player, "Signature"), "hi");
+    EXPECT_EQ(std::get<int32_t>(GetProperty(player, "Lv")), 7);
+
+    // A friend list whose second name was cut in the middle of a character, a list of texts with a
+    // broken one, and a field the message does not know behind them.
+    const std::string login =
+        WithRawText("LoginDataGetRsp",
+                    R"(code: 3 playerInfo { nickname: "self" } )"
+                    R"(friendList { nickname: "张三" lv: 2 } friendList { nickname: "#####" lv: 4 } )"
+                    R"(friendList { nickname: "王五" decorationInfo { colour: 5 } } )"
+                    R"(alreadyGiveGoldFriends: "ok" alreadyGiveGoldFriends: "%%%" gold: 70000)",
+                    {{"#####", "\xe6\x9d\x8e\xe5\x9b"}, {"%%%", "a\xc3("}}) +
+        std::string("\xf8\x07\x01", 3);  // field 127, varint 1
+    const MessageRef reply = Read("LoginDataGetRsp", login);
+    EXPECT_EQ(std::get<int32_t>(GetProperty(reply, "Code")), 3);
+    EXPECT_EQ(std::get<int64_t>(GetProperty(reply, "Gold")), 70000);
+    EXPECT_EQ(Text(std::get<MessageRef>(GetProperty(reply, "playerInfo")), "Nickname"), "self");
+    ProtoList friends = std::get<ProtoList>(GetProperty(reply, "friendLists"));
+    ASSERT_EQ(friends.Size(), 3);
+    EXPECT_EQ(Text(std::get<MessageRef>(friends.Get(0)), "Nickname"), "张三");
+    EXPECT_EQ(Text(std::get<MessageRef>(friends.Get(1)), "Nickname"), "李\uFFFD");
+    EXPECT_EQ(std::get<int32_t>(GetProperty(std::get<MessageRef>(friends.Get(1)), "Lv")), 4);
+    const MessageRef third = std::get<MessageRef>(friends.Get(2));
+    EXPECT_EQ(Text(third, "Nickname"), "王五");
+    EXPECT_EQ(std::get<ProtoList>(GetProperty(third, "decorationInfoes")).Size(), 1);
+    ProtoList given = std::get<ProtoList>(GetProperty(reply, "alreadyGiveGoldFriends"));
+    ASSERT_EQ(given.Size(), 2);
+    EXPECT_EQ(std::get<std::string>(given.Get(0)), "ok");
+    EXPECT_EQ(std::get<std::string>(given.Get(1)), "a\uFFFD(");
+    // What is written back is UTF-8 again, which the runtime itself reads, and the unknown field is gone.
+    const std::string written = Write(reply);
+    const std::unique_ptr<google::protobuf::Message> strict(reply->New());
+    EXPECT_TRUE(strict->ParseFromString(written));
+    EXPECT_EQ(written.find("\xf8\x07"), std::string::npos);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(Wire, DeserializeReadsOnlyTheLengthAskedAndChecksIt) {

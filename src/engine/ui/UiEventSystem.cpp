@@ -302,7 +302,8 @@ void UiEventSystem::Process() {
     }
 }
 
-std::optional<Vector2> UiEventSystem::FindTapPoint(std::string_view a_label) const {
+void UiEventSystem::VisitTappable(
+    const std::function<bool(const Graphic&, const Selectable&, Vector2)>& a_visit) const {
     for (Canvas* canvas : m_system.GetCanvasesInDrawOrder()) {
         for (const Handle<Graphic>& handle : canvas->GetDrawnGraphics()) {
             Graphic* graphic = handle.Get();
@@ -310,8 +311,6 @@ std::optional<Vector2> UiEventSystem::FindTapPoint(std::string_view a_label) con
                 continue;
             Selectable* button = graphic->GetGameObject()->GetComponentInParent<Selectable>();
             if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable())
-                continue;
-            if (button->GetGameObject()->GetName() != a_label && graphic->GetLabelText() != a_label)
                 continue;
             const auto* rect = dynamic_cast<const RectTransform*>(button->GetTransform());
             if (!rect)
@@ -328,10 +327,34 @@ std::optional<Vector2> UiEventSystem::FindTapPoint(std::string_view a_label) con
             const std::vector<RaycastResult> hits = RaycastAll(screen);
             if (hits.empty() || !hits.front().gameObject->GetTransform()->IsChildOf(*button->GetTransform()))
                 continue;
-            return screen;
+            if (a_visit(*graphic, *button, screen))
+                return;
         }
     }
-    return std::nullopt;
+}
+
+std::optional<Vector2> UiEventSystem::FindTapPoint(std::string_view a_label) const {
+    std::optional<Vector2> point;
+    VisitTappable([&](const Graphic& a_graphic, const Selectable& a_button, Vector2 a_screen) {
+        if (a_button.GetGameObject()->GetName() != a_label && a_graphic.GetLabelText() != a_label)
+            return false;
+        point = a_screen;
+        return true;
+    });
+    return point;
+}
+
+std::vector<std::string> UiEventSystem::FindTapLabels() const {
+    std::vector<std::string> labels;
+    VisitTappable([&](const Graphic& a_graphic, const Selectable& a_button, Vector2) {
+        std::string label(a_graphic.GetLabelText());
+        if (label.empty())
+            label = a_button.GetGameObject()->GetName();
+        if (std::find(labels.begin(), labels.end(), label) == labels.end())
+            labels.push_back(std::move(label));
+        return false;
+    });
+    return labels;
 }
 
 }  // namespace korvane

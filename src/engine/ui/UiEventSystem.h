@@ -2,8 +2,10 @@
 
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,8 @@
 
 namespace korvane {
 
+class Graphic;
+class Selectable;
 class UiSystem;
 
 /// Turns the platform's pointers into UI events. Each pointer (the mouse and every finger) is followed on its
@@ -56,8 +60,14 @@ public:
     /// is active, interactable, on screen and not covered there by anything outside it. Screen pixels from the
     /// bottom-left corner; empty while there is no such button.
     std::optional<Vector2> FindTapPoint(std::string_view a_label) const;
+    /// The labels that `FindTapPoint` would find now, each once: a button's texts, or its object's name
+    /// where it shows no text.
+    std::vector<std::string> FindTapLabels() const;
 
 private:
+    /// Calls `a_visit` with each drawn graphic of a button that a finger could tap now, the button and
+    /// where, until it returns true.
+    void VisitTappable(const std::function<bool(const Graphic&, const Selectable&, Vector2)>& a_visit) const;
     PointerEventData& Pointer(int a_id);
     void Raycast(PointerEventData& a_pointer) const;
     void HandleEnterExit(PointerEventData& a_pointer, GameObject* a_newEnter);

@@ -30,7 +30,7 @@ void BindSocketTypes(ScriptDomain& a_domain) {
         .Method("Tick", &Socket::Tick)
         .Method("SendMsg", [](Socket& a_socket, int a_nCmd,
                               std::string_view a_pbdata) { a_socket.SendMsg(a_nCmd, BytesOf(a_pbdata)); })
-        .Property("isConnected", &Socket::HasConnection)
+        .Property("isConnected", &Socket::IsConnected)
         .Property("serverType", &Socket::GetServerType)
         .Property("onConnectSuccess", nullptr, &Socket::SetOnConnectSuccess)
         .Property("onConnectFail", nullptr, &Socket::SetOnConnectFail)

@@ -1,9 +1,10 @@
 #include "net/http/CLZF2.h"
 
-#include <openssl/evp.h>
+#include "base/Base64.h"
+
 #include <zlib.h>
 
-#include <cctype>
+#include <optional>
 #include <stdexcept>
 
 namespace korvane {
@@ -63,35 +64,14 @@ std::string CLZF2::UnGZip(std::string_view a_byteArray, std::size_t a_nMaxSize) 
 }
 
 std::string Base64Encode(std::string_view a_bytes) {
-    std::string text(4 * ((a_bytes.size() + 2) / 3) + 1, '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(a_bytes.data()), static_cast<int>(a_bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    return Base64::Encode(AsBytes(a_bytes));
 }
 
 std::string Base64Decode(std::string_view a_text) {
-    if (a_text.size() % 4 != 0)
+    const std::optional<Bytes> bytes = Base64::Decode(a_text);
+    if (!bytes)
         throw std::runtime_error("the reply is not Base64");
-    for (std::size_t i = 0; i < a_text.size(); ++i) {
-        const char c = a_text[i];
-        const bool padding = c == '=' && i + 2 >= a_text.size() && (i + 1 == a_text.size() || a_text[i + 1] == '=');
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || padding))
-            throw std::runtime_error("the reply is not Base64");
-    }
-    std::string bytes(a_text.size() / 4 * 3, '\0');
-    const int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(a_text.data()), static_cast<int>(a_text.size()));
-    if (length < 0)
-        throw std::runtime_error("the reply is not Base64");
-    // The decoder counts the padding as bytes; they are not.
-    std::size_t padding = 0;
-    for (std::size_t i = a_text.size(); i > 0 && a_text[i - 1] == '='; --i)
-        ++padding;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
+    return std::string(AsText(*bytes));
 }
 
 }  // namespace korvane

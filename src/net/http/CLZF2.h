@@ -22,7 +22,8 @@ public:
 
 /// Standard Base64 with "=" padding.
 std::string Base64Encode(std::string_view a_bytes);
-/// Throws `std::runtime_error` for text that is not Base64.
+/// White space inside and around the text is skipped, as servers break lines in it and end it with
+/// one. Throws `std::runtime_error` for text that is not Base64.
 std::string Base64Decode(std::string_view a_text);
 
 }  // namespace korvane

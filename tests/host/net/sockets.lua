@@ -242,3 +242,18 @@ case("the channel's helpers round-trip a message through gzip and the cipher", f
   expect_error("AESEncrypt", function() AESEncryption.AESEncrypt("x", "short") end)
   assert(AESEncryption.key1 == "lobby-iv-16bytes")
 end)
+
+case("a pushed name cut in the middle of a character reads with U+FFFD, the rest of its record kept", function()
+  connect(tcp, tcpPort)
+  local bodies = {}
+  sockets:AddServerPushListener(21, function(bytes, length) bodies[#bodies + 1] = bytes:sub(1, length) end)
+  -- A PlayerInfo: playerId "p1", lv 7, nickname "李四" cut after four of its six bytes, signature "hi".
+  -- The stand-in sends it back as it came.
+  sockets:SendMsg(tcp, 21, "\10\2p1\16\7\26\4\xe6\x9d\x8e\xe5\130\1\2hi")
+  assert(Loop.Until(function() return #bodies == 1 end, 0), "no push")
+  local player = ProtoBufSerializer.Deserialize(MemoryStream(bodies[1]), Pb.PlayerInfo, #bodies[1])
+  assert(player.Nickname == "李\u{FFFD}", player.Nickname)
+  assert(player.playerId == "p1" and player.Lv == 7 and player.Signature == "hi")
+  -- What a script sends stays UTF-8.
+  expect_error("Nickname", function() player.Nickname = "\255A" end)
+end)
