@@ -1,12 +1,15 @@
 #include "host/HostApp.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "base/ErrorLog.h"
 #include "battle/BattleTypes.h"
@@ -285,7 +288,19 @@ int RunHost(const LaunchOptions& a_options) {
                     platform->StopTextInput();
             });
             bool screenMaySleep = true;
+            // A window's display paces its frames. A headless run on real time keeps 60 frames a
+            // second of its own, rather than spinning a core while it waits for a reply or a button.
+            const bool pace = a_options.headless && !a_options.dt;
+            constexpr std::chrono::microseconds framePeriod{16667};
+            auto nextFrame = std::chrono::steady_clock::now();
             for (long long frame = 0; !a_options.frames || frame < *a_options.frames; ++frame) {
+                if (pace) {
+                    const auto now = std::chrono::steady_clock::now();
+                    if (now < nextFrame)
+                        std::this_thread::sleep_until(nextFrame);
+                    // A frame that ran long is not made up for by a burst of frames after it.
+                    nextFrame = std::max(nextFrame, now - framePeriod) + framePeriod;
+                }
                 for (const InputEvent& event : platform->PollEvents()) {
                     UiSystem::Get().GetEventSystem().QueueInput(event);
                     if (event.type == EInputEvent::Pause || event.type == EInputEvent::Resume)
