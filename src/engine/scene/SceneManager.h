@@ -66,8 +66,8 @@ public:
     /// malformed scene; the open scenes are then untouched.
     Scene* LoadScene(const std::string& a_name, ELoadSceneMode a_mode = ELoadSceneMode::Single);
     Scene* LoadScene(int a_buildIndex, ELoadSceneMode a_mode = ELoadSceneMode::Single);
-    /// Completes in a later frame's request phase, as `LoadScene` does, and then calls `a_done`, with
-    /// the error text on failure.
+    /// Completes in a later frame's request phase, the way `LoadScene` completes, and then calls
+    /// `a_done`, with the error text on failure.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& a_name,
                                                        ELoadSceneMode a_mode = ELoadSceneMode::Single,
                                                        Callback<void(SceneLoadOperation&)> a_done = nullptr);
