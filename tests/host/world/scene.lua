@@ -100,3 +100,23 @@ case("a single load ends the old scene before the new one wakes, and returns wit
   SceneManager.UnloadScene(SceneManager.GetSceneByName("Ring"))
   RunFrames(1)
 end)
+
+case("a scene loaded over itself from a step of its own object ends that object safely", function()
+  local Rematch = ScriptComponent.Class("Rematch", {})
+  local loads, gone = 0, 0
+  function Rematch:Update()
+    if loads < 2 then
+      loads = loads + 1
+      SceneManager.LoadScene("Arena2")
+      -- Still running on the object that the load has ended: its own fields read as before.
+      assert(self.gameObject.name == "Referee")
+    end
+  end
+  function Rematch:OnDestroy() gone = gone + 1 end
+  WriteResource("Arena2.scene", [[{"objects": [{"name": "Referee", "components": [{"script": "Rematch"}]}]}]])
+  SceneManager.LoadScene("Arena2")
+  RunFrames(3)
+  assert(loads == 2 and gone == 2, loads .. " loads, " .. gone .. " gone")
+  SceneManager.UnloadScene(SceneManager.GetSceneByName("Arena2"))
+  RunFrames(1)
+end)
