@@ -50,7 +50,9 @@ void ActorEntity::Init(const CombineSkin& a_skin, bool a_isPlayer) {
     BattleMap* map = BattleMap::GetInstance();
     if (!map)
         throw std::runtime_error("ActorEntity.Init: there is no battle map");
-    Dispose();
+    // The unit built before goes, but what the script gave the unit itself stays: its place among
+    // the grass's occupants and its head-up display.
+    Release();
     m_skinned = std::make_unique<CharacterCombineSkinned>(a_skin, false);
     GameObject* graph = m_skinned->GetGraph();
     if (!graph) {
@@ -187,7 +189,7 @@ void ActorEntity::ShowUI(bool a_status) {
     for (const auto& decoration : {m_indicator, m_quan, m_shadow})
         if (GameObject* object = decoration ? decoration->GetGameObject() : nullptr)
             object->SetActive(a_status);
-    GuiObject* header = m_header.Get();
+    GuiObject* header = m_graph ? m_header.Get() : nullptr;
     if (!header)
         return;
     if (a_status) {
@@ -244,11 +246,12 @@ void ActorEntity::UpdateIndicatorPosition(const Vector3& a_pos) {
 }
 
 void ActorEntity::BindHeader(GuiObject* a_header) {
-    if (m_graph)
-        m_header = a_header;
+    m_header = a_header;
 }
 
 void ActorEntity::UpdateHeader() {
+    if (!m_graph)
+        return;
     if (GuiObject* header = m_header.Get()) {
         const Vector3 position = GetCurrentWorldPosition(30);
         header->SetWorldPosition(position.x, position.y, 0);
@@ -460,6 +463,12 @@ void ActorEntity::SetEffectHolder(std::unique_ptr<EffectHolderCommon> a_holder) 
 }
 
 void ActorEntity::Dispose() {
+    Release();
+    GrassManager::RemoveActor(this);
+    m_header = nullptr;
+}
+
+void ActorEntity::Release() {
     DestroyPet();
     if (KeyboardCtrl* input = m_inputCtrl.Get())
         input->moveCallBack = nullptr;
@@ -475,11 +484,9 @@ void ActorEntity::Dispose() {
         if (std::shared_ptr<AssetObj> asset = std::move(*decoration))
             AssetManager::Get()->DestroyObject(asset);
     m_arrow = nullptr;
-    GrassManager::RemoveActor(this);
     // Forgotten, not untied: the rig may follow another unit by now, and a destroyed model reads
     // as no target anyway.
     cameraController = nullptr;
-    m_header = nullptr;
     miniMapObj = nullptr;
     m_miniMap = nullptr;
     if (std::unique_ptr<CharacterCombineSkinned> skinned = std::move(m_skinned))

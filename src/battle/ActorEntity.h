@@ -32,8 +32,8 @@ class MiniMap;
 /// its arrow, a shadow, a head-up display and a minimap marker in step. Effects on the unit go
 /// through its own effect holder.
 ///
-/// Before `Init`, after `Dispose` and for a skin without a skeleton every call does nothing;
-/// `Init` without a battle map is an error.
+/// Before `Init`, after `Dispose` and for a skin without a skeleton every call does nothing but
+/// `BindHeader`; `Init` without a battle map is an error.
 class ActorEntity final : public IEffectHolder, public std::enable_shared_from_this<ActorEntity> {
 public:
     static constexpr const char* kIndicatorPath = "Battle/indicator";
@@ -45,7 +45,8 @@ public:
     ActorEntity(const ActorEntity&) = delete;
     ActorEntity& operator=(const ActorEntity&) = delete;
 
-    /// Builds the unit under the battle map's actor root. A second `Init` disposes the first unit.
+    /// Builds the unit under the battle map's actor root. A second `Init` gives the first unit
+    /// back and builds anew; the unit stays among the grass's occupants and keeps its display.
     /// Throws `std::runtime_error` without a battle map.
     void Init(const CombineSkin& a_skin, bool a_isPlayer);
     /// The position the model eases toward from the next frame on.
@@ -83,8 +84,8 @@ public:
     /// raised by `a_height`; without either camera, the model's own world position raised.
     Vector3 GetCurrentWorldPosition(float a_height) const;
     /// The head-up display, a screen object that follows the model through the UI camera and is
-    /// shown and hidden with the unit's decorations. Null unbinds it; `Init` and `Dispose` let it go,
-    /// so a unit binds its display once built (before, the call does nothing, as every other).
+    /// shown and hidden with the unit's decorations, from whenever the unit is built. It may be bound
+    /// before `Init` and stays through a second one; null unbinds it, and `Dispose` lets it go.
     void BindHeader(GuiObject* a_header);
     GuiObject* GetHeader() const { return m_header.Get(); }
     void BindCamera();
@@ -132,7 +133,8 @@ public:
     /// Advances the unit's effects by milliseconds.
     void UpdateGraph(int a_timeElapsed);
 
-    /// Gives everything back and destroys the model. Again does nothing.
+    /// Gives everything back, leaves the grass's occupants, lets the display go and destroys the
+    /// model. Again does nothing.
     void Dispose();
 
     EffectHolderCommon* GetEffectHolder() const { return m_effectHolder.get(); }
@@ -155,6 +157,8 @@ public:
 private:
     friend class PositionController;
 
+    /// Gives back the built unit: its model and everything made for it.
+    void Release();
     void PlayState(int a_hash, float a_speed);
     template <class F>
     void ForModelRenderers(const F& a_call) const;

@@ -74,33 +74,39 @@ void GrassManager::RemoveBlister(const BulletEntity* a_bullet) {
     });
 }
 
+namespace {
+
+// A plot that is destroyed, or being destroyed (as an arena's are while the next one loads), no
+// longer holds its cell.
+template <class T>
+T* Holder(const std::map<std::string, Handle<T>>& a_table, const std::string& a_key) {
+    const auto found = a_table.find(a_key);
+    T* plot = found == a_table.end() ? nullptr : found->second.Get();
+    return plot && !plot->IsDestroying() ? plot : nullptr;
+}
+
+template <class T>
+void Hold(std::map<std::string, Handle<T>>& a_table, const std::string& a_key, T* a_plot) {
+    if (!Holder(a_table, a_key))
+        a_table[a_key] = a_plot;
+}
+
+}  // namespace
+
 void GrassManager::AddGrass(const std::string& a_key, PlotGrass* a_grass) {
-    auto& table = Registry().m_dicGrass;
-    const auto found = table.find(a_key);
-    // A destroyed grass no longer holds its cell.
-    if (found != table.end() && found->second)
-        return;
-    table[a_key] = a_grass;
+    Hold(Registry().m_dicGrass, a_key, a_grass);
 }
 
 void GrassManager::AddBlockPlot(const std::string& a_key, BlockPlot* a_block) {
-    auto& table = Registry().m_dicBlock;
-    const auto found = table.find(a_key);
-    if (found != table.end() && found->second)
-        return;
-    table[a_key] = a_block;
+    Hold(Registry().m_dicBlock, a_key, a_block);
 }
 
 PlotGrass* GrassManager::GetGrass(const std::string& a_key) {
-    const auto& table = Registry().m_dicGrass;
-    const auto found = table.find(a_key);
-    return found == table.end() ? nullptr : found->second.Get();
+    return Holder(Registry().m_dicGrass, a_key);
 }
 
 BlockPlot* GrassManager::GetBlock(const std::string& a_key) {
-    const auto& table = Registry().m_dicBlock;
-    const auto found = table.find(a_key);
-    return found == table.end() ? nullptr : found->second.Get();
+    return Holder(Registry().m_dicBlock, a_key);
 }
 
 void GrassManager::DestroyGrass(const std::string& a_key) {

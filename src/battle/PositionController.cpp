@@ -44,11 +44,13 @@ void PositionController::Update() {
     if (targetRotation == Vector3{}) {
         turning->SetLocalRotation(Quaternion::Identity());
     } else {
+        // A facing in the world: whatever the actor root and the model's parents are turned by, the
+        // model looks where the battle logic says.
         m_targetQuaternion = Quaternion::LookRotation(targetRotation);
-        const Quaternion turned = Quaternion::Slerp(turning->GetLocalRotation(), m_targetQuaternion, rotationOffset);
-        turning->SetLocalRotation(turned);
+        const Quaternion turned = Quaternion::Slerp(turning->GetRotation(), m_targetQuaternion, rotationOffset);
+        turning->SetRotation(turned);
         if (std::fabs(m_targetQuaternion.GetEulerAngles().y - turned.GetEulerAngles().y) < 1)
-            turning->SetLocalRotation(m_targetQuaternion);
+            turning->SetRotation(m_targetQuaternion);
     }
     if (unit->IsPlayer())
         unit->SetArrowRotation(turning->GetLocalEulerAngles().y);

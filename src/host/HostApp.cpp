@@ -268,7 +268,7 @@ int RunHost(const LaunchOptions& a_options) {
             } catch (const std::exception& error) {
                 ErrorLog::Error(error.what());
             }
-            world.RunFrame();  // creation steps of the game scene's objects
+            world.RunFrame();  // one frame before the module's entry: the drawing learns the screen's size
             if (root)
                 handOver(*root);
         }

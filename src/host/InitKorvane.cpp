@@ -101,6 +101,13 @@ void InitKorvane::SetInstance(InitKorvane* a_instance) {
 }
 
 void InitKorvane::Awake() {
+    // The game scene loaded again brings a root of its own. The running root stays the only one, so
+    // that the managers tick once a frame and are torn down once; the newcomer leaves at once.
+    if (const InitKorvane* running = GetInstance(); running && running != this) {
+        m_bStandIn = true;
+        World::Current().Destroy(this);
+        return;
+    }
     DontDestroyOnLoad(GetGameObject());
     FrameCounter::Ensure();
 }
@@ -310,6 +317,8 @@ void InitKorvane::OnApplicationPause(bool a_paused) {
 }
 
 void InitKorvane::OnDestroy() {
+    if (m_bStandIn)
+        return;
     isStarted = false;
     Logger::LogEx("assets", "关闭游戏");
     if (World* world = World::TryCurrent())

@@ -21,7 +21,8 @@ enum class ETestMap { Sand = 10001, Island = 10002, Sola = 10003 };
 /// The host's root component. It sits on an object of the game scene that survives later scene
 /// changes; `Load` creates the managers, decrypts and loads the script module and registers what
 /// scripts see, `OnHotFixLoaded` calls the module's entry, and from then on every frame ticks the
-/// managers. On destruction it tears the managers down and calls the module's exit.
+/// managers. On destruction it tears the managers down and calls the module's exit. A root made
+/// while another one runs, as when the game scene is loaded again, removes itself.
 ///
 /// Its public fields are the scene-set configuration of the whole host.
 class InitKorvane final : public Component, public RootSettings {
@@ -96,6 +97,8 @@ private:
     /// What errors call a module that is one plain chunk.
     std::string m_chunkName;
     Callback<void(bool)> m_onGamePause;
+    /// Made while another root runs: it takes no part and leaves.
+    bool m_bStandIn = false;
 };
 
 }  // namespace korvane

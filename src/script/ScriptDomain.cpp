@@ -232,11 +232,16 @@ ScriptDomain::ScriptDomain() : m_registry(std::make_unique<ScriptRegistry>()) {
     lua_atpanic(L, &script::Panic);
     luaL_openlibs(L);
     // Scripts load text only, like the host: Lua's bytecode loader is not safe against damaged
-    // input, and a script may load what a server sent.
+    // input, and a script may load what a server sent. An environment is passed on only when one
+    // was given, nil included: a chunk loaded without one sees the globals, as in stock Lua.
     const char* const textOnly =
-        "local load, loadfile = load, loadfile "
-        "_G.load = function(chunk, name, _, env) return load(chunk, name, 't', env) end "
-        "_G.loadfile = function(file, _, env) return loadfile(file, 't', env) end "
+        "local load, loadfile, select = load, loadfile, select "
+        "_G.load = function(chunk, name, _, ...) "
+        "  if select('#', ...) == 0 then return load(chunk, name, 't') end "
+        "  return load(chunk, name, 't', (...)) end "
+        "_G.loadfile = function(file, _, ...) "
+        "  if select('#', ...) == 0 then return loadfile(file, 't') end "
+        "  return loadfile(file, 't', (...)) end "
         "_G.dofile = function(file) local f = assert(loadfile(file, 't')) return f() end";
     if (luaL_loadbufferx(L, textOnly, std::strlen(textOnly), "=korvane", "t") != LUA_OK ||
         lua_pcall(L, 0, 0, 0) != LUA_OK)

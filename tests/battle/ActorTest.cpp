@@ -251,6 +251,32 @@ TEST_F(Actors, DisposingTwiceGivesEachDecorationBackOnce) {
     GrassManager::Init();
 }
 
+TEST_F(Actors, ASecondInitKeepsTheUnitAmongTheGrassOccupants) {
+    GrassManager::Init();
+    auto unit = Unit();
+    GrassManager::AddActor(unit);
+    unit->Init(skin, true);
+    unit->UpdatePositionImmediatery(6, 0, 6);
+    ASSERT_TRUE(unit->IsInGrass(5.5f, 6.5f, 5.5f, 6.5f));
+    EXPECT_TRUE(GrassManager::HasActorInGrass(5.5f, 6.5f, 5.5f, 6.5f)) << "the grass still sees it";
+    unit->Dispose();
+    EXPECT_FALSE(GrassManager::HasActorInGrass(-100, 100, -100, 100)) << "a disposed unit leaves";
+    GrassManager::Init();
+}
+
+// The facing is the model's turn in the world: a turned actor root does not add its own turn.
+TEST_F(Actors, TheFacingIsTheWorldsWhateverTheActorRootIsTurnedBy) {
+    map->actorRoot->SetLocalEulerAngles({0, 90, 0});
+    auto walker = Unit();
+    auto rider = Unit(false);
+    rider->RidePet("Pets/horse");
+    for (ActorEntity* unit : {walker.get(), rider.get()})
+        unit->UpdateRotation(1, 0, 0);
+    Frames(20);
+    EXPECT_NEAR(rider->GetPet()->graph->GetEulerAngles().y, 90, 0.05f) << "the pet faces +x";
+    EXPECT_NEAR(walker->GetModel()->GetEulerAngles().y, 90, 0.05f) << "and so does the leaning walker";
+}
+
 // The head-up display: a screen with an image of id 2, under a UI root whose camera looks at it from
 // far off, so that a position carried into its world differs plainly from the model's own.
 class Headers : public Actors {
@@ -341,10 +367,29 @@ TEST_F(Headers, AGoneOrUnboundDisplayIsLeftAlone) {
 
     auto bare = std::make_shared<ActorEntity>();
     bare->BindHeader(second);
-    EXPECT_EQ(bare->GetHeader(), nullptr);
+    second->Hide(false, {});
     bare->UpdateHeader();
     bare->ShowUI(true);
     EXPECT_TRUE(test::Near(second->GetTransform()->GetPosition(), before)) << "a unit before Init moves nothing";
+    EXPECT_EQ(second->GetState(), EGuiState::Closed) << "nor shows anything";
+}
+
+TEST_F(Headers, ADisplayBoundBeforeInitFollowsTheUnitOnceBuiltAndThroughASecondInit) {
+    auto unit = std::make_shared<ActorEntity>();
+    unit->BindHeader(header);
+    unit->Init(skin, true);
+    EXPECT_EQ(unit->GetHeader(), header);
+    const auto followsTo = [&](float a_x, float a_z) {
+        unit->UpdatePositionImmediatery(a_x, 0, a_z);
+        Vector3 expected = unit->GetCurrentWorldPosition(30);
+        expected.z = 0;
+        return test::Near(header->GetTransform()->GetPosition(), expected, 1e-3f);
+    };
+    EXPECT_TRUE(followsTo(3, 2));
+    EXPECT_FALSE(test::Near(header->GetTransform()->GetPosition(), {0, 0, 0}, 1)) << "not left at the centre";
+    unit->Init(skin, true);
+    EXPECT_EQ(unit->GetHeader(), header) << "a second Init keeps the display";
+    EXPECT_TRUE(followsTo(-2, 1));
 }
 
 }  // namespace

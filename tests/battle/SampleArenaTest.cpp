@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "BattleFixture.h"
@@ -7,6 +9,8 @@
 #include "battle/BulletEntity.h"
 #include "battle/GrassManager.h"
 #include "battle/MiniMap.h"
+#include "battle/PlotGrass.h"
+#include "battle/tools/MapExporter.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/skeleton/SkeletonDataAsset.h"
 #include "host/SearchPaths.h"
@@ -62,6 +66,28 @@ TEST_F(SampleArena, EveryTemplateLoadsAndBuildsWithoutAnError) {
     EXPECT_GE(built, 18);
     for (const auto& line : log.Lines())
         ADD_FAILURE() << line.text;
+}
+
+// What the script module reads of the arena is its exported layout: every grass plot there must say
+// it is grass, or the battle logic takes it for a block.
+TEST_F(SampleArena, TheArenasLayoutExportsEachPlotAsItsKind) {
+    const std::shared_ptr<AssetObj> arena = Build("Arena/Map");
+    BattleMap* map = arena->GetGameObject()->GetComponent<BattleMap>();
+    ASSERT_NE(map, nullptr);
+    const MapData data = MapExporter::Collect(*map);
+    int grass = 0;
+    for (const PlotData& plot : data.plotDatas) {
+        const PlotEnity* source = map->GetPlot(plot.guid);
+        ASSERT_NE(source, nullptr) << plot.guid;
+        const bool isGrass = dynamic_cast<const PlotGrass*>(source) != nullptr;
+        grass += isGrass;
+        if (isGrass)
+            EXPECT_EQ(plot.entityType, EMapEntityType::Grass) << source->GetGameObject()->GetName();
+        else
+            EXPECT_NE(plot.entityType, EMapEntityType::Grass) << source->GetGameObject()->GetName();
+    }
+    EXPECT_EQ(grass, 8);
+    EXPECT_EQ(nlohmann::json::parse(MapExporter::ToJson(data))["plotDatas"].back()["entityType"], 10);
 }
 
 TEST_F(SampleArena, TheArenaRunsItsHeroPetBulletEffectsAndMinimap) {

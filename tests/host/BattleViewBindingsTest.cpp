@@ -19,7 +19,10 @@ constexpr const char* kHelpers = R"lua(
 function expect_eq(want, got, what)
   if want ~= got then error((what or "value") .. ": want " .. tostring(want) .. ", got " .. tostring(got), 2) end
 end
+RunFrames = BattleTest.RunFrames
 )lua";
+
+struct BattleTestStatics {};
 
 // The battle views as the script module drives them: the arena of the battle tests is loaded, its
 // map is `BattleMap.Instance`, and templates of a bullet, a unit and its decorations stand beside it, with
@@ -63,6 +66,7 @@ protected:
 TEST_F(BattleViewCases, Pass) {
     ScriptDomain domain;
     BindAll(domain);
+    domain.Class<BattleTestStatics>("BattleTest").Static("RunFrames", [this](int a_count) { Frames(a_count); });
     domain.Run(kHelpers, "helpers");
     test::RunLuaCases(domain, kSource / "tests/host/battle/views.lua", "battle/views.lua");
 }

@@ -97,6 +97,23 @@ TEST(HostRun, TheArenaTourRunsFromTheGameScene) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+// The arena loaded over itself and the game scene loaded again, each time with every battle view alive:
+// the map, its camera rig, its grass and the root's managers come back as the first time, and the
+// views play on. On a screen of 2.17:1, wider than 16:9, so that the camera range is narrowed.
+TEST(HostRun, TheArenaAndTheGameSceneLoadAgainWithEveryBattleViewAlive) {
+    LaunchOptions options = Sample();
+    options.module = fs::path(KORVANE_SOURCE_DIR) / "tests/host/battle/rematch.lua";
+    options.width = 468;
+    options.height = 216;
+    options.frames = 200;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunHost(options), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(out.find("played on through 3 arenas"), std::string::npos) << out;
+}
+
 TEST(HostRun, ExitStatusTellsWhatWentWrong) {
     LaunchOptions badSettings = Sample();
     badSettings.settings = WriteTemp("korvane-bad-settings.json", R"({"InitKorvane": {"kye": "x"}})");

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Object.h"
 
@@ -34,7 +35,13 @@ public:
     static constexpr const char* kAssetKind = "TextAsset";
 
     explicit TextAsset(std::string a_bytes) : m_bytes(std::move(a_bytes)) {}
-    const std::string& GetText() const { return m_bytes; }
+    /// The file as text, without the UTF-8 byte-order mark that editors and exporters may put first:
+    /// it marks the encoding and is no part of the text.
+    std::string_view GetText() const {
+        const std::string_view bytes = m_bytes;
+        return bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    }
+    /// The file as it is stored.
     const std::string& GetBytes() const { return m_bytes; }
 
 private:

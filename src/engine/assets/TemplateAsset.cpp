@@ -367,13 +367,19 @@ GameObject* TemplateAsset::Instantiate(Transform* a_parent) const {
     return object;
 }
 
-std::vector<GameObject*> TemplateAsset::InstantiateRoots() const {
+std::vector<GameObject*> TemplateAsset::InstantiateRoots(const std::function<void()>& a_beforeWake) const {
     std::vector<bool> active;
     std::vector<GameObject*> roots = BuildForest(nullptr, active);
     std::vector<Handle<GameObject>> handles(roots.begin(), roots.end());
+    if (a_beforeWake)
+        a_beforeWake();
     for (std::size_t i = 0; i < handles.size(); ++i)
         if (GameObject* object = handles[i].Get())
             object->SetActive(active[i]);
+    roots.clear();
+    for (const Handle<GameObject>& handle : handles)
+        if (GameObject* object = handle.Get())
+            roots.push_back(object);
     return roots;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -38,8 +39,9 @@ public:
     /// Throws `AssetError` for a reference to an object with no component that the field takes;
     /// nothing of the tree is left then.
     GameObject* Instantiate(Transform* a_parent = nullptr) const;
-    /// A scene's root objects, new, at the root of the active scene.
-    std::vector<GameObject*> InstantiateRoots() const;
+    /// A scene's root objects, new, at the root of the active scene. `a_beforeWake` runs once the
+    /// whole tree is built and before any of it wakes; if the build fails it does not run.
+    std::vector<GameObject*> InstantiateRoots(const std::function<void()>& a_beforeWake = {}) const;
 
 private:
     struct ComponentEntry {

@@ -56,20 +56,29 @@ Scene* SceneManager::Open(const std::string& a_name, AssetRequest& a_request, EL
         m_world.CreateScene(slash == std::string::npos ? a_name : a_name.substr(slash + 1), a_name, buildIndex);
     Scene* previous = m_world.GetActiveScene();
     m_world.SetActiveScene(scene);
+    const std::uint64_t mark = m_world.GetCreationMark();
+    // A single load ends the old scenes between building the new one and waking it: their
+    // destruction steps run first, so that what the old objects undo as they go (an instance they
+    // were, a cell they held) is not what the new ones have just set up. A file that fails to build
+    // leaves the old scenes as they were.
+    const auto endOthers = [&] {
+        if (a_mode == ELoadSceneMode::Single)
+            for (Scene* other : GetLoadedScenes())
+                if (other != scene)
+                    m_world.UnloadSceneNow(*other);
+    };
     try {
-        file->InstantiateRoots();
+        file->InstantiateRoots(endOthers);
     } catch (...) {
         m_world.SetActiveScene(previous);
         m_world.UnloadScene(*scene);
         throw;
     }
-    if (a_mode == ELoadSceneMode::Single) {
-        for (Scene* other : GetLoadedScenes())
-            if (other != scene)
-                m_world.UnloadScene(*other);
-    } else {
+    if (a_mode == ELoadSceneMode::Additive)
         m_world.SetActiveScene(previous);
-    }
+    // The load completes with its objects started, so that whoever reaches them next, in this
+    // frame or a later one, finds them as the frame after the load would.
+    m_world.RunStartsSince(mark);
     return scene;
 }
 

@@ -60,10 +60,14 @@ public:
     void SetSceneList(std::vector<std::string> a_names) { m_sceneList = std::move(a_names); }
     const std::vector<std::string>& GetSceneList() const { return m_sceneList; }
 
-    /// Throws `AssetError` for a missing or malformed scene; the open scenes are then untouched.
+    /// Opens the scene now. A single load builds the new objects, ends the open scenes (their
+    /// destruction steps run now; what is left is freed at the end of the frame), then wakes the
+    /// new objects; any load returns with them started. Throws `AssetError` for a missing or
+    /// malformed scene; the open scenes are then untouched.
     Scene* LoadScene(const std::string& a_name, ELoadSceneMode a_mode = ELoadSceneMode::Single);
     Scene* LoadScene(int a_buildIndex, ELoadSceneMode a_mode = ELoadSceneMode::Single);
-    /// Completes in a later frame and then calls `a_done`, with the error text on failure.
+    /// Completes in a later frame's request phase, the way `LoadScene` completes, and then calls
+    /// `a_done`, with the error text on failure.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& a_name,
                                                        ELoadSceneMode a_mode = ELoadSceneMode::Single,
                                                        Callback<void(SceneLoadOperation&)> a_done = nullptr);

@@ -390,19 +390,33 @@ void World::FlushDestruction() {
     }
 }
 
+void World::StartOne(Component& a_component) {
+    a_component.m_startQueued = false;
+    // One that was disabled meanwhile queues again when it is next enabled.
+    if (a_component.m_started || !a_component.m_awake || !a_component.IsActiveAndEnabled())
+        return;
+    a_component.m_started = true;
+    Guarded("Start", a_component, [&] { a_component.Start(); });
+}
+
 void World::RunStarts() {
+    // By index: a start may make components, and they start in this same pass.
+    for (std::size_t i = 0; i < m_pendingStart.size(); ++i)
+        if (Component* component = m_pendingStart[i].Get())
+            StartOne(*component);
+    m_pendingStart.clear();
+}
+
+void World::RunStartsSince(std::uint64_t a_mark) {
+    // The entries it takes are blanked, not erased: this may run inside the frame's own start pass,
+    // which walks the same list by index.
     for (std::size_t i = 0; i < m_pendingStart.size(); ++i) {
         Component* component = m_pendingStart[i].Get();
-        if (!component)
+        if (!component || component->m_sequence < a_mark)
             continue;
-        component->m_startQueued = false;
-        // One that was disabled meanwhile queues again when it is next enabled.
-        if (component->m_started || !component->m_awake || !component->IsActiveAndEnabled())
-            continue;
-        component->m_started = true;
-        Guarded("Start", *component, [&] { component->Start(); });
+        m_pendingStart[i] = nullptr;
+        StartOne(*component);
     }
-    m_pendingStart.clear();
 }
 
 template <class Step>
@@ -607,6 +621,16 @@ void World::UnloadScene(Scene& a_scene) {
         if (!m_activeScene)
             m_activeScene = CreateScene("Untitled");
     }
+}
+
+void World::UnloadSceneNow(Scene& a_scene) {
+    if (&a_scene == m_persistentScene)
+        return;
+    const std::vector<Handle<GameObject>> roots(a_scene.m_roots.begin(), a_scene.m_roots.end());
+    UnloadScene(a_scene);
+    for (const Handle<GameObject>& root : roots)
+        if (GameObject* object = root.Get())
+            Dismantle(*object);
 }
 
 std::size_t World::GetComponentCount() const {

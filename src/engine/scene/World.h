@@ -86,6 +86,15 @@ public:
     Scene* CreateScene(std::string a_name, std::string a_path = {}, int a_buildIndex = -1);
     /// Destroys the scene's objects at the end of the frame and forgets the scene now.
     void UnloadScene(Scene& a_scene);
+    /// The same, but the objects' destruction steps run now, as `DestroyImmediate`'s do, even from
+    /// inside their own steps; what they leave is freed at the end of the frame.
+    void UnloadSceneNow(Scene& a_scene);
+
+    /// Components are numbered as they are made: what is made from now on has this mark or a later one.
+    std::uint64_t GetCreationMark() const { return m_nextSequence; }
+    /// Runs now the start steps that components made since the mark are waiting for, as the next
+    /// frame's start phase would; those that their starts make start too. Others keep waiting.
+    void RunStartsSince(std::uint64_t a_mark);
 
     std::vector<GameObject*> GetAllGameObjects() const;
     /// Scene objects and components alive now, those to be destroyed at the end of the frame included.
@@ -138,6 +147,7 @@ private:
 
     void RunHooks(EFramePhase a_phase);
     void RunStarts();
+    void StartOne(Component& a_component);
     template <class Step>
     void RunSteps(Step a_step, const char* a_name);
     void RunInvokes();

@@ -420,7 +420,9 @@ void BindServicesOfTheEngine(ScriptDomain& a_domain) {
         .Static("GetInt", &Utility::GetIntData);
 
     a_domain.Class<Asset, Object>("Asset").Property("path", &Asset::GetPath);
-    a_domain.Class<TextAsset, Asset>("TextAsset").Property("text", &TextAsset::GetText);
+    a_domain.Class<TextAsset, Asset>("TextAsset")
+        .Property("text", [](const TextAsset& a_self) { return std::string(a_self.GetText()); })
+        .Property("bytes", &TextAsset::GetBytes);
     a_domain.Class<TemplateAsset, Asset>("TemplateAsset")
         .Method("Instantiate", [](const TemplateAsset& a_self) { return a_self.Instantiate(); })
         .Method("Instantiate",

@@ -244,3 +244,45 @@ case("the map's camera and the minimap take transforms", function()
   expect_eq(nil, mini:CreateActor("Mini/dot"), "a minimap not yet set up places nothing")
   mini:Destroy()
 end)
+
+case("a unit built again keeps its place among the grass's occupants and the display bound before", function()
+  local hud = GuiManager.Get():CreateGuiScene("Battle"):LoadGuiObject("Hud", "UI/Hud")
+  hud:Show(false, nil)
+  local skin = CombineSkin()
+  skin.skeleton = "Role/hero"
+  local unit = ActorEntity()
+  unit:BindHeader(hud) -- before Init
+  unit:Init(skin, true)
+  GrassManager.AddActor(unit)
+  unit:Init(skin, true) -- a second Init
+  unit:UpdatePositionImmediatery(5, 0, 4)
+  expect_eq(true, unit:IsInGrass(4.5, 5.5, 3.5, 4.5))
+  expect_eq(true, GrassManager.HasActorInGrass(4.5, 5.5, 3.5, 4.5), "the grass sees the unit built again")
+  local shown = GameObject.Find("Hud").transform.position
+  local expected = unit:GetCurrentWorldPosition(30)
+  assert(math.abs(shown.x - expected.x) < 1e-3 and math.abs(shown.y - expected.y) < 1e-3,
+    "the display stands over the unit, not at " .. tostring(shown))
+  assert(math.abs(shown.x) + math.abs(shown.y) > 1, "and not at the centre")
+  unit:Dispose()
+  expect_eq(false, GrassManager.HasActorInGrass(4.5, 5.5, 3.5, 4.5), "a disposed unit leaves")
+  GuiManager.Get():DestroyGuiScene("Battle")
+end)
+
+case("a unit faces its direction in the world under a turned actor root, on foot and riding", function()
+  local actors = GameObject.Find("Arena/Actors").transform
+  actors.eulerAngles = Vector3(0, 90, 0)
+  local skin = CombineSkin()
+  skin.skeleton = "Role/hero"
+  local unit = ActorEntity()
+  unit:Init(skin, true)
+  unit:UpdateRotation(1, 0, 0) -- toward +x, yaw 90
+  RunFrames(20)
+  local model = actors:GetChild(actors.childCount - 1):Find("model")
+  assert(math.abs(model.eulerAngles.y - 90) < 0.05, "the model's yaw is " .. model.eulerAngles.y)
+  unit:RidePet("Bullets/dot") -- any template serves as a mount without a saddle
+  RunFrames(20)
+  local mount = actors:GetChild(actors.childCount - 1):Find("Dot")
+  assert(math.abs(mount.eulerAngles.y - 90) < 0.05, "the mount's yaw is " .. mount.eulerAngles.y)
+  unit:Dispose()
+  actors.eulerAngles = Vector3(0, 0, 0)
+end)

@@ -50,3 +50,73 @@ case("a scene opens by name, lists its roots and closes with its objects", funct
   assert(GameObject.Find("Door") == nil)
   expect_error("Missing", function() SceneManager.LoadScene("Missing") end)
 end)
+
+-- What a scene's objects undo as they go, and what its next objects set up as they come, in the
+-- order of a rematch: the same scene loaded over itself.
+local Seat = ScriptComponent.Class("Seat", {})
+local seated, seatLog, seats = nil, {}, 0
+function Seat:Awake()
+  seats = seats + 1
+  self.number = seats
+  seatLog[#seatLog + 1] = self.number .. ":Awake"
+  if seated == nil then seated = self end
+end
+function Seat:Start()
+  seatLog[#seatLog + 1] = self.number .. ":Start"
+  self.heightAtStart = self.transform.localPosition.y
+end
+function Seat:OnDestroy()
+  seatLog[#seatLog + 1] = self.number .. ":OnDestroy"
+  if seated == self then seated = nil end
+end
+
+case("a single load ends the old scene before the new one wakes, and returns with its objects started", function()
+  WriteResource("Ring.scene", [[{"objects": [{"name": "Seat", "position": [0, 9, 0],
+    "components": [{"script": "Seat"}]}]}]])
+  SceneManager.LoadScene("Ring")
+  assert(table.concat(seatLog, ",") == "1:Awake,1:Start", table.concat(seatLog, ","))
+  local first = seated
+  -- Written in the frame of the load, after it: the start has already read the scene's own height.
+  first.transform.localPosition = Vector3(1, 0, 1)
+  RunFrames(1)
+  assert(first.heightAtStart == 9, "the start read " .. tostring(first.heightAtStart))
+
+  seatLog = {}
+  SceneManager.LoadScene("Ring")
+  assert(table.concat(seatLog, ",") == "1:OnDestroy,2:Awake,2:Start", table.concat(seatLog, ","))
+  assert(seated ~= nil and seated.number == 2, "the new seat holds the place its predecessor gave up")
+  RunFrames(1)
+  assert(seated.number == 2 and GameObject.Find("Seat") == seated.gameObject)
+
+  -- A load over frames completes the same way, before its completion is called.
+  seatLog = {}
+  local startedAtCompletion
+  SceneManager.LoadSceneAsync("Ring", LoadSceneMode.Single, function(operation)
+    startedAtCompletion = seated ~= nil and seated.heightAtStart == 9
+  end)
+  RunFrames(3)
+  assert(startedAtCompletion == true)
+  assert(table.concat(seatLog, ",") == "2:OnDestroy,3:Awake,3:Start", table.concat(seatLog, ","))
+  SceneManager.UnloadScene(SceneManager.GetSceneByName("Ring"))
+  RunFrames(1)
+end)
+
+case("a scene loaded over itself from a step of its own object ends that object safely", function()
+  local Rematch = ScriptComponent.Class("Rematch", {})
+  local loads, gone = 0, 0
+  function Rematch:Update()
+    if loads < 2 then
+      loads = loads + 1
+      SceneManager.LoadScene("Arena2")
+      -- Still running on the object that the load has ended: its own fields read as before.
+      assert(self.gameObject.name == "Referee")
+    end
+  end
+  function Rematch:OnDestroy() gone = gone + 1 end
+  WriteResource("Arena2.scene", [[{"objects": [{"name": "Referee", "components": [{"script": "Rematch"}]}]}]])
+  SceneManager.LoadScene("Arena2")
+  RunFrames(3)
+  assert(loads == 2 and gone == 2, loads .. " loads, " .. gone .. " gone")
+  SceneManager.UnloadScene(SceneManager.GetSceneByName("Arena2"))
+  RunFrames(1)
+end)
