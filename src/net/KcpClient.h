@@ -21,6 +21,8 @@ public:
     /// message, it is dropped.
     void SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) override;
     bool HasConnection() const override;
+    /// Datagrams keep no connection to ask about: true while the datagram socket is open.
+    bool IsConnected() const override { return HasConnection(); }
     void ClearSocket() override;
 
 protected:

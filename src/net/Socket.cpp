@@ -9,6 +9,9 @@
 #include <asio/strand.hpp>
 #include <asio/write.hpp>
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -90,6 +93,23 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         return sendError;
     }
 
+    // Main thread only. A zero-byte send, which asio would skip, straight to the platform: it fails once
+    // the connect was refused or the connection broke, and would block only while it is being made.
+    bool Probe() {
+        std::promise<bool> done;
+        auto result = done.get_future();
+        asio::post(socket.get_executor(), [this, &done] {
+            if (!socket.is_open()) {
+                done.set_value(false);
+                return;
+            }
+            static const char probe = 0;
+            const bool sent = ::send(socket.native_handle(), &probe, 0, MSG_NOSIGNAL | MSG_DONTWAIT) >= 0;
+            done.set_value(sent || errno == EAGAIN || errno == EWOULDBLOCK);
+        });
+        return result.get();
+    }
+
     void Close() {
         asio::post(socket.get_executor(), [self = shared_from_this()] {
             asio::error_code ignored;
@@ -143,6 +163,10 @@ void Socket::Close() {
 
 bool Socket::HasConnection() const {
     return m_connection != nullptr;
+}
+
+bool Socket::IsConnected() const {
+    return m_connection != nullptr && m_connection->Probe();
 }
 
 std::uint64_t Socket::NextGeneration() {

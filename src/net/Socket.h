@@ -49,6 +49,8 @@ public:
     bool HasQueuedFrames() const { return !m_shared->queue.IsEmpty(); }
     /// True while a connection is made or being made.
     virtual bool HasConnection() const;
+    /// Asks the platform: false with no connection, after a refused connect and once the connection broke.
+    virtual bool IsConnected() const;
 
     void SetOnMessage(Callback<void(const SocketMessage&)> a_onMessage) { m_onMessage = std::move(a_onMessage); }
     void SetOnConnectSuccess(Callback<void()> a_callback) { m_onConnectSuccess = std::move(a_callback); }
