@@ -30,7 +30,7 @@ void BindSocketTypes(ScriptDomain& a_domain) {
         .Method("Tick", &Socket::Tick)
         .Method("SendMsg", [](Socket& a_socket, int a_nCmd,
                               std::string_view a_pbdata) { a_socket.SendMsg(a_nCmd, BytesOf(a_pbdata)); })
-        .Property("isConnected", &Socket::HasConnection)
+        .Property("isConnected", &Socket::IsConnected)
         .Property("serverType", &Socket::GetServerType)
         .Property("onConnectSuccess", nullptr, &Socket::SetOnConnectSuccess)
         .Property("onConnectFail", nullptr, &Socket::SetOnConnectFail)
@@ -76,7 +76,12 @@ void BindSocketManager(ScriptDomain& a_domain) {
 
     a_domain.Class<SocketManager>("SocketManager")
         .Static("Get", &SocketManager::Get)
-        .Method("ConnectSocket", &SocketManager::ConnectSocket)
+        // A nil address is an empty one: logged, and nothing is done.
+        .Method("ConnectSocket",
+                [](SocketManager& a_manager, int a_serverType, const std::optional<std::string>& a_addr, int a_port,
+                   bool a_bDomainName) {
+                    a_manager.ConnectSocket(a_serverType, a_addr.value_or(std::string()), a_port, a_bDomainName);
+                })
         .Method("ReconnectSocket", &SocketManager::ReconnectSocket)
         .Method("RemoveSocket", &SocketManager::RemoveSocket)
         .Method("SendMsg", &SocketManager::SendMsg)
