@@ -69,10 +69,10 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
             std::lock_guard lock(shared->lock);
             if (generation != shared->generation)
                 return;
-            parser.Feed(std::span(receiveBuffer.data(), a_nRead),
-                        [this](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
-                            shared->queue.Push(a_cmd, a_body);
-                        });
+            FrameQueue::Writer writer(shared->queue);
+            parser.Feed(
+                std::span(receiveBuffer.data(), a_nRead),
+                [&writer](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) { writer.Push(a_cmd, a_body); });
         }
         Receive();
     }
