@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/bindings/Bindings.h"
+#include "host/tools/ScriptApiDoc.h"
 #include "script/ScriptDomain.h"
 
 namespace korvane {
@@ -57,28 +58,6 @@ std::vector<Expected> ReadExpected() {
     return expected;
 }
 
-std::string KindName(EMemberKind a_kind) {
-    switch (a_kind) {
-        case EMemberKind::Constructor:
-            return "constructor";
-        case EMemberKind::Method:
-            return "method";
-        case EMemberKind::Static:
-            return "static";
-        case EMemberKind::Property:
-            return "property";
-        case EMemberKind::Field:
-            return "field";
-        case EMemberKind::StaticField:
-            return "static field";
-        case EMemberKind::StaticProperty:
-            return "static property";
-        case EMemberKind::Operator:
-            return "operator";
-    }
-    return "";
-}
-
 /// "name kind: signature" of every member the type and its bases show under the name.
 std::vector<std::string> Found(const ScriptRegistry& a_registry, const script::ClassInfo& a_class,
                                const std::string& a_member) {
@@ -86,7 +65,7 @@ std::vector<std::string> Found(const ScriptRegistry& a_registry, const script::C
     for (const script::ClassInfo* type : a_class.chain)
         for (const MemberInfo& member : type->listed)
             if (member.name == a_member)
-                found.push_back(KindName(member.kind) + ": " + member.Signature(a_registry));
+                found.push_back(std::string(MemberKindName(member.kind)) + ": " + member.Signature(a_registry));
     return found;
 }
 
