@@ -46,8 +46,11 @@ void NetFrameParse(benchmark::State& a_state) {
     FrameQueue::Batch batch;
     std::size_t next = 0;
     for (auto _ : a_state) {
-        parser.Feed(reads[next],
-                    [&](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) { queue.Push(a_cmd, a_body); });
+        {
+            FrameQueue::Writer writer(queue);
+            parser.Feed(reads[next],
+                        [&](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) { writer.Push(a_cmd, a_body); });
+        }
         next = (next + 1) % reads.size();
         queue.TakeAll(batch);
         queue.GiveBack(batch, batch.size());

@@ -25,9 +25,24 @@ inline constexpr LFloat Deg2Rad{true, PI._val / 180};
 
 namespace detail {
 [[nodiscard]] constexpr int32_t SinCosIndex(LFloat a_radians) noexcept {
-    const int64_t turns = static_cast<int64_t>(a_radians._val) * LUTSinCos::NOM_MUL / (1000LL * 62832);
+    // raw × NOM_MUL ÷ (1000 × 62832) with the fraction reduced by 16000: the same quotient, truncated
+    // alike, from a smaller divisor.
+    static_assert(LUTSinCos::NOM_MUL % 16000 == 0 && (1000LL * 62832) % 16000 == 0);
+    const int64_t turns =
+        static_cast<int64_t>(a_radians._val) * (LUTSinCos::NOM_MUL / 16000) / (1000LL * 62832 / 16000);
     return static_cast<int32_t>(turns & LUTSinCos::MASK);
 }
+/// A table's entries in thousandths: the lookup returns the raw value straight away.
+[[nodiscard]] constexpr std::array<int32_t, LUTSinCos::COUNT> Thousandths(
+    const std::array<int32_t, LUTSinCos::COUNT>& a_table) noexcept {
+    std::array<int32_t, LUTSinCos::COUNT> result{};
+    for (size_t i = 0; i < result.size(); ++i) {
+        result[i] = a_table[i] / 10;
+    }
+    return result;
+}
+inline constexpr std::array<int32_t, LUTSinCos::COUNT> kSin = Thousandths(LUTSinCos::sin_table);
+inline constexpr std::array<int32_t, LUTSinCos::COUNT> kCos = Thousandths(LUTSinCos::cos_table);
 [[nodiscard]] constexpr int32_t ArcIndex(LFloat a_value) noexcept {
     const int64_t index = LUTAcos::HALF_COUNT + static_cast<int64_t>(a_value._val) * LUTAcos::HALF_COUNT / 1000;
     return static_cast<int32_t>(index < 0 ? 0 : (index > LUTAcos::COUNT ? LUTAcos::COUNT : index));
@@ -35,15 +50,15 @@ namespace detail {
 }  // namespace detail
 
 [[nodiscard]] constexpr LFloat Sin(LFloat a_radians) noexcept {
-    return LFloat::FromRaw(LUTSinCos::sin_table[detail::SinCosIndex(a_radians)] / 10);
+    return LFloat::FromRaw(detail::kSin[static_cast<size_t>(detail::SinCosIndex(a_radians))]);
 }
 [[nodiscard]] constexpr LFloat Cos(LFloat a_radians) noexcept {
-    return LFloat::FromRaw(LUTSinCos::cos_table[detail::SinCosIndex(a_radians)] / 10);
+    return LFloat::FromRaw(detail::kCos[static_cast<size_t>(detail::SinCosIndex(a_radians))]);
 }
 constexpr void SinCos(LFloat& a_s, LFloat& a_c, LFloat a_radians) noexcept {
-    const int32_t index = detail::SinCosIndex(a_radians);
-    a_s = LFloat::FromRaw(LUTSinCos::sin_table[index] / 10);
-    a_c = LFloat::FromRaw(LUTSinCos::cos_table[index] / 10);
+    const auto index = static_cast<size_t>(detail::SinCosIndex(a_radians));
+    a_s = LFloat::FromRaw(detail::kSin[index]);
+    a_c = LFloat::FromRaw(detail::kCos[index]);
 }
 /// Inputs beyond ±1 take the end entries.
 [[nodiscard]] constexpr LFloat Acos(LFloat a_value) noexcept {

@@ -5,7 +5,10 @@
 namespace korvane {
 
 void FrameQueue::Push(std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
-    std::lock_guard lock(m_lockerForMsgQueue);
+    Writer(*this).Push(a_cmd, a_body);
+}
+
+void FrameQueue::PushLocked(std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
     std::unique_ptr<SocketMessage> message;
     if (m_messagePool.empty()) {
         message = std::make_unique<SocketMessage>();

@@ -16,6 +16,18 @@ class FrameQueue {
 public:
     using Batch = std::vector<std::unique_ptr<SocketMessage>>;
 
+    /// Worker thread: queues copies of frames under one hold of the lock, as the frames that one read
+    /// completes arrive together.
+    class Writer {
+    public:
+        explicit Writer(FrameQueue& a_queue) : m_queue(a_queue), m_lock(a_queue.m_lockerForMsgQueue) {}
+        void Push(std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) { m_queue.PushLocked(a_cmd, a_body); }
+
+    private:
+        FrameQueue& m_queue;
+        std::lock_guard<std::mutex> m_lock;
+    };
+
     /// Worker thread: queues a copy of the frame.
     void Push(std::uint16_t a_cmd, std::span<const std::uint8_t> a_body);
     /// Main thread: moves every queued frame into `a_batch`, which must be empty. The lock is
@@ -29,6 +41,8 @@ public:
     bool IsEmpty() const;
 
 private:
+    void PushLocked(std::uint16_t a_cmd, std::span<const std::uint8_t> a_body);
+
     mutable std::mutex m_lockerForMsgQueue;
     Batch m_queueMessages;
     Batch m_messagePool;

@@ -21,6 +21,7 @@ public:
     /// message, it is dropped.
     void SendMsg(int a_nCmd, std::span<const std::uint8_t> a_pbdata) override;
     bool HasConnection() const override;
+    /// Datagrams keep no connection to ask about: true once the datagram socket is open and bound to its peer.
     bool IsConnected() const override;
     void ClearSocket() override;
 

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <future>
@@ -72,10 +73,10 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
             std::lock_guard lock(shared->lock);
             if (generation != shared->generation)
                 return;
-            parser.Feed(std::span(receiveBuffer.data(), a_nRead),
-                        [this](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) {
-                            shared->queue.Push(a_cmd, a_body);
-                        });
+            FrameQueue::Writer writer(shared->queue);
+            parser.Feed(
+                std::span(receiveBuffer.data(), a_nRead),
+                [&writer](std::uint16_t a_cmd, std::span<const std::uint8_t> a_body) { writer.Push(a_cmd, a_body); });
         }
         Receive();
     }
@@ -109,6 +110,23 @@ struct Socket::TcpConnection : std::enable_shared_from_this<TcpConnection> {
         sockaddr_storage peer{};
         socklen_t size = sizeof peer;
         return ::getpeername(handle, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+    }
+
+    // Main thread only. A zero-byte send, which asio would skip, straight to the platform: it fails once
+    // the connect was refused or the connection broke, and would block only while it is being made.
+    bool Probe() {
+        std::promise<bool> done;
+        auto result = done.get_future();
+        asio::post(socket.get_executor(), [this, &done] {
+            if (!socket.is_open()) {
+                done.set_value(false);
+                return;
+            }
+            static const char probe = 0;
+            const bool sent = ::send(socket.native_handle(), &probe, 0, MSG_NOSIGNAL | MSG_DONTWAIT) >= 0;
+            done.set_value(sent || errno == EAGAIN || errno == EWOULDBLOCK);
+        });
+        return result.get();
     }
 
     void Close() {
@@ -170,7 +188,8 @@ bool Socket::HasConnection() const {
 }
 
 bool Socket::IsConnected() const {
-    return m_connection && m_connection->IsUp() && !m_connection->sendError;
+    // A socket whose handshake is under way has no peer yet; the zero-byte send would only wait there.
+    return m_connection && m_connection->IsUp() && m_connection->Probe();
 }
 
 std::uint64_t Socket::NextGeneration() {

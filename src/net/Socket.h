@@ -51,8 +51,8 @@ public:
     bool HasQueuedFrames() const { return !m_shared->queue.IsEmpty(); }
     /// True while a connection is made or being made.
     virtual bool HasConnection() const;
-    /// True once the connection is made, until a send on it has failed or it is dropped: false while
-    /// its handshake is still under way, when a send would fail.
+    /// Asks the platform: false with no connection, while its handshake is still under way (when a
+    /// send would fail), after a refused connect and once the connection broke.
     virtual bool IsConnected() const;
 
     void SetOnMessage(Callback<void(const SocketMessage&)> a_onMessage) { m_onMessage = std::move(a_onMessage); }

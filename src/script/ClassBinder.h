@@ -138,15 +138,13 @@ public:
     /// copied; a list or a record inside the object is handed out through the object.
     template <class V, class C>
     ClassBinder& Field(const std::string& a_name, V C::*a_field) {
-        static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
-        // A field is the script's to change, unless it is const or lies in what is read-only.
-        auto get = [a_field](const T& a_self) -> V& { return const_cast<V&>(a_self.*a_field); };
-        if constexpr (std::is_const_v<V> || !std::is_copy_assignable_v<V>) {
-            return Accessors(Prop(a_name), a_name, get, nullptr, true, EMemberKind::Field);
-        } else {
-            auto set = [a_field](T& a_self, const V& a_value) { a_self.*a_field = a_value; };
-            return Accessors(Prop(a_name), a_name, get, set, true, EMemberKind::Field);
-        }
+        return DataMember(a_name, a_field, EMemberKind::Field);
+    }
+
+    /// A data member that the type presents as a property: used as `Field` is, listed as a property.
+    template <class V, class C>
+    ClassBinder& AutoProperty(const std::string& a_name, V C::*a_field) {
+        return DataMember(a_name, a_field, EMemberKind::Property);
     }
 
     /// `Type.name` read from and written to a static variable (read-only when const), copied out.
@@ -298,6 +296,19 @@ private:
 
     script::Property& Prop(const std::string& a_name) {
         return script::OwnProperty(m_registry.L, m_class, false, a_name);
+    }
+
+    template <class V, class C>
+    ClassBinder& DataMember(const std::string& a_name, V C::*a_field, EMemberKind a_kind) {
+        static_assert(std::is_base_of_v<C, T>, "the field belongs to another class");
+        // A field is the script's to change, unless it is const or lies in what is read-only.
+        auto get = [a_field](const T& a_self) -> V& { return const_cast<V&>(a_self.*a_field); };
+        if constexpr (std::is_const_v<V> || !std::is_copy_assignable_v<V>) {
+            return Accessors(Prop(a_name), a_name, get, nullptr, true, a_kind);
+        } else {
+            auto set = [a_field](T& a_self, const V& a_value) { a_self.*a_field = a_value; };
+            return Accessors(Prop(a_name), a_name, get, set, true, a_kind);
+        }
     }
 
     void Qualify(script::Property& a_property, const std::string& a_name) {

@@ -266,13 +266,13 @@ subjects = {
   LAxis3D = LAxis3D.identity, LMatrix33 = LMatrix33.identity, LQuaternion = LQuaternion.identity,
   LRect = LRect(0, 0, 1, 1), Random = Random(3), Vector2 = Vector2(), Vector3 = Vector3(), Rect = Rect(),
   Circle = Circle(), Rectangle = Rectangle(), Shape = Circle(), GeometryResult = GeometryResult(),
-  QTreeElement = QTreeElement(), QTreeManager = QTreeManager.Insatnce(), DStarLiteNode = DStarLiteNode(),
+  QTreeElement = QTreeElement(), QTreeManager = QTreeManager.Insatnce, DStarLiteNode = DStarLiteNode(),
   DStarLiteManager = DStarLiteManager.Get(), MapBorder = MapBorder(), RectVertex = RectVertex(),
   Displacement = Displacement(), EntityPosition = EntityPosition(), NetJitterTime = NetJitterTime(),
   QuadrantList = QuadrantList(), EngineVector3Int = EngineVector3Int(), CellIntTable = MapBorder().m_dicPlot,
-  CellBoolTable = MapBorder().m_dicObs, CellElementTable = QTreeManager.Insatnce().m_dicObstacle,
+  CellBoolTable = MapBorder().m_dicObs, CellElementTable = QTreeManager.Insatnce.m_dicObstacle,
 }
-local root = QTreeManager.Insatnce():CreateQTreeRoot(0)
+local root = QTreeManager.Insatnce:CreateQTreeRoot(0)
 root:InitRect(-4, -4, 8, 8)
 subjects.QTree = root
 function Walk(path, member, kind)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <queue>
 #include <random>
 #include <utility>
@@ -167,67 +170,187 @@ TEST_F(PathFinding, BlockingTheLastWayLeavesNoPathNotACycle) {
     EXPECT_EQ(PathOf("unit"), (Path{{2, 1}, {2, 0}}));
 }
 
-TEST_F(PathFinding, RepairedPathsAreAsShortAsDijkstrasAfterAnyRunOfChanges) {
-    std::mt19937 random(2024);
-    for (int round = 0; round < 1000; ++round) {
-        const int32_t columns = 3 + static_cast<int32_t>(random() % 6);
-        const int32_t rows = 3 + static_cast<int32_t>(random() % 6);
+// Random runs of the manager's calls on two units sharing a grid; after each call every unit whose path is
+// meant to be current holds a shortest one. A unit moved with UpdateStart keeps its old path until it is
+// planned again. UpdateNodeEnable tells no search, so it only lays out the grid before the units come.
+// Moves and blocks on a unit's way come most often: a stale key shows only when a repair needs the cells
+// around a moved start.
+TEST_F(PathFinding, RepairedPathsAreAsShortAsDijkstrasAfterAnyRunOfCalls) {
+    enum class Call { Block, Move, Plan, Step, Create, NewGoal, Trial, Remove, Refuse };
+    const Call calls[] = {Call::Block,  Call::Block,   Call::Block, Call::Block,  Call::Move,
+                          Call::Move,   Call::Move,    Call::Plan,  Call::Step,   Call::Step,
+                          Call::Create, Call::NewGoal, Call::Trial, Call::Remove, Call::Refuse};
+    struct Unit {
+        Cell start;
+        Cell goal;
+        bool current = true;
+        bool refused = false;
+    };
+    const std::string names[] = {"a", "b"};
+    std::mt19937 random(2);
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t columns = 3 + static_cast<int32_t>(random() % 12);
+        const int32_t rows = 3 + static_cast<int32_t>(random() % 12);
         const auto cells = static_cast<size_t>(columns * rows);
-        std::vector<bool> blocked(cells, false);
         const auto cellOf = [&](size_t i) {
             return Cell{static_cast<int32_t>(i) / rows, static_cast<int32_t>(i) % rows};
         };
-        Cell start = cellOf(random() % cells);
-        Cell goal = cellOf(random() % cells);
-        if (start == goal) {
-            continue;
-        }
+        const auto at = [&](Cell c) { return static_cast<size_t>(c.first * rows + c.second); };
+        const auto world = [](int32_t a_cell) { return a_cell * 1000; };
+        std::vector<bool> blocked(cells, false);
         manager.CreateMap(columns, rows, 0, 0);
+        // From open fields to mazes.
+        const uint32_t density = random() % 4;
         for (size_t i = 0; i < cells; ++i) {
-            if (cellOf(i) != start && cellOf(i) != goal && random() % 5 == 0) {
+            if (random() % 10 < density) {
                 blocked[i] = true;
-                manager.UpdateNodeEnable(cellOf(i).first * 1000, cellOf(i).second * 1000, false);
+                manager.UpdateNodeEnable(world(cellOf(i).first), world(cellOf(i).second), false);
             }
         }
-        Plan("unit", start, goal);
-        // A second unit shares the grid and must not disturb the first.
-        Plan("other", goal, start);
-        for (int step = 0; step <= 12; ++step) {
-            const DStarLite* search = manager.Find("unit");
-            const std::vector<int64_t> distance = Dijkstra(blocked, columns, rows, goal);
-            const int64_t shortest = distance[static_cast<size_t>(start.first * rows + start.second)];
-            const Path path = PathOf("unit");
-            SCOPED_TRACE(::testing::Message() << "round " << round << " step " << step);
-            if (shortest < 0) {
-                ASSERT_TRUE(path.empty());
-            } else {
-                ASSERT_FALSE(path.empty());
-                ASSERT_EQ(path.back(), goal);
-                ASSERT_EQ(Walk(blocked, rows, start, path), shortest);
+        std::map<std::string, Unit> units;
+        const auto freeCell = [&] {
+            for (;;) {
+                const Cell c = cellOf(random() % cells);
+                if (!blocked[at(c)]) {
+                    return c;
+                }
             }
-            ASSERT_FALSE(search->bLoop);
-            if (step == 12) {
-                break;
+        };
+        const auto used = [&](Cell c) {
+            return std::any_of(units.begin(), units.end(),
+                               [&](const auto& u) { return u.second.start == c || u.second.goal == c; });
+        };
+        for (int step = 0; step < 24; ++step) {
+            const std::string& name = names[random() % 2];
+            const auto unit = units.find(name);
+            const bool known = unit != units.end();
+            const Cell s = freeCell();
+            const Cell g = freeCell();
+            const Call call = calls[random() % std::size(calls)];
+            const auto where = [&] { return ::testing::Message() << "round " << round << " step " << step; };
+            switch (call) {
+                case Call::Block: {
+                    // Mostly a cell on the unit's way, where a change has something to repair.
+                    Cell c = cellOf(random() % cells);
+                    const Path way = known ? PathOf(name) : Path{};
+                    if (!way.empty() && random() % 4 != 0) {
+                        c = way[random() % way.size()];
+                    }
+                    if (used(c)) {
+                        continue;
+                    }
+                    blocked[at(c)] = !blocked[at(c)];
+                    if (blocked[at(c)]) {
+                        manager.AddBlock(world(c.first), world(c.second));
+                    } else {
+                        manager.RemoveBlock(world(c.first), world(c.second));
+                    }
+                    break;
+                }
+                case Call::Move:
+                    if (!known) {
+                        continue;
+                    }
+                    manager.UpdateStart(name, world(s.first), world(s.second));
+                    unit->second.start = s;
+                    unit->second.current = random() % 3 != 0;
+                    if (unit->second.current) {
+                        manager.ComputePath(name);
+                    }
+                    break;
+                case Call::Plan:
+                    if (!known) {
+                        continue;
+                    }
+                    manager.ComputePath(name);
+                    unit->second.current = true;
+                    break;
+                case Call::Step: {
+                    if (!known) {
+                        continue;
+                    }
+                    const Path path = PathOf(name);
+                    DStarLiteNode node;
+                    manager.ToNextNode(name, node);
+                    if (path.empty()) {
+                        ASSERT_EQ(node.z, -2) << where();
+                        break;
+                    }
+                    ASSERT_EQ(Cell(node.x, node.y), path.front()) << where();
+                    ASSERT_EQ(node.z, path.front() == unit->second.goal ? -1 : 0) << where();
+                    // What is left of a shortest path is a shortest path from its first cell.
+                    unit->second.start = path.front();
+                    unit->second.current = true;
+                    break;
+                }
+                case Call::Create:
+                    manager.CreateDStartLite(name, world(s.first), world(s.second), world(g.first), world(g.second));
+                    units[name] = {s, g};
+                    break;
+                case Call::NewGoal:
+                    if (!known) {
+                        continue;
+                    }
+                    manager.UpdateStartGoal(name, world(s.first), world(s.second), world(g.first), world(g.second));
+                    unit->second = {s, g};
+                    break;
+                case Call::Trial:
+                    ASSERT_EQ(manager.IsFindPath(world(s.first), world(s.second), world(g.first), world(g.second)),
+                              s != g && Dijkstra(blocked, columns, rows, g)[at(s)] >= 0)
+                        << where();
+                    break;
+                case Call::Remove:
+                    manager.RemoveDStarLite(name);
+                    units.erase(name);
+                    break;
+                case Call::Refuse:
+                    if (!known) {
+                        continue;
+                    }
+                    manager.UpdateStart(name, world(columns), 0);
+                    unit->second.refused = true;
+                    break;
             }
-            if (random() % 4 == 0 && path.size() > 1) {
-                DStarLiteNode node;
-                manager.ToNextNode("unit", node);
-                start = {node.x, node.y};
-                continue;
-            }
-            const Cell cell = cellOf(random() % cells);
-            if (cell == start || cell == goal) {
-                continue;
-            }
-            const size_t at = static_cast<size_t>(cell.first * rows + cell.second);
-            blocked[at] = !blocked[at];
-            if (blocked[at]) {
-                manager.AddBlock(cell.first * 1000, cell.second * 1000);
-            } else {
-                manager.RemoveBlock(cell.first * 1000, cell.second * 1000);
+            for (const auto& [unitName, u] : units) {
+                SCOPED_TRACE(where() << " after call " << static_cast<int>(call) << ", unit " << unitName);
+                const Path path = PathOf(unitName);
+                if (u.refused) {
+                    ASSERT_TRUE(path.empty());
+                    continue;
+                }
+                if (!u.current) {
+                    continue;
+                }
+                const int64_t shortest = Dijkstra(blocked, columns, rows, u.goal)[at(u.start)];
+                if (shortest <= 0) {
+                    ASSERT_TRUE(path.empty());
+                } else {
+                    ASSERT_FALSE(path.empty());
+                    ASSERT_EQ(path.back(), u.goal);
+                    ASSERT_EQ(Walk(blocked, rows, u.start, path), shortest);
+                }
+                ASSERT_FALSE(manager.GetDStarLiteLoop(unitName));
             }
         }
     }
+}
+
+// The unit leaves its path, plans again from there, and then the cell beside it is blocked: the repair
+// must see the way past the new block, not turn back around the old one.
+TEST_F(PathFinding, AMovedStartIsRepairedIntoAShortestPath) {
+    Map(5, 9, {{2, 4}, {3, 6}});
+    Plan("unit", {1, 1}, {2, 8});
+    manager.UpdateStart("unit", 3000, 4000);
+    manager.ComputePath("unit");
+    manager.AddBlock(2000, 5000);
+    std::vector<bool> blocked(45, false);
+    for (const auto& [x, y] : std::vector<Cell>{{2, 4}, {3, 6}, {2, 5}}) {
+        blocked[static_cast<size_t>(x * 9 + y)] = true;
+    }
+    const int64_t shortest = Dijkstra(blocked, 5, 9, {2, 8})[3 * 9 + 4];
+    ASSERT_EQ(shortest, 70);
+    EXPECT_EQ(Walk(blocked, 9, {3, 4}, PathOf("unit")), shortest);
+    EXPECT_EQ(PathOf("unit").back(), Cell(2, 8));
 }
 
 TEST_F(PathFinding, NewGoalPlansAsAFreshSearchWould) {
@@ -241,7 +364,7 @@ TEST_F(PathFinding, NewGoalPlansAsAFreshSearchWould) {
     EXPECT_EQ(PathOf("unit").back(), Cell(5, 0));
 }
 
-TEST_F(PathFinding, PositionsOutsideTheGridChangeNothing) {
+TEST_F(PathFinding, BlocksAndTrialsOutsideTheGridChangeNothing) {
     EXPECT_FALSE(manager.IsFindPath(0, 0, 1000, 0)) << "no grid";
     manager.AddBlock(0, 0);
     Map(3, 3);
@@ -250,13 +373,59 @@ TEST_F(PathFinding, PositionsOutsideTheGridChangeNothing) {
     manager.AddBlock(9000, 0);
     manager.RemoveBlock(-1000, 0);
     manager.UpdateNodeEnable(0, 5000, false);
-    manager.UpdateStartGoal("unit", 0, 0, 7000, 7000);
-    manager.UpdateStart("unit", -3000, 0);
-    Plan("outside", {0, 0}, {3, 0});
     EXPECT_EQ(PathOf("unit"), before);
-    EXPECT_EQ(manager.Find("outside"), nullptr);
     EXPECT_FALSE(manager.IsFindPath(0, 0, 3000, 0));
     EXPECT_TRUE(manager.IsFindPath(0, 0, 2000, 0));
+}
+
+// A refused request must not read as a unit on its way (z 0) or arrived (z -1): the unit has no path.
+TEST_F(PathFinding, ARequestOutsideTheGridLeavesTheUnitWithNoPath) {
+    const auto refused = [&](const char* a_what, const std::function<void()>& a_request) {
+        Map(3, 3);
+        Plan("unit", {0, 0}, {2, 2});
+        a_request();
+        DStarLiteNode node;
+        manager.ToNextNode("unit", node);
+        EXPECT_EQ(node.z, -2) << a_what;
+        manager.AddBlock(1000, 1000);
+        manager.ComputePath("unit");
+        manager.ToNextNode("unit", node);
+        EXPECT_EQ(node.z, -2) << a_what << ", after a repair";
+        manager.UpdateStartGoal("unit", 0, 0, 2000, 0);
+        EXPECT_EQ(PathOf("unit"), (Path{{1, 0}, {2, 0}})) << a_what << ", planned again inside";
+    };
+    refused("create", [&] { Plan("unit", {0, 0}, {3, 0}); });
+    refused("new goal", [&] { manager.UpdateStartGoal("unit", 0, 0, 0, -1000); });
+    refused("new start and goal", [&] { manager.UpdateStartGoal("unit", 5000, 0, 2000, 2000); });
+    refused("moved start", [&] { manager.UpdateStart("unit", -3000, 0); });
+    refused("arrived, then moved outside", [&] {
+        DStarLiteNode node;
+        manager.ToNextNode("unit", node);
+        manager.ToNextNode("unit", node);
+        ASSERT_EQ(node.z, -1);
+        manager.UpdateStart("unit", 0, 3000);
+    });
+    Map(3, 3);
+    Plan("new", {0, 0}, {7, 7});
+    DStarLiteNode node;
+    manager.ToNextNode("new", node);
+    EXPECT_EQ(node.z, -2) << "a name first seen in a refused request";
+}
+
+// An arrived search heard no change of the grid since; moved off its goal it plans afresh.
+TEST_F(PathFinding, AnArrivedUnitMovedAwayPlansAgainOnTheGridAsItIsNow) {
+    Map(4, 4);
+    Plan("unit", {0, 0}, {1, 1});
+    DStarLiteNode node;
+    manager.ToNextNode("unit", node);
+    ASSERT_EQ(node.z, -1);
+    manager.AddBlock(0, 1000);
+    manager.AddBlock(1000, 0);
+    manager.UpdateStart("unit", 0, 0);
+    manager.ComputePath("unit");
+    EXPECT_EQ(PathOf("unit"), Path{}) << "the blocks wall the corner in";
+    manager.RemoveBlock(1000, 0);
+    EXPECT_EQ(PathOf("unit"), (Path{{1, 0}, {1, 1}}));
 }
 
 TEST_F(PathFinding, UpdateNodeEnableTellsNoSearch) {

@@ -64,6 +64,34 @@ TEST(LMath, TrigonometryReadsTheTablesAsPeersDo) {
     EXPECT_EQ(c, LMath::Cos(Raw(785)));
 }
 
+// The rule as written: the angle's 64-bit product with NOM_MUL over 1000 × 62832, masked, and the
+// table's entry in tenths of a thousandth.
+TEST(LMath, SineAndCosineFollowTheWrittenRuleOverTheWholeRange) {
+    std::mt19937 random(5);
+    std::vector<int32_t> raws{std::numeric_limits<int32_t>::min(),
+                              std::numeric_limits<int32_t>::max(),
+                              0,
+                              1,
+                              -1,
+                              62832,
+                              -62832,
+                              31416,
+                              15708};
+    for (int i = 0; i < 200000; ++i) {
+        raws.push_back(static_cast<int32_t>(random()));
+    }
+    for (const int32_t raw : raws) {
+        const auto index =
+            static_cast<size_t>((static_cast<int64_t>(raw) * LUTSinCos::NOM_MUL / (1000LL * 62832)) & LUTSinCos::MASK);
+        ASSERT_EQ(LMath::Sin(Raw(raw))._val, LUTSinCos::sin_table[index] / 10) << raw;
+        ASSERT_EQ(LMath::Cos(Raw(raw))._val, LUTSinCos::cos_table[index] / 10) << raw;
+        LFloat s, c;
+        LMath::SinCos(s, c, Raw(raw));
+        ASSERT_EQ(s._val, LMath::Sin(Raw(raw))._val);
+        ASSERT_EQ(c._val, LMath::Cos(Raw(raw))._val);
+    }
+}
+
 TEST(LMath, Atan2IsTheSameAtAnyCommonScale) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int32_t> component(-2000, 2000);

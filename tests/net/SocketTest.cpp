@@ -123,6 +123,7 @@ protected:
 TEST_F(TcpSocket, SendsFramesAndDeliversTheRepliesInOrder) {
     standin::TcpFrameServer server;
     ConnectTo(server);
+    EXPECT_TRUE(socket.IsConnected());
     const std::vector<Frame> sent{{0x12345, "abc"}, {2, ""}, {3, std::string(100000, 'b')}};
     for (const auto& frame : sent)
         socket.SendMsg(frame.cmd, AsBytes(frame.body));
@@ -218,9 +219,11 @@ TEST_F(TcpSocket, StartsANewConnectionWithoutTheOldHalfFrame) {
 
 TEST_F(TcpSocket, ReportsARefusedConnectOnce) {
     recorder.Attach(socket);
+    EXPECT_FALSE(socket.IsConnected()) << "never connected";
     socket.Connect("127.0.0.1", false, UnusedPort(), false);
     ASSERT_TRUE(TickUntil(socket, [&] { return recorder.Count("connect failed") == 1; }));
     EXPECT_TRUE(StaysQuiet(socket, recorder));
+    EXPECT_FALSE(socket.IsConnected()) << "the refused connect left its object behind, and no connection";
 }
 
 TEST_F(TcpSocket, GivesUpReconnectingAfterThreeAttemptsTwoSecondsApart) {

@@ -1,3 +1,8 @@
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/EventSystem.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
@@ -32,13 +37,26 @@ void BindLogger(ScriptDomain& a_domain) {
         .Value("Yellow", ELogColor::Yellow)
         .Value("Count", ELogColor::Count);
 
-    using Params = const std::vector<std::any>&;
+    // A nil format, module or argument array prints nothing and is no error, as for any other caller.
+    using Text = const std::optional<std::string>&;
+    using Params = const std::optional<std::vector<std::any>>&;
+    const auto print = [](void (*a_print)(std::string_view, const std::vector<std::any>&)) {
+        return [a_print](Text a_str, Params a_params) {
+            if (a_str && a_params)
+                a_print(*a_str, *a_params);
+        };
+    };
+    using Print = void (*)(std::string_view, const std::vector<std::any>&);
     a_domain.Class<Logger>("Logger")
-        .Static("Log", static_cast<void (*)(std::string_view, Params)>(&Logger::Log))
-        .Static("Warning", static_cast<void (*)(std::string_view, Params)>(&Logger::Warning))
-        .Static("Error", static_cast<void (*)(std::string_view, Params)>(&Logger::Error))
-        .Static("LogEx", static_cast<void (*)(std::string_view, std::string_view, Params)>(&Logger::LogEx))
-        .Static("LogToFile", static_cast<void (*)(std::string_view, Params)>(&Logger::LogToFile))
+        .Static("Log", print(static_cast<Print>(&Logger::Log)))
+        .Static("Warning", print(static_cast<Print>(&Logger::Warning)))
+        .Static("Error", print(static_cast<Print>(&Logger::Error)))
+        .Static("LogEx",
+                [](Text a_strModuleName, Text a_str, Params a_params) {
+                    if (a_strModuleName && a_str && a_params)
+                        Logger::LogEx(*a_strModuleName, *a_str, *a_params);
+                })
+        .Static("LogToFile", print(static_cast<Print>(&Logger::LogToFile)))
         .Static("RegisterModule", &Logger::RegisterModule)
         .Static("SetModuleEnable", &Logger::SetModuleEnable)
         .Static("SetTempModuleEnable", &Logger::SetTempModuleEnable)
@@ -60,7 +78,13 @@ void BindEvents(ScriptDomain& a_domain) {
         .Value("ErrorLog", EEventID::ErrorLog)
         .Value("BaseCount", EEventID::BaseCount);
 
+    a_domain.Enum<Event::EParamType>("EParamType")
+        .Value("Invalid", Event::EParamType::Invalid)
+        .Value("Int", Event::EParamType::Int)
+        .Value("String", Event::EParamType::String)
+        .Value("Var", Event::EParamType::Var);
     a_domain.Class<Event>("Event")
+        .Field("eParamType", &Event::eParamType)
         .Field("intParam", &Event::intParam)
         .Field("stringParam", &Event::stringParam)
         .Field("varParam1", &Event::varParam1)

@@ -222,22 +222,35 @@ void BindGuiControl(ScriptDomain& a_domain) {
         .Method("ToTargetAnchoredPosition", &C::ToTargetAnchoredPosition)
         .Property("ID", &C::GetID)
         .Property("Owner", &C::GetOwner)
-        .Field("userDataInt", &C::userDataInt)
-        .Field("userDataFloat", &C::userDataFloat)
-        .Field("userDataString", &C::userDataString)
+        .AutoProperty("userDataInt", &C::userDataInt)
+        .AutoProperty("userDataFloat", &C::userDataFloat)
+        .AutoProperty("userDataString", &C::userDataString)
         .Field("param", &C::param);
 
     a_domain.Class<GuiEffector, GuiControl>("GuiEffector");
 }
 
+/// A widget's own `Show()` and `Hide()` would hide the base's fading forms by their name; both are bound.
+template <class W>
+void BindShowAndHide(ClassBinder<W>&& a_class) {
+    a_class.Method("Show", static_cast<void (W::*)()>(&W::Show))
+        .Method("Show",
+                [](W& a_widget, bool a_bPlayFadeInAnim, GuiControl::FinishedCallback a_onFinished) {
+                    a_widget.GuiControl::Show(a_bPlayFadeInAnim, std::move(a_onFinished));
+                })
+        .Method("Hide", static_cast<void (W::*)()>(&W::Hide))
+        .Method("Hide", [](W& a_widget, bool a_bPlayFadeOutAnim, GuiControl::FinishedCallback a_onFinished) {
+            a_widget.GuiControl::Hide(a_bPlayFadeOutAnim, std::move(a_onFinished));
+        });
+}
+
 void BindButtonsAndImages(ScriptDomain& a_domain) {
     using B = GuiButton;
+    BindShowAndHide(a_domain.Class<GuiButton, GuiControl>("GuiButton"));
     a_domain.Class<GuiButton, GuiControl>("GuiButton")
         .Property("OnClick", &B::GetOnClick, &B::SetOnClick)
         .Property("interactable", &B::GetInteractable, &B::SetInteractable)
         .Property("isAnimate", &B::GetIsAnimate, &B::SetIsAnimate)
-        .Method("Show", static_cast<void (B::*)()>(&B::Show))
-        .Method("Hide", static_cast<void (B::*)()>(&B::Hide))
         .Method("SetScale", &B::SetScale)
         .Method("RefreshNormalScale", &B::RefreshNormalScale)
         .Method("AddListener", &B::AddListener)
@@ -260,12 +273,11 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Property("timePointerDown", [](B& a_button) { return a_button.GetPress().timePointerDown; });
 
     using R = GuiCircularButton;
+    BindShowAndHide(a_domain.Class<GuiCircularButton, GuiControl>("GuiCircularButton"));
     a_domain.Class<GuiCircularButton, GuiControl>("GuiCircularButton")
         .Property("OnClick", &R::GetOnClick, &R::SetOnClick)
         .Property("interactable", &R::GetInteractable, &R::SetInteractable)
         .Property("isAnimate", &R::GetIsAnimate, &R::SetIsAnimate)
-        .Method("Show", static_cast<void (R::*)()>(&R::Show))
-        .Method("Hide", static_cast<void (R::*)()>(&R::Hide))
         .Method("SetScale", &R::SetScale)
         .Method("RefreshNormalScale", &R::RefreshNormalScale)
         .Method("SetSprite", &R::SetSprite)
@@ -283,6 +295,7 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Property("isPointerDown", [](R& a_button) { return a_button.GetPress().isPointerDown; });
 
     using I = GuiImage;
+    BindShowAndHide(a_domain.Class<GuiImage, GuiControl>("GuiImage"));
     a_domain.Class<GuiImage, GuiControl>("GuiImage")
         .Property("OnClick", &I::GetOnClick, &I::SetOnClick)
         .Property("OnDragCallBack", &I::GetOnDragCallBack, &I::SetOnDragCallBack)
@@ -293,8 +306,6 @@ void BindButtonsAndImages(ScriptDomain& a_domain) {
         .Method("SetGuiImageName", &I::SetGuiImageName)
         .Method("SetSprite", &I::SetSprite)
         .Method("SetDefaultSprite", &I::SetDefaultSprite)
-        .Method("Show", static_cast<void (I::*)()>(&I::Show))
-        .Method("Hide", static_cast<void (I::*)()>(&I::Hide))
         .Method("SetNativeSize", &I::SetNativeSize)
         .Method("SetScale", &I::SetScale)
         .Method("SetIndex", &I::SetIndex)
@@ -386,9 +397,8 @@ void BindChoiceWidgets(ScriptDomain& a_domain) {
     using F = GuiInputFiled;
     a_domain.Class<GuiInputFiled, GuiControl>("GuiInputFiled")
         .Property("OnValueChanged", &F::GetOnValueChanged, &F::SetOnValueChanged)
-        .Property("Text", &F::GetText, &F::SetText)
-        .Method("Show", static_cast<void (F::*)()>(&F::Show))
-        .Method("Hide", static_cast<void (F::*)()>(&F::Hide));
+        .Property("Text", &F::GetText, &F::SetText);
+    BindShowAndHide(a_domain.Class<GuiInputFiled, GuiControl>("GuiInputFiled"));
 
     a_domain.Class<GuiControl>("GuiControl")
         .Method("ToToggle", [](GuiControl& a_control) { return ToToggle(&a_control); })

@@ -161,6 +161,7 @@ void BindLFloat(ScriptDomain& a_domain) {
         .Constructor<bool, int32_t>()
         .Constructor<bool, int64_t>()
         .Constructor<int32_t>()
+        .Constructor<int64_t>()
         .Constructor<float>()
         .Field("_val", &LFloat::_val)
         .Field("_raw", &LFloat::_raw)
@@ -804,10 +805,10 @@ void BindQuadTree(ScriptDomain& a_domain) {
 
     a_domain.Class<QTreeElement>("QTreeElement")
         .Constructor<>()
-        .Field("x", &QTreeElement::x)
-        .Field("y", &QTreeElement::y)
-        .Field("width", &QTreeElement::width)
-        .Field("height", &QTreeElement::height)
+        .AutoProperty("x", &QTreeElement::x)
+        .AutoProperty("y", &QTreeElement::y)
+        .AutoProperty("width", &QTreeElement::width)
+        .AutoProperty("height", &QTreeElement::height)
         .Field("min_x", &QTreeElement::min_x)
         .Field("min_y", &QTreeElement::min_y)
         .Field("max_x", &QTreeElement::max_x)
@@ -873,7 +874,7 @@ void BindQuadTree(ScriptDomain& a_domain) {
     a_domain.Class<QTreeManagerFacade>("QTreeManager")
         .StaticField("MAXDEPTH", &QTreeManager::MAXDEPTH)
         .StaticField("MAXCHILDCOUNT", &QTreeManager::MAXCHILDCOUNT)
-        .Static("Insatnce", &FacadeOf<QTreeManagerFacade>)
+        .StaticProperty("Insatnce", &FacadeOf<QTreeManagerFacade>)
         .Property("m_listQTreeElement",
                   [](QTreeManagerFacade&) -> QuadTree::QTreeElementList& {
                       return QTreeManagerFacade::Instance().m_listQTreeElement;
@@ -904,21 +905,25 @@ void BindQuadTree(ScriptDomain& a_domain) {
         .Method("SplitQTree", Forward<QTreeManagerFacade>(&QTreeManager::SplitQTree))
         .Method("CreateChildNode", Forward<QTreeManagerFacade>(&QTreeManager::CreateChildNode))
         .Method("FindTargetAroundObjs", Forward<QTreeManagerFacade>(&QTreeManager::FindTargetAroundObjs))
-        .Static("GetTargetQuadrantIndex", &QTreeManager::GetTargetQuadrantIndex)
-        .Static("IsNodeInRange",
-                static_cast<bool (*)(const QTreeElement&, const QTreeElement&)>(&QTreeManager::IsNodeInRange))
-        .Static("IsNodeInRange",
-                static_cast<bool (*)(const LVector3&, const QTreeElement&)>(&QTreeManager::IsNodeInRange))
+        // Members of the one instance, as the other operations are, though they read none of its state.
+        .Method("GetTargetQuadrantIndex",
+                [](QTreeManagerFacade&, const QTree& a_node, const QTreeElement& a_target) {
+                    return QTreeManager::GetTargetQuadrantIndex(a_node, a_target);
+                })
+        .Method("IsNodeInRange", [](QTreeManagerFacade&, const QTreeElement& a_node,
+                                    const QTreeElement& a_rect) { return QTreeManager::IsNodeInRange(a_node, a_rect); })
+        .Method("IsNodeInRange", [](QTreeManagerFacade&, const LVector3& a_node,
+                                    const QTreeElement& a_rect) { return QTreeManager::IsNodeInRange(a_node, a_rect); })
         // The list is a `ref` to an object: the nodes are appended to the script's own list.
-        .Static("QueryQTreeRetrunList",
-                [](QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
+        .Method("QueryQTreeRetrunList",
+                [](QTreeManagerFacade&, QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
                     std::vector<QTree*> nodes;
                     QTreeManager::QueryQTreeRetrunList(&a_node, nodes);
                     for (QTree* node : nodes)
                         a_qTreeList.push_back(node->shared_from_this());
                 })
-        .Static("QueryQTreeReturnRiseList",
-                [](QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
+        .Method("QueryQTreeReturnRiseList",
+                [](QTreeManagerFacade&, QTree& a_node, std::vector<std::shared_ptr<QTree>>& a_qTreeList) {
                     std::vector<QTree*> nodes;
                     QTreeManager::QueryQTreeReturnRiseList(&a_node, nodes);
                     for (QTree* node : nodes)
@@ -936,7 +941,8 @@ void BindPathFinding(ScriptDomain& a_domain) {
 
     a_domain.Class<DStarLiteManagerFacade>("DStarLiteManager")
         .Static("Get", &FacadeOf<DStarLiteManagerFacade>)
-        .Static("GetCenterPosition", &DStarLiteManager::GetCenterPosition)
+        .Method("GetCenterPosition",
+                [](DStarLiteManagerFacade&, int32_t a_value) { return DStarLiteManager::GetCenterPosition(a_value); })
         .Method("CreateMap", Forward<DStarLiteManagerFacade>(&DStarLiteManager::CreateMap))
         .Method("ClearMap", Forward<DStarLiteManagerFacade>(&DStarLiteManager::ClearMap))
         .Method("GetNodeX", Forward<DStarLiteManagerFacade>(&DStarLiteManager::GetNodeX))

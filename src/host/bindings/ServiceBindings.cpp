@@ -1,4 +1,5 @@
 #include <any>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@
 #include "engine/scene/Vector3.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
+#include "ui/GuiControl.h"
+#include "ui/GuiObject.h"
+#include "ui/UtilityGui.h"
+#include "ui/widgets/GuiScrollView.h"
 
 namespace korvane {
 namespace {
@@ -322,7 +327,11 @@ void BindUtility(ScriptDomain& a_domain) {
         .Static("GetVoiceTableData", &U::GetVoiceTableData)
         .Static("InitializeSensitiveWords", &U::InitializeSensitiveWords)
         .Static("InitializeSensitiveWordsFromText", &U::InitializeSensitiveWordsFromText)
-        .Static("IsContainSensitiveWords", &U::IsContainSensitiveWords)
+        // Null text comes back as it went.
+        .Static("IsContainSensitiveWords",
+                [](const std::optional<std::string>& a_text) -> std::optional<std::string> {
+                    return a_text ? std::optional(U::IsContainSensitiveWords(*a_text)) : std::nullopt;
+                })
         // Java objects: up to four arguments, which stop at the first nil, as they do in C++.
         .Static("CreateAndroidJavaObject", [](Name a_name) { return JavaBridge::CreateAndroidJavaObject(a_name); })
         .Static("CreateAndroidJavaObject",
@@ -345,6 +354,20 @@ void BindUtility(ScriptDomain& a_domain) {
                 [](const Component* a_trans, Name a_type) -> Component* {
                     return U::FindComponentOwner(TransformOf(a_trans), ComponentType(a_type));
                 })
+        .Static("FindGuiCtrlOwner", [](const Component* a_trans) { return U::FindGuiCtrlOwner(TransformOf(a_trans)); })
+        .Static("FindGuiObjectOwner", [](const Component* a_trans,
+                                         int a_eType) { return U::FindGuiObjectOwner(TransformOf(a_trans), a_eType); })
+        .Static("FindGuiScrollOwner",
+                [](const Component* a_trans) { return U::FindGuiScrollOwner(TransformOf(a_trans)); })
+        .Static("ScreenPointToLocalPointInRectangleForInput",
+                static_cast<Vector2 (*)(const GuiControl*)>(&U::ScreenPointToLocalPointInRectangleForInput))
+        .Static("ScreenPointToLocalPointInRectangleForInput", static_cast<Vector2 (*)(const GuiControl*, float, float)>(
+                                                                  &U::ScreenPointToLocalPointInRectangleForInput))
+        .Static("GetClickToLocalPosition",
+                [](Vector2 a_pos, const Component* a_transform) {
+                    return U::GetClickToLocalPosition(a_pos, TransformOf(a_transform));
+                })
+        .Static("GetPositionForWorldToUIWorld", &U::GetPositionForWorldToUIWorld)
         .Static("FindCompoent", [](const GameObject* a_object, Name a_path,
                                    Name a_type) { return U::FindCompoent(a_object, a_path, ComponentType(a_type)); })
         .Static("GetCompoentInParentEx",

@@ -76,7 +76,12 @@ void BindSocketManager(ScriptDomain& a_domain) {
 
     a_domain.Class<SocketManager>("SocketManager")
         .Static("Get", &SocketManager::Get)
-        .Method("ConnectSocket", &SocketManager::ConnectSocket)
+        // A nil address is an empty one: logged, and nothing is done.
+        .Method("ConnectSocket",
+                [](SocketManager& a_manager, int a_serverType, const std::optional<std::string>& a_addr, int a_port,
+                   bool a_bDomainName) {
+                    a_manager.ConnectSocket(a_serverType, a_addr.value_or(std::string()), a_port, a_bDomainName);
+                })
         .Method("ReconnectSocket", &SocketManager::ReconnectSocket)
         .Method("RemoveSocket", &SocketManager::RemoveSocket)
         .Method("SendMsg", &SocketManager::SendMsg)

@@ -8,9 +8,8 @@
 #include "script/ScriptDomain.h"
 
 namespace korvane {
-namespace {
 
-const char* KindName(EMemberKind a_kind) {
+const char* MemberKindName(EMemberKind a_kind) {
     switch (a_kind) {
         case EMemberKind::Constructor:
             return "constructor";
@@ -32,8 +31,6 @@ const char* KindName(EMemberKind a_kind) {
     return "";
 }
 
-}  // namespace
-
 std::string WriteScriptApi(const ScriptRegistry& a_registry) {
     // Sections by name, so that the reference reads the same however the bindings were ordered.
     std::map<std::string, std::string> sections;
@@ -50,8 +47,8 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
         if (!info.note.empty())
             section << info.note << "\n\n";
         for (const MemberInfo& member : info.listed)
-            section << "- `" << member.name << "` " << KindName(member.kind) << ": `" << member.Signature(a_registry)
-                    << "`\n";
+            section << "- `" << member.name << "` " << MemberKindName(member.kind) << ": `"
+                    << member.Signature(a_registry) << "`\n";
         sections[info.name] += section.str() + "\n";
     }
     for (const auto& info : a_registry.Enums()) {

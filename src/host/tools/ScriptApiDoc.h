@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "script/BinderState.h"
+
 namespace korvane {
 
-class ScriptRegistry;
+/// The word the reference writes for a kind of member: "method", "static property", ...
+const char* MemberKindName(EMemberKind a_kind);
 
 /// The script API reference, written from the bindings themselves: a `## Type` heading for every
 /// bound type and enumeration, in name order, and its members in backticks with their signatures.

@@ -210,6 +210,7 @@ void DStarLite::Reset() {
     m_finalPath.clear();
     m_order = 0;
     m_km = 0;
+    m_hOrigin = -1;
     FirstCalculte = true;
     Unsubscribe();
     if (m_finished) {
@@ -235,12 +236,21 @@ void DStarLite::UpdateStart(int32_t a_sX, int32_t a_sY) {
     if (!m_grid || !m_grid->Contains(a_sX, a_sY)) {
         return;
     }
-    const int32_t next = m_grid->At(a_sX, a_sY).m_index;
-    if (m_start >= 0) {
-        // Queued keys stay lower bounds when the key modifier grows by at least the heuristic's shift.
-        m_km += std::fabs(m_state[static_cast<size_t>(m_start)].h - m_state[static_cast<size_t>(next)].h);
+    if (m_finished && m_goal >= 0) {
+        const Node& goal = m_grid->At(m_goal);
+        UpdateStartGoal(a_sX, a_sY, goal.x, goal.y);
+        return;
     }
-    m_start = next;
+    // The heuristics keep measuring from where they were last computed, so the queued keys stay valid.
+    m_start = m_grid->At(a_sX, a_sY).m_index;
+}
+
+void DStarLite::Forget() {
+    Finish();
+    m_finalPath.clear();
+    m_start = -1;
+    m_goal = -1;
+    bLoop = false;
 }
 
 void DStarLite::CalculateAllH() {
@@ -248,6 +258,13 @@ void DStarLite::CalculateAllH() {
         return;
     }
     const Node& start = m_grid->At(m_start);
+    if (m_hOrigin >= 0) {
+        // A cell's heuristic falls by at most the distance its origin moved: a key modifier grown by that
+        // distance keeps every queued key a lower bound of the key it would be given now.
+        const Node& origin = m_grid->At(m_hOrigin);
+        m_km += 10.0 * (std::abs(origin.x - start.x) + std::abs(origin.y - start.y));
+    }
+    m_hOrigin = m_start;
     for (size_t n = 0; n < m_state.size(); ++n) {
         const Node& node = m_grid->At(static_cast<int32_t>(n));
         m_state[n].h = 10.0 * (std::abs(node.x - start.x) + std::abs(node.y - start.y));
@@ -296,6 +313,7 @@ void DStarLite::ComputePath() {
     if (FirstCalculte) {
         m_state[static_cast<size_t>(m_goal)].rhs = 0;
         m_km = 0;
+        m_hOrigin = -1;
         m_queue.Reset(m_state.size());
         // Keyed before the heuristics exist, so its heuristic part is 0.
         Insert(m_goal, UpdatedKey(m_goal));
@@ -392,7 +410,6 @@ const Node* DStarLite::HaveGetToNextNode() {
     }
     const int32_t next = m_finalPath.front();
     m_finalPath.pop_front();
-    m_km += std::fabs(m_state[static_cast<size_t>(m_start)].h - m_state[static_cast<size_t>(next)].h);
     m_start = next;
     if (m_start == m_goal) {
         Finish();

@@ -165,8 +165,11 @@ public:
 
     /// Forgets every value and sets the two cells; the next ComputePath plans from scratch.
     void UpdateStartGoal(int32_t a_sX, int32_t a_sY, int32_t a_gX, int32_t a_gY);
-    /// Moves the start without planning.
+    /// Moves the start without planning. A search that had arrived plans afresh toward its goal at the next
+    /// ComputePath, since it heard no change of the grid since.
     void UpdateStart(int32_t a_sX, int32_t a_sY);
+    /// Drops the start, the goal and the path, and gives the id back: no path until UpdateStartGoal.
+    void Forget();
     void ComputePath();
     void CalculateAllH();
     [[nodiscard]] double Cost(const DStartLite::Node& a_from, const DStartLite::Node& a_to) const;
@@ -212,6 +215,8 @@ private:
     std::deque<int32_t> m_finalPath;
     uint64_t m_order = 0;
     double m_km = 0;
+    /// The cell the heuristics were last measured from, -1 before they are.
+    int32_t m_hOrigin = -1;
     int32_t m_start = -1;
     int32_t m_goal = -1;
     bool m_subscribed = false;

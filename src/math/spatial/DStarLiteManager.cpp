@@ -41,14 +41,16 @@ bool DStarLiteManager::IsStartGoalSame(int32_t a_sX, int32_t a_sY, int32_t a_gX,
 void DStarLiteManager::CreateDStartLite(const std::string& a_unit, int32_t a_sX, int32_t a_sY, int32_t a_gX,
                                         int32_t a_gY) {
     int32_t sx = 0, sy = 0, gx = 0, gy = 0;
-    if (!Cell(a_sX, a_sY, sx, sy) || !Cell(a_gX, a_gY, gx, gy)) {
-        return;
-    }
+    const bool onGrid = Cell(a_sX, a_sY, sx, sy) && Cell(a_gX, a_gY, gx, gy);
     // The old search goes first, so that the new one may take its id.
     m_dicDStarLite.erase(a_unit);
     auto search = std::make_unique<DStarLite>(m_grid);
-    search->UpdateStartGoal(sx, sy, gx, gy);
-    search->ComputePath();
+    if (onGrid) {
+        search->UpdateStartGoal(sx, sy, gx, gy);
+        search->ComputePath();
+    } else {
+        search->Forget();
+    }
     m_dicDStarLite[a_unit] = std::move(search);
 }
 
@@ -94,8 +96,13 @@ void DStarLiteManager::SetDStarLiteLoop(const std::string& a_unit, bool a_loop) 
 void DStarLiteManager::UpdateStart(const std::string& a_unit, int32_t a_sX, int32_t a_sY) {
     int32_t sx = 0, sy = 0;
     DStarLite* search = Find(a_unit);
-    if (search != nullptr && Cell(a_sX, a_sY, sx, sy)) {
+    if (search == nullptr) {
+        return;
+    }
+    if (Cell(a_sX, a_sY, sx, sy)) {
         search->UpdateStart(sx, sy);
+    } else {
+        search->Forget();
     }
 }
 
@@ -103,9 +110,14 @@ void DStarLiteManager::UpdateStartGoal(const std::string& a_unit, int32_t a_sX, 
                                        int32_t a_gY) {
     int32_t sx = 0, sy = 0, gx = 0, gy = 0;
     DStarLite* search = Find(a_unit);
-    if (search != nullptr && Cell(a_sX, a_sY, sx, sy) && Cell(a_gX, a_gY, gx, gy)) {
+    if (search == nullptr) {
+        return;
+    }
+    if (Cell(a_sX, a_sY, sx, sy) && Cell(a_gX, a_gY, gx, gy)) {
         search->UpdateStartGoal(sx, sy, gx, gy);
         search->ComputePath();
+    } else {
+        search->Forget();
     }
 }
 

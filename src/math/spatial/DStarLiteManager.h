@@ -12,7 +12,9 @@ namespace korvane {
 
 /// Path finding for the battle's units: one incremental search per unit name on a shared grid of cells.
 /// Positions are world milli-units; a position's cell is its rounded whole unit plus the axis offset.
-/// A position outside the grid, or no grid at all, changes nothing and gives no path.
+/// A block or a trial at a position outside the grid, or with no grid at all, changes nothing and finds no
+/// path. A unit's search asked to start or end there is dropped: the unit has no path (`ToNextNode` reports
+/// −2) until it is planned again inside the grid, rather than walking on toward a goal it no longer has.
 class DStarLiteManager final : public Singleton<DStarLiteManager> {
 public:
     /// Made by the singleton on first `Get`.

@@ -13,7 +13,7 @@ case("an element list made by a script holds the elements themselves and goes wh
   same(list[0], nil, "before the start")
   expect_error("List<QTreeElement>.Add: argument 1", function() list:Add(Vector3Int(1, 2, 3)) end)
 
-  local root = QTreeManager.Insatnce():CreateQTreeRoot(8)
+  local root = QTreeManager.Insatnce:CreateQTreeRoot(8)
   root:InitRect(0, 0, 4, 4)
   root.childList = list
   same(#root.childList, 2, "assigned to a field of the host's list type")

@@ -272,6 +272,22 @@ local drivers = {
 effects(drivers, "GuiObject", screenOwned)
 effects(drivers, "GuiControl", badge)
 
+-- The widgets with a Show() and Hide() of their own keep the base forms that take a callback.
+local ownShowAndHide = {
+  GuiButton = {"Buttons", "UI/Buttons", 1, "ToButton"},
+  GuiCircularButton = {"Buttons", "UI/Buttons", 4, "ToCircularButton"},
+  GuiImage = {"Buttons", "UI/Buttons", 2, "ToImage"},
+  GuiInputFiled = {"Choices", "UI/Choices", 3, "ToInputFiled"},
+}
+for class, place in pairs(ownShowAndHide) do
+  drivers[class .. ".Show"] = function(t)
+    local widget = control(t, table.unpack(place))
+    widget:Hide(false, nil)
+    widget:Show(true, t.callback)
+  end
+  drivers[class .. ".Hide"] = function(t) control(t, table.unpack(place)):Hide(true, t.callback) end
+end
+
 local function destroyed(object)
   local ok, message = pcall(function() return object.name end)
   return not ok and tostring(message):find("destroyed", 1, true) ~= nil

@@ -1,0 +1,57 @@
+-- Members reached with the kind the host gives them, and nil where the host takes null.
+
+local function same(actual, expected, what)
+  assert(actual == expected, (what or "value") .. ": " .. tostring(actual) .. ", expected " .. tostring(expected))
+end
+
+case("the quadtree's manager is a static property, and its queries members of it", function()
+  local manager = QTreeManager.Insatnce
+  assert(manager == QTreeManager.Insatnce, "the one manager")
+  manager:Init()
+  local element = QTreeElement()
+  element:UpdateRect(0, 0)
+  local probe = QTreeElement()
+  probe:UpdatePosition(0, 0)
+  assert(type(manager:IsNodeInRange(probe, element)) == "boolean")
+  assert(type(manager:IsNodeInRange(LVector3(0, 0, 0), element)) == "boolean")
+  local root = manager:CreateQTreeRoot(7)
+  root:InitRect(-8, -8, 16, 16)
+  same(manager:GetTargetQuadrantIndex(root, probe).inside, true)
+  same(DStarLiteManager.Get():GetCenterPosition(1500), 2)
+  expect_error("IsNodeInRange", function() QTreeManager.IsNodeInRange(probe, element) end)
+  root:Clear()
+  manager:Init()
+end)
+
+case("a whole number beyond int makes an LFloat as in C++", function()
+  same(LFloat(5000000000)._val, 658067456)
+  same(LFloat(5)._val, 5000)
+end)
+
+case("an event says which payload it carries", function()
+  same(EParamType.Invalid, -1)
+  same(EParamType.Int, 0)
+  same(EParamType.String, 1)
+  same(EParamType.Var, 2)
+end)
+
+case("nil where null is taken is no error", function()
+  Logger.Error("x", nil)
+  Logger.Error(nil, nil)
+  Logger.Error("x {0}", {1})
+  Logger.LogEx("battle", nil, nil)
+  Logger.LogEx(nil, "x", {})
+  same(Utility.IsContainSensitiveWords(nil), nil)
+  SocketManager.Get():ConnectSocket(1, nil, 9000, false)
+end)
+
+case("a list held in a field is the object's own list, not a copy", function()
+  local border = MapBorder()
+  border.listVoidPlot:Add("1000_0")
+  same(#border.listVoidPlot, 1, "added through the field")
+  local plots = border.listVoidPlot
+  plots:Add("2000_0")
+  same(border.listVoidPlot[2], "2000_0", "added through a list read before")
+  border.listVoidPlot:Clear()
+  same(#plots, 0, "cleared through the field")
+end)
