@@ -4,7 +4,11 @@
 #include <map>
 #include <sstream>
 
+#include <google/protobuf/descriptor.h>
+
 #include "host/bindings/Bindings.h"
+#include "host/bindings/MessageValues.h"
+#include "net/MessageType.h"
 #include "script/ScriptDomain.h"
 
 namespace korvane {
@@ -30,6 +34,30 @@ const char* KindName(EMemberKind a_kind) {
             return "operator";
     }
     return "";
+}
+
+// A field's type as scripts see it: the schema's scalar names, a record by its global.
+std::string FieldType(const google::protobuf::FieldDescriptor& a_field) {
+    if (a_field.message_type())
+        return "Pb." + MessageType::Of(*a_field.message_type()).Name();
+    return a_field.type_name();
+}
+
+std::string MessageSection(const MessageType& a_type) {
+    std::ostringstream section;
+    section << "## Pb." << a_type.Name() << "\n\nA message, `Pb." << a_type.Name()
+            << "()`; each field is read and written under its property name. Field numbers are those of "
+               "the wire.\n\n";
+    for (const ProtoProperty& property : a_type.Properties()) {
+        const google::protobuf::FieldDescriptor& field = *property.field;
+        section << "- `" << property.name << "` field " << field.number() << ": `";
+        if (field.is_repeated())
+            section << "list of " << FieldType(field) << "`" << (property.packed ? ", `nil` while it is empty" : "");
+        else
+            section << FieldType(field) << "`";
+        section << "\n";
+    }
+    return section.str() + "\n";
 }
 
 }  // namespace
@@ -61,6 +89,9 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
             section << "- `" << name << "` = " << value << "\n";
         sections[info.name] += section.str() + "\n";
     }
+    if (a_registry.Find<ScriptMessage>())
+        for (const MessageType* type : MessageType::All())
+            sections["Pb." + type->Name()] += MessageSection(*type);
     std::string text =
         "# Script API\n\nWhat the script module reaches, written from the host's bindings by "
         "`korvane-editor script-api`. Every host type is a global under its bare name, messages under `Pb`.\n\n";
