@@ -175,7 +175,7 @@ TEST_F(DirectorTest, DamagedTimelineIsAnErrorNamingTheFileAndPlace) {
         {"Fx/broken", "tracks[0].clips[0].clip: missing"},
         {"Fx/lost", "Anim/none"},
         {"Fx/odd", "sound is not animation"},
-        {"Fx/junk", "not a JSON object"},
+        {"Fx/junk", "not JSON: line 1, column"},
     };
     for (const auto& [path, part] : cases) {
         director->SetPlayableAssetPath(path);

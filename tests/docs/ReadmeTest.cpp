@@ -6,22 +6,15 @@
 #include <regex>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DocBlocks.h"
+#include "RunProgram.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& a_path) {
-    std::ifstream file(a_path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The README's first project, made from its own blocks in an empty folder: each block captioned with
 // a file of `my-game/` is that file, the shell block holds the commands, run as they stand with the
@@ -56,16 +49,13 @@ TEST(Readme, TheFirstProjectIsBuiltFromItsBlocksAndRuns) {
     ASSERT_EQ(commands.size(), 2u);
 
     std::string printed;
-    for (std::string command : commands) {
+    for (const std::string& command : commands) {
         ASSERT_TRUE(command.starts_with("build/bin/")) << command;
-        command = std::string(KORVANE_BIN_DIR) + "/" + command.substr(std::string("build/bin/").size());
-        const std::string shell = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "data").string() +
-                                  "' " + command + " > out.txt 2> err.txt";
-        const int status = std::system(shell.c_str());
-        const std::string errors = ReadFile(folder / "err.txt");
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command << "\n" << errors;
-        EXPECT_EQ(errors, "") << command;
-        printed += ReadFile(folder / "out.txt");
+        const test::ProgramRun run =
+            test::RunProgram(test::Program(command.substr(std::string("build/bin/").size())), folder);
+        ASSERT_EQ(run.status, 0) << command << "\n" << run.err;
+        EXPECT_EQ(run.err, "") << command;
+        printed += run.out;
     }
     EXPECT_EQ(printed, expected);
     fs::remove_all(folder);

@@ -137,7 +137,9 @@ TEST_F(Assets, BadTemplatesFailNamingTheFileAndTheField) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{not json", "Bad.template: not a JSON object"},
+        {"{not json", "Bad.template: not JSON: line 1, column 3: syntax error"},
+        {"[1, 2]", "Bad.template: not a JSON object"},
+        {"{\"root\": {\n  \"name\": \"x\",\n}}", "Bad.template: not JSON: line 3, column 1:"},
         {R"({"root": {"components": [{"type": "NoSuchType"}]}})", "root.components[0].type: unknown component type"},
         {R"({"root": {"components": [{"type": "TestLink", "fields": {"nope": 1}}]}})", "fields.nope"},
         {R"({"root": {"components": [{"type": "TestLink", "fields": {"small": 300}}]}})",
