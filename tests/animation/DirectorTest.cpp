@@ -182,6 +182,9 @@ TEST_F(DirectorTest, DamagedTimelineIsAnErrorNamingTheFileAndPlace) {
         EXPECT_EQ(director->GetPlayableAsset(), nullptr) << path;
         EXPECT_TRUE(errors.Contains(path) && errors.Contains(part)) << path;
     }
+    // The loader's own words name the path; the director says who asked for it.
+    director->SetPlayableAssetPath("Fx/nothing");
+    EXPECT_TRUE(errors.Contains("host: PlayableDirector.playableAsset: asset not found: Fx/nothing"));
     director->Play();
     world.RunFrame();
     EXPECT_EQ(director->GetState(), EPlayState::Paused);

@@ -223,7 +223,10 @@ TEST_F(Assets, SearchFoldersAreTriedInOrderAndLaterKindsLoadByTheirExtensions) {
     EXPECT_EQ(icon->GetAsset<Picture>()->size, 5u);
     EXPECT_EQ(icon->GetAsset()->GetPath(), "Text/icon.pic");
     EXPECT_EQ(loader->Load("broken", "Picture")->GetError(), "empty picture");
-    EXPECT_NE(loader->Load("icon", "Sound")->GetError(), "");
+    const std::string unknown = loader->Load("icon", "Sound")->GetError();
+    EXPECT_EQ(unknown.rfind("unknown asset kind Sound for icon; the kinds are ", 0), 0u) << unknown;
+    for (const char* kind : {"Picture", "Template", "Text"})
+        EXPECT_NE(unknown.find(kind), std::string::npos) << unknown;
 }
 
 TEST_F(Assets, AsyncRequestsCompleteInALaterFrameUnlessReleased) {
