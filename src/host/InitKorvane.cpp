@@ -213,7 +213,7 @@ std::optional<std::string> InitKorvane::ReadModule() {
     if (!encrypted) {
         ErrorLog::Error("the script module cannot be encrypted: InitKorvane.key is " +
                         (key.empty() ? std::string("not set") : std::to_string(key.size()) + " bytes long") +
-                        ", not 16, 24 or 32; set it in the project's settings.json, as "
+                        ", and must be 16, 24 or 32 bytes long; set it in the project's settings.json, as "
                         "{\"InitKorvane\": {\"key\": \"16 characters...\"}}");
         return std::string();
     }
