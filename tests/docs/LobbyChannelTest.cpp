@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "DocBlocks.h"
 #include "net/http/AESEncryption.h"
 #include "net/http/CLZF2.h"
 #include "net/protocol/account.pb.h"
+#include "support/DocBlocks.h"
 
 namespace korvane {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "DocBlocks.h"
 #include "RunProgram.h"
+#include "support/DocBlocks.h"
 
 namespace korvane {
 namespace {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,9 +23,11 @@
 #include "script/DeclaredScriptBinder.h"
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
+#include "support/DocBlocks.h"
 #include "support/LuaCases.h"
 #include "ui/GuiManager.h"
 #include "ui/GuiTypes.h"
+#include "ui/widgets/ScrollViewTypes.h"
 
 namespace korvane {
 namespace {
@@ -93,6 +96,11 @@ protected:
         Camera::SetScreenSize({0, 0});
         DeclaredScript::SetBinder(nullptr);
         std::filesystem::remove_all(m_root);
+    }
+
+    void Write(const std::string& a_path, const std::string& a_text) {
+        std::filesystem::create_directories((m_root / a_path).parent_path());
+        std::ofstream(m_root / a_path, std::ios::binary) << a_text;
     }
 
     void Bind(ScriptDomain& a_domain) {
@@ -168,34 +176,78 @@ protected:
     ScriptingGuide() : LivingWorld("guide") {}
 };
 
-// The guide's examples run in order as one case, so that a later one may use what an earlier one
+// A guide's examples run in order as one case, so that a later one may use what an earlier one
 // made. Every other line of the guide becomes an empty line, so that an error's line number is
 // the guide's own.
-TEST_F(ScriptingGuide, EveryExampleRuns) {
-    std::istringstream guide(test::ReadTextFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "docs/scripting.md"));
-    std::string chunk = "case('the examples of the scripting guide', function()";
+std::string GuideChunk(const std::string& a_guide, const std::string& a_name, int& a_examples) {
+    std::istringstream guide(test::ReadDocument(a_guide));
+    std::string chunk = "case('the examples of " + a_name + "', function()";
     std::string line;
     bool inExample = false;
-    int examples = 0;
+    a_examples = 0;
     std::getline(guide, line);
     while (std::getline(guide, line)) {
         chunk += "\n";
         if (line.starts_with("```")) {
             inExample = line == "```lua";
-            examples += inExample ? 1 : 0;
+            a_examples += inExample ? 1 : 0;
         } else if (inExample) {
             chunk += line;
         }
     }
-    chunk += " end)\n";
-    ASSERT_GT(examples, 3);
+    return chunk + " end)\n";
+}
+
+void RunGuide(ScriptDomain& a_domain, const std::string& a_guide, const std::string& a_chunk) {
     const auto file = std::filesystem::temp_directory_path() /
-                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".lua");
-    std::ofstream(file, std::ios::binary) << chunk;
+                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                       std::filesystem::path(a_guide).stem().string() + ".lua");
+    std::ofstream(file, std::ios::binary) << a_chunk;
+    test::RunLuaCases(a_domain, file, a_guide);
+    std::filesystem::remove(file);
+}
+
+TEST_F(ScriptingGuide, EveryExampleRuns) {
+    int examples = 0;
+    const std::string chunk = GuideChunk("docs/scripting.md", "the scripting guide", examples);
+    ASSERT_GT(examples, 3);
     ScriptDomain domain;
     Bind(domain);
-    test::RunLuaCases(domain, file, "docs/scripting.md");
-    std::filesystem::remove(file);
+    RunGuide(domain, "docs/scripting.md", chunk);
+}
+
+class ScreensGuide : public LivingWorld, public testing::Test {
+protected:
+    ScreensGuide() : LivingWorld("screens") { RegisterScrollViewTypes(); }
+};
+
+// The screens guide's templates, timelines and clips are the files its captions name, in order; its
+// Lua then runs against them as one case.
+TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
+    const std::regex named(R"(`([A-Za-z]+/[^`]*\.(template|anim|timeline))`)");
+    std::vector<std::string> pending;
+    int files = 0;
+    for (const test::DocBlock& block : test::DocBlocks(test::ReadDocument("docs/screens.md"))) {
+        if (!block.caption.empty()) {
+            pending.clear();
+            for (auto match = std::sregex_iterator(block.caption.begin(), block.caption.end(), named);
+                 match != std::sregex_iterator(); ++match)
+                pending.push_back((*match)[1].str());
+        }
+        if (block.language != "json")
+            continue;
+        ASSERT_FALSE(pending.empty()) << "docs/screens.md:" << block.line << ": a block with no file named before it";
+        Write(pending.front(), block.text);
+        pending.erase(pending.begin());
+        ++files;
+    }
+    ASSERT_GT(files, 6);
+    int examples = 0;
+    const std::string chunk = GuideChunk("docs/screens.md", "the screens guide", examples);
+    ASSERT_GT(examples, 5);
+    ScriptDomain domain;
+    Bind(domain);
+    RunGuide(domain, "docs/screens.md", chunk);
 }
 
 }  // namespace
