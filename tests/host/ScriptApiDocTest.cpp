@@ -26,6 +26,16 @@ TEST(ScriptApiDoc, EveryTypeHasItsHeadingAndItsMembers) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
+// What the name and types leave open is said once, beside the binding, on the line after the member.
+TEST(ScriptApiDoc, NotesFollowTheMembersTheyDescribe) {
+    const std::string text = WriteHostScriptApi();
+    for (const char* expected :
+         {"- `CreateTimer` method: `(float, int, function(int)) -> int`\n  `delay` is seconds of real time",
+          "- `LFloat` constructor: `(int) -> LFloat`\n  A whole number: `LFloat(3)` is 3, raw 3000.\n",
+          "- `onTick` property: `function(int)`\n  Called each frame"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
 // A server's writer needs every message's fields with their wire numbers, as the schema gives them.
 TEST(ScriptApiDoc, EveryMessageIsListedWithItsFieldsNumbersAndTypes) {
     const std::string text = WriteHostScriptApi();

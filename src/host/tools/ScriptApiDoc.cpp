@@ -77,9 +77,12 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
             section << (info.isValue ? "A value type: copied whenever it crosses." : "A reference type.") << "\n\n";
         if (!info.note.empty())
             section << info.note << "\n\n";
-        for (const MemberInfo& member : info.listed)
+        for (const MemberInfo& member : info.listed) {
             section << "- `" << member.name << "` " << KindName(member.kind) << ": `" << member.Signature(a_registry)
                     << "`\n";
+            if (!member.note.empty())
+                section << "  " << member.note << "\n";
+        }
         sections[info.name] += section.str() + "\n";
     }
     for (const auto& info : a_registry.Enums()) {
