@@ -67,5 +67,17 @@ TEST_F(Programs, BadArgumentsSayWhatIsTakenAndEndWithStatusTwo) {
     }
 }
 
+// A module joined from a file that does not compile would fail only once the host loads it.
+TEST_F(Programs, TheModuleIsNotJoinedFromAScriptThatDoesNotCompile) {
+    fs::create_directories(m_folder / "game/Scripts");
+    fs::create_directories(m_folder / "game/Assets");
+    std::ofstream(m_folder / "game/Scripts/Program.lua") << "HotUpdateScripts = { Program = {} }\n";
+    std::ofstream(m_folder / "game/Scripts/Util.lua") << "local x = 1\nlocal y = = 2\n";
+    const test::ProgramRun run = Run(test::Program("korvane-editor module --project game"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "korvane-editor: Scripts/Util.lua:2: unexpected symbol near '='\n");
+    EXPECT_FALSE(fs::exists(m_folder / "game/Assets/HotUpdateResources/Dll/Hidden~/HotUpdateScripts.dll"));
+}
+
 }  // namespace
 }  // namespace korvane

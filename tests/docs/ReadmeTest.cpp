@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include <unistd.h>
@@ -25,14 +24,12 @@ TEST(Readme, TheFirstProjectIsBuiltFromItsBlocksAndRuns) {
     fs::remove_all(folder);
     fs::create_directories(folder);
 
-    const std::regex fileCaption(R"(^`(my-game/[^`]+)`)");
     std::vector<std::string> commands;
     std::string expected;
     int files = 0;
     for (const test::DocBlock& block : blocks) {
-        std::smatch match;
-        if (std::regex_search(block.caption, match, fileCaption)) {
-            const fs::path path = folder / match[1].str();
+        if (block.caption.starts_with("`my-game/")) {
+            const fs::path path = folder / block.caption.substr(1, block.caption.find('`', 1) - 1);
             fs::create_directories(path.parent_path());
             std::ofstream(path, std::ios::binary) << block.text;
             ++files;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -62,6 +61,28 @@ void TickServices() {
         timers->Tick(elapsed);
 }
 
+// A guide's examples run in order as one case, so that a later one may use what an earlier one
+// made. Every other line of the guide becomes an empty line, so that an error's line number is
+// the guide's own.
+std::string GuideChunk(const std::string& a_guide, const std::string& a_name, int& a_examples) {
+    std::istringstream guide(test::ReadDocument(a_guide));
+    std::string chunk = "case('the examples of " + a_name + "', function()";
+    std::string line;
+    bool inExample = false;
+    a_examples = 0;
+    std::getline(guide, line);
+    while (std::getline(guide, line)) {
+        chunk += "\n";
+        if (line.starts_with("```")) {
+            inExample = line == "```lua";
+            a_examples += inExample ? 1 : 0;
+        } else if (inExample) {
+            chunk += line;
+        }
+    }
+    return chunk + " end)\n";
+}
+
 class LivingWorld {
 protected:
     explicit LivingWorld(const std::string& a_name)
@@ -101,6 +122,21 @@ protected:
     void Write(const std::string& a_path, const std::string& a_text) {
         std::filesystem::create_directories((m_root / a_path).parent_path());
         std::ofstream(m_root / a_path, std::ios::binary) << a_text;
+    }
+
+    /// Runs a guide's Lua examples as one case, in a domain bound as `Bind` binds it.
+    void RunGuide(const std::string& a_guide, const std::string& a_name, int a_atLeast) {
+        int examples = 0;
+        const std::string chunk = GuideChunk(a_guide, a_name, examples);
+        ASSERT_GE(examples, a_atLeast) << a_guide;
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                           std::filesystem::path(a_guide).stem().string() + ".lua");
+        std::ofstream(file, std::ios::binary) << chunk;
+        ScriptDomain domain;
+        Bind(domain);
+        test::RunLuaCases(domain, file, a_guide);
+        std::filesystem::remove(file);
     }
 
     void Bind(ScriptDomain& a_domain) {
@@ -176,44 +212,8 @@ protected:
     ScriptingGuide() : LivingWorld("guide") {}
 };
 
-// A guide's examples run in order as one case, so that a later one may use what an earlier one
-// made. Every other line of the guide becomes an empty line, so that an error's line number is
-// the guide's own.
-std::string GuideChunk(const std::string& a_guide, const std::string& a_name, int& a_examples) {
-    std::istringstream guide(test::ReadDocument(a_guide));
-    std::string chunk = "case('the examples of " + a_name + "', function()";
-    std::string line;
-    bool inExample = false;
-    a_examples = 0;
-    std::getline(guide, line);
-    while (std::getline(guide, line)) {
-        chunk += "\n";
-        if (line.starts_with("```")) {
-            inExample = line == "```lua";
-            a_examples += inExample ? 1 : 0;
-        } else if (inExample) {
-            chunk += line;
-        }
-    }
-    return chunk + " end)\n";
-}
-
-void RunGuide(ScriptDomain& a_domain, const std::string& a_guide, const std::string& a_chunk) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                       std::filesystem::path(a_guide).stem().string() + ".lua");
-    std::ofstream(file, std::ios::binary) << a_chunk;
-    test::RunLuaCases(a_domain, file, a_guide);
-    std::filesystem::remove(file);
-}
-
 TEST_F(ScriptingGuide, EveryExampleRuns) {
-    int examples = 0;
-    const std::string chunk = GuideChunk("docs/scripting.md", "the scripting guide", examples);
-    ASSERT_GT(examples, 3);
-    ScriptDomain domain;
-    Bind(domain);
-    RunGuide(domain, "docs/scripting.md", chunk);
+    RunGuide("docs/scripting.md", "the scripting guide", 4);
 }
 
 class ScreensGuide : public LivingWorld, public testing::Test {
@@ -224,15 +224,23 @@ protected:
 // The screens guide's templates, timelines and clips are the files its captions name, in order; its
 // Lua then runs against them as one case.
 TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
-    const std::regex named(R"(`([A-Za-z]+/[^`]*\.(template|anim|timeline))`)");
     std::vector<std::string> pending;
     int files = 0;
     for (const test::DocBlock& block : test::DocBlocks(test::ReadDocument("docs/screens.md"))) {
         if (!block.caption.empty()) {
             pending.clear();
-            for (auto match = std::sregex_iterator(block.caption.begin(), block.caption.end(), named);
-                 match != std::sregex_iterator(); ++match)
-                pending.push_back((*match)[1].str());
+            // Each `Folder/Name.kind` in backticks names the next block's file.
+            for (std::size_t open = block.caption.find('`'); open != std::string::npos;
+                 open = block.caption.find('`', open + 1)) {
+                const std::size_t close = block.caption.find('`', open + 1);
+                if (close == std::string::npos)
+                    break;
+                const std::string quoted = block.caption.substr(open + 1, close - open - 1);
+                if (quoted.find('/') != std::string::npos &&
+                    (quoted.ends_with(".template") || quoted.ends_with(".anim") || quoted.ends_with(".timeline")))
+                    pending.push_back(quoted);
+                open = close;
+            }
         }
         if (block.language != "json")
             continue;
@@ -242,12 +250,7 @@ TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
         ++files;
     }
     ASSERT_GT(files, 6);
-    int examples = 0;
-    const std::string chunk = GuideChunk("docs/screens.md", "the screens guide", examples);
-    ASSERT_GT(examples, 5);
-    ScriptDomain domain;
-    Bind(domain);
-    RunGuide(domain, "docs/screens.md", chunk);
+    RunGuide("docs/screens.md", "the screens guide", 6);
 }
 
 }  // namespace
