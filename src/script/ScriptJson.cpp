@@ -113,8 +113,7 @@ public:
                 throw ScriptError(std::string("a ") + luaL_typename(L, index) + " has no JSON form");
         }
         if (a_depth >= ScriptJson::kDeepest)
-            throw ScriptError("tables nested deeper than " + std::to_string(ScriptJson::kDeepest) +
-                              " levels");
+            throw ScriptError("tables nested deeper than " + std::to_string(ScriptJson::kDeepest) + " levels");
         const void* identity = lua_topointer(L, index);
         if (!m_open.insert(identity).second)
             throw ScriptError("a table contains itself");
@@ -147,8 +146,7 @@ public:
                     lua_pop(L, 1);
                 } else {
                     lua_pop(L, 2);
-                    throw ScriptError(std::string("a key of type ") + luaL_typename(L, -1) +
-                                      " has no JSON form");
+                    throw ScriptError(std::string("a key of type ") + luaL_typename(L, -1) + " has no JSON form");
                 }
                 result[key] = Encode(-1, a_depth + 1);
                 lua_pop(L, 1);
