@@ -13,12 +13,14 @@
 #include "engine/assets/DeclaredScript.h"
 #include "engine/assets/FileSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "host/LoadKiptar.h"
+#include "host/SearchPaths.h"
 #include "script/DeclaredScriptBinder.h"
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
@@ -119,6 +121,9 @@ protected:
         std::filesystem::remove_all(m_root);
     }
 
+    AssetLoader& Loader() { return *m_loader; }
+    const ErrorLogCapture& Log() const { return m_log; }
+
     void Write(const std::string& a_path, const std::string& a_text) {
         std::filesystem::create_directories((m_root / a_path).parent_path());
         std::ofstream(m_root / a_path, std::ios::binary) << a_text;
@@ -218,7 +223,14 @@ TEST_F(ScriptingGuide, EveryExampleRuns) {
 
 class ScreensGuide : public LivingWorld, public testing::Test {
 protected:
-    ScreensGuide() : LivingWorld("screens") { RegisterScrollViewTypes(); }
+    // As a project's Assets folder: the files under HotUpdateResources/, found as the host finds them,
+    // fonts and pictures included.
+    ScreensGuide() : LivingWorld("screens") {
+        RegisterScrollViewTypes();
+        Loader().SetSearchPaths(ProjectSearchPaths());
+        RegisterRenderAssets(Loader());
+    }
+    ~ScreensGuide() override { SetRenderAssetLoader(nullptr); }
 };
 
 // The screens guide's templates, timelines and clips are the files its captions name, in order; its
@@ -237,7 +249,8 @@ TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
                     break;
                 const std::string quoted = block.caption.substr(open + 1, close - open - 1);
                 if (quoted.find('/') != std::string::npos &&
-                    (quoted.ends_with(".template") || quoted.ends_with(".anim") || quoted.ends_with(".timeline")))
+                    (quoted.ends_with(".template") || quoted.ends_with(".anim") || quoted.ends_with(".timeline") ||
+                     quoted.ends_with(".font")))
                     pending.push_back(quoted);
                 open = close;
             }
@@ -245,12 +258,15 @@ TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
         if (block.language != "json")
             continue;
         ASSERT_FALSE(pending.empty()) << "docs/screens.md:" << block.line << ": a block with no file named before it";
-        Write(pending.front(), block.text);
+        Write("HotUpdateResources/" + pending.front(), block.text);
         pending.erase(pending.begin());
         ++files;
     }
     ASSERT_GT(files, 6);
     RunGuide("docs/screens.md", "the screens guide", 6);
+    // Each template, font and timeline loads as it stands, and no widget misses what it names.
+    for (const ErrorLogCapture::Line& line : Log().Lines())
+        ADD_FAILURE() << line.text;
 }
 
 }  // namespace
