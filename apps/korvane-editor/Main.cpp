@@ -161,14 +161,20 @@ korvane::MapTools::LightmapPaths ParseLightmap(const std::string& a_text) {
 int main(int a_argc, char** a_argv) {
     CLI::App app("Korvane's editor tools.", "korvane-editor");
     app.require_subcommand(1);
+    app.footer(
+        "Without --project, a command works on sample/ in the working folder, and writes into it. Exit "
+        "status: 0 when the job is done; 1 when it failed, with the reason on standard error; 2 for bad "
+        "arguments or settings.");
 
     std::filesystem::path project = "sample";
-    CLI::App* module = app.add_subcommand("module", "join the project's Scripts/ into its script module");
-    module->add_option("--project", project, "the project folder")->check(CLI::ExistingDirectory);
+    CLI::App* module =
+        app.add_subcommand("module", "compile the project's Scripts/ and join them into its script module");
+    module->add_option("--project", project, "the project folder (default: sample, whose module it rewrites)")
+        ->check(CLI::ExistingDirectory);
 
     std::filesystem::path apiOut = "docs/script-api.md";
     CLI::App* scriptApi = app.add_subcommand("script-api", "write the script API reference from the bindings");
-    scriptApi->add_option("--out", apiOut, "the file to write");
+    scriptApi->add_option("--out", apiOut, "the file to write (default: docs/script-api.md)");
 
     PackArguments pack;
     CLI::App* packCommand = app.add_subcommand("pack", "pack a project's assets into a resource store");
@@ -184,21 +190,24 @@ int main(int a_argc, char** a_argv) {
     SkillArguments skills;
     CLI::App* exportSkills = app.add_subcommand(
         "export-skills", "write the project's skill sets as JSON and Lua tables for the battle logic");
-    exportSkills->add_option("--project", skills.project, "the project folder")->check(CLI::ExistingDirectory);
+    exportSkills->add_option("--project", skills.project, "the project folder (default: sample)")
+        ->check(CLI::ExistingDirectory);
     exportSkills->add_option("--json", skills.json, "the SkillDataToJson data asset, by path under Assets");
     exportSkills->add_option("--lua", skills.lua, "the UpdateSkillData data asset, by path under Assets");
     std::filesystem::path mapProject = "sample";
     std::string mapTemplate;
     CLI::App* exportMap = app.add_subcommand(
         "export-map", "number a battle map's plots and write its layout to HotUpdateResources/Text/{id}.json");
-    exportMap->add_option("--project", mapProject, "the project folder")->check(CLI::ExistingDirectory);
+    exportMap->add_option("--project", mapProject, "the project folder (default: sample)")
+        ->check(CLI::ExistingDirectory);
     exportMap->add_option("--map", mapTemplate, "the map's object template, as an asset path")->required();
 
     std::filesystem::path trimProject = "sample";
     std::string trimTemplate;
     CLI::App* trimPlots =
         app.add_subcommand("trim-plots", "put the plots under a map's PlotPositionTrim back on their cells");
-    trimPlots->add_option("--project", trimProject, "the project folder")->check(CLI::ExistingDirectory);
+    trimPlots->add_option("--project", trimProject, "the project folder (default: sample)")
+        ->check(CLI::ExistingDirectory);
     trimPlots->add_option("--map", trimTemplate, "the map's object template, as an asset path")->required();
 
     std::filesystem::path lightProject = "sample";
@@ -206,10 +215,24 @@ int main(int a_argc, char** a_argv) {
     std::vector<std::string> lightmaps;
     CLI::App* saveLightmaps = app.add_subcommand(
         "save-lightmaps", "store baked lightmaps and the renderers using them in a template's PrefabLightmapData");
-    saveLightmaps->add_option("--project", lightProject, "the project folder")->check(CLI::ExistingDirectory);
+    saveLightmaps->add_option("--project", lightProject, "the project folder (default: sample)")
+        ->check(CLI::ExistingDirectory);
     saveLightmaps->add_option("--template", lightTemplate, "the object template, as an asset path")->required();
     saveLightmaps->add_option("--lightmap", lightmaps, "a baked lightmap: COLOR[,DIRECTION] picture paths, in order");
 
+    // CLI11 takes an unknown command for a stray argument and only asks for a command.
+    std::string commands;
+    bool known = false;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        commands += (commands.empty() ? "" : ", ") + command->get_name();
+        known = known || (a_argc > 1 && command->check_name(a_argv[1]));
+    }
+    if (a_argc < 2 || (a_argv[1][0] != '-' && !known)) {
+        std::fprintf(stderr, "korvane-editor: %s; the commands are %s (--help says more)\n",
+                     a_argc < 2 ? "a command is required" : (std::string("no command ") + a_argv[1]).c_str(),
+                     commands.c_str());
+        return 2;
+    }
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {

@@ -60,6 +60,16 @@ std::string ReadSetting(const fs::path& a_file, const char* a_section, const cha
     return nlohmann::json::parse(in).at(a_section).at(a_key).get<std::string>();
 }
 
+// CLI11's own range check names the largest double as the upper end.
+const CLI::Validator kAboveZero(
+    [](std::string& a_text) -> std::string {
+        long long value = 0;
+        if (!CLI::detail::lexical_cast(a_text, value) || value < 1)
+            return "expected a whole number above 0, got " + a_text;
+        return {};
+    },
+    "POSITIVE");
+
 }  // namespace
 
 int main(int a_argc, char** a_argv) {
@@ -77,15 +87,19 @@ int main(int a_argc, char** a_argv) {
     CLI::App app("Stand-ins for the game's servers on loopback: resources, lobby, match and battle.",
                  "korvane-servers");
     app.add_option("--publish", publish, "serve this folder's files under /<platform>/")->check(CLI::ExistingDirectory);
-    app.add_option("--platform", platform, "the platform folder the resources are served under");
-    app.add_option("--players", players, "players in each match and battle room")->check(CLI::PositiveNumber);
-    app.add_option("--battle-frames", battleFrames, "frames in a battle")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "the match's random seed, and the lossy link's");
-    app.add_option("--loss", loss, "share of battle datagrams dropped, both ways")->check(CLI::Range(0.0, 1.0));
-    app.add_option("--reorder", reorder, "share of battle datagrams sent after the next one")
+    app.add_option("--platform", platform, "the platform folder the resources are served under (default: Android)");
+    app.add_option("--players", players, "players in each match and battle room (default: 1)")->check(kAboveZero);
+    app.add_option("--battle-frames", battleFrames, "frames in a battle (default: 200)")->check(kAboveZero);
+    app.add_option("--seed", seed, "the match's random seed, and the lossy link's (default: 1)");
+    app.add_option("--loss", loss, "share of battle datagrams dropped, both ways (default: 0)")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--commands", commandsFile, "the command table")->check(CLI::ExistingFile);
+    app.add_option("--reorder", reorder, "share of battle datagrams sent after the next one (default: 0)")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--commands", commandsFile, "the command table (default: the sample's)")->check(CLI::ExistingFile);
     app.add_option("--ports-out", portsOut, "also write the addresses to this file as JSON");
+    app.footer(
+        "The servers run until SIGINT, SIGTERM or the end of standard input. Exit status: 0 once stopped; 1 when "
+        "a server cannot start or the command table cannot be read; 2 for bad arguments.");
     try {
         app.parse(a_argc, a_argv);
     } catch (const CLI::ParseError& error) {

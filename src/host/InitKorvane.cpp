@@ -32,6 +32,7 @@
 #include "host/ModuleSymbols.h"
 #include "host/Settings.h"
 #include "host/registration/HotFixLoadedHelper.h"
+#include "host/tools/ModuleBuilder.h"
 #include "host/update/ModuleSignature.h"
 #include "net/SocketManager.h"
 #include "net/http/AESEncryption.h"
@@ -147,6 +148,26 @@ std::string InitKorvane::DecryptionKey() const {
     return ModuleKey(key, host.settings ? host.settings->GetString("InitKorvane", "defaultKey") : std::string());
 }
 
+// The module of the project road is joined from Scripts/; one older than a script would run code
+// that is no longer there, so it is joined again first.
+bool InitKorvane::JoinStaleModule(const std::filesystem::path& a_project) {
+    const std::optional<std::filesystem::path> newer = NewerScript(a_project);
+    if (!newer)
+        return true;
+    const std::string why =
+        std::filesystem::exists(a_project / DLLPath)
+            ? std::filesystem::relative(*newer, a_project).generic_string() + " is newer than the script module"
+            : "there is no script module yet";
+    try {
+        BuildModule(a_project);
+    } catch (const std::exception& error) {
+        ErrorLog::Error("the script module is not run: " + why + ", and Scripts/ cannot be joined: " + error.what());
+        return false;
+    }
+    ErrorLog::Warning(why + ": joined Scripts/ into " + (a_project / DLLPath).string());
+    return true;
+}
+
 std::optional<std::string> InitKorvane::ReadModule() {
     const HostEnvironment& host = HostEnvironment::Current();
     if (!host.development) {
@@ -154,6 +175,7 @@ std::optional<std::string> InitKorvane::ReadModule() {
             ErrorLog::Error("no asset loader to read " + std::string(kModuleAsset) + " from");
             return std::nullopt;
         }
+        m_modulePath = kModuleAsset;
         const auto request = host.assets->Load(kModuleAsset, TextAsset::kAssetKind);
         if (!request->GetError().empty()) {
             ErrorLog::Error(request->GetError());
@@ -183,17 +205,26 @@ std::optional<std::string> InitKorvane::ReadModule() {
     }
 
     const std::filesystem::path module = host.moduleOverride.empty() ? host.projectRoot / DLLPath : host.moduleOverride;
+    m_modulePath = module.string();
     if (!host.moduleOverride.empty())
         m_chunkName = host.moduleOverride.filename().string();
+    else if (!JoinStaleModule(host.projectRoot))
+        return std::nullopt;
     const auto plain = ReadFile(module);
     if (!plain) {
         ErrorLog::Error("DLL文件不存在");
+        ErrorLog::Error(host.moduleOverride.empty()
+                            ? module.string() + ": no script module there, and no Scripts/ folder to join one from"
+                            : module.string() + ": no such file");
         return std::nullopt;
     }
     // Encrypted here so that both roads feed the same decryption.
     auto encrypted = Aes::Encrypt(AsBytes(*plain), AsBytes(key), EAesMode::Ecb, EAesPadding::Pkcs7);
     if (!encrypted) {
-        ErrorLog::Error("the script module cannot be encrypted: InitKorvane.key is not 16, 24 or 32 bytes long");
+        ErrorLog::Error("the script module cannot be encrypted: InitKorvane.key is " +
+                        (key.empty() ? std::string("not set") : std::to_string(key.size()) + " bytes long") +
+                        ", and must be 16, 24 or 32 bytes long; set it in the project's settings.json, as "
+                        "{\"InitKorvane\": {\"key\": \"16 characters...\"}}");
         return std::string();
     }
     const std::filesystem::path symbols = host.projectRoot / PdbPath;
@@ -245,6 +276,8 @@ void InitKorvane::LoadHotFixAssembly() {
     ErrorLog::Error(
         "加载热更DLL失败，请确保HotUpdateResources/Dll里面有HotUpdateScripts.bytes文件，并且Build "
         "Bundle后将DLC传入服务器");
+    // The line above is the project's own and speaks of a missing file; this one says what it was.
+    ErrorLog::Error(m_modulePath + " was read but did not load: " + failure.substr(0, failure.find('\n')));
 }
 
 void InitKorvane::PollHttp() {
@@ -268,7 +301,9 @@ void InitKorvane::OnHotFixLoaded() {
             BindDeclaredScripts(alive->State(), a_declared);
     }));
     BindDeclaredScripts(ms_appdomain->State(), World::Current());
-    ms_appdomain->CallStatic(kEntryType, "RunGame");
+    if (!ms_appdomain->CallStatic(kEntryType, "RunGame"))
+        ErrorLog::Error(m_modulePath + " loaded, but defines no function " + kEntryType +
+                        ".RunGame: nothing of it runs");
     HotFixLoadedHelper::Init(*ms_appdomain);
 }
 

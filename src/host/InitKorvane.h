@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,9 @@ protected:
 private:
     /// The module's text, or nothing with the reason already in the error log.
     std::optional<std::string> ReadModule();
+    /// Joins the project's Scripts/ again when a script is newer than the module; false, with the
+    /// reason in the error log, when they cannot be joined.
+    static bool JoinStaleModule(const std::filesystem::path& a_project);
     static void PollHttp();
     static void DrainActions();
     /// The key that decrypts the module: `key` when it is long enough, else the setting.
@@ -96,6 +100,8 @@ private:
     std::optional<std::string> m_pdb;
     /// What errors call a module that is one plain chunk.
     std::string m_chunkName;
+    /// The module as the error log names it: its file, or its asset on the device road.
+    std::string m_modulePath;
     Callback<void(bool)> m_onGamePause;
     /// Made while another root runs: it takes no part and leaves.
     bool m_bStandIn = false;

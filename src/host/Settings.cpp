@@ -1,4 +1,5 @@
 #include "host/Settings.h"
+#include "engine/assets/JsonObject.h"
 
 #include <algorithm>
 #include <climits>
@@ -66,9 +67,10 @@ void Settings::Merge(const std::filesystem::path& a_file) {
 }
 
 void Settings::MergeText(const std::string& a_text, const std::string& a_name) {
-    const nlohmann::json parsed = nlohmann::json::parse(a_text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
-        throw SettingsError(a_name + ": not a JSON object of settings");
+    std::string why;
+    const nlohmann::json parsed = ParseJsonObject(a_text, why);
+    if (parsed.is_null())
+        throw SettingsError(a_name + ": " + (why == "not a JSON object" ? why + " of settings" : why));
     for (const auto& [type, fields] : parsed.items()) {
         if (!fields.is_object())
             throw SettingsError(a_name + ": " + type + " must be an object of settings");

@@ -35,6 +35,9 @@ struct MemberInfo {
     /// property or field ("int", "int, read-only"). Built on demand because a parameter's class may
     /// be bound after the member that takes it.
     std::function<std::string(const ScriptRegistry&)> describe;
+    /// What the reference says of it beyond its name and types: units, what 0 or -1 means, what a
+    /// callback receives. Set by `ClassBinder::Note` right after the binding.
+    std::string note;
 
     std::string Signature(const ScriptRegistry& a_registry) const { return describe ? describe(a_registry) : ""; }
 };

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -48,6 +49,15 @@ template <class T>
 class ClassBinder {
 public:
     ClassBinder(ScriptRegistry& a_registry, script::ClassInfo& a_class) : m_registry(a_registry), m_class(a_class) {}
+
+    /// What the reference says of the member bound just before this call, beyond its name and types,
+    /// written once beside its binding: `.Method("CreateTimer", ...).Note("seconds; a count below 1 never ends")`.
+    ClassBinder& Note(std::string a_text) {
+        if (m_class.listed.empty())
+            throw std::logic_error(m_class.name + ": a note with no member before it");
+        m_class.listed.back().note = std::move(a_text);
+        return *this;
+    }
 
     /// A constructor, `Type(args...)`; bind several for overloads.
     template <class... A>

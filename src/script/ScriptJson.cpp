@@ -102,7 +102,7 @@ public:
                     return static_cast<std::int64_t>(lua_tointeger(L, index));
                 const double value = lua_tonumber(L, index);
                 if (!std::isfinite(value))
-                    throw ScriptError("Json.Encode: " + std::to_string(value) + " has no JSON form");
+                    throw ScriptError(std::to_string(value) + " has no JSON form");
                 return value;
             }
             case LUA_TSTRING:
@@ -110,14 +110,13 @@ public:
             case LUA_TTABLE:
                 break;
             default:
-                throw ScriptError(std::string("Json.Encode: a ") + luaL_typename(L, index) + " has no JSON form");
+                throw ScriptError(std::string("a ") + luaL_typename(L, index) + " has no JSON form");
         }
         if (a_depth >= ScriptJson::kDeepest)
-            throw ScriptError("Json.Encode: tables nested deeper than " + std::to_string(ScriptJson::kDeepest) +
-                              " levels");
+            throw ScriptError("tables nested deeper than " + std::to_string(ScriptJson::kDeepest) + " levels");
         const void* identity = lua_topointer(L, index);
         if (!m_open.insert(identity).second)
-            throw ScriptError("Json.Encode: a table contains itself");
+            throw ScriptError("a table contains itself");
         luaL_checkstack(L, 4, "json");
         const lua_Unsigned length = lua_rawlen(L, index);
         std::size_t count = 0;
@@ -147,8 +146,7 @@ public:
                     lua_pop(L, 1);
                 } else {
                     lua_pop(L, 2);
-                    throw ScriptError(std::string("Json.Encode: a key of type ") + luaL_typename(L, -1) +
-                                      " has no JSON form");
+                    throw ScriptError(std::string("a key of type ") + luaL_typename(L, -1) + " has no JSON form");
                 }
                 result[key] = Encode(-1, a_depth + 1);
                 lua_pop(L, 1);

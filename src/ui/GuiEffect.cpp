@@ -24,7 +24,8 @@ void GuiEffect::SetTimelineAssetPath(std::string a_path) {
     if (const TimelineAsset* loaded = request->GetAsset<TimelineAsset>())
         timelineAsset = std::shared_ptr<const TimelineAsset>(request, loaded);
     else
-        EngineLog::Error(request->GetError().empty() ? m_strTimelinePath + ": not a timeline" : request->GetError());
+        EngineLog::Error("the effect \"" + strName + "\": timelineAsset: " +
+                         (request->GetError().empty() ? m_strTimelinePath + ": not a timeline" : request->GetError()));
 }
 
 }  // namespace korvane

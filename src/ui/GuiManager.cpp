@@ -26,8 +26,10 @@ void GuiManager::_Initialize() {
     const TemplateAsset* rootTemplate = m_assetUIRoot->GetAsset<TemplateAsset>();
     if (!rootTemplate) {
         // Screens still load, at the scene's root; a missing UI root is the project's to mend.
-        EngineLog::Error(m_assetUIRoot->GetError().empty() ? GetUIRootPrefabPath() + ": not an object template"
-                                                           : m_assetUIRoot->GetError());
+        EngineLog::Error((m_assetUIRoot->GetError().empty() ? GetUIRootPrefabPath() + ": not an object template"
+                                                            : m_assetUIRoot->GetError()) +
+                         "; screens want the UI root template " + GetUIRootPrefabPath() +
+                         " (a canvas whose child camera draws them) and open at the scene's root until there is one");
         return;
     }
     GameObject* root = rootTemplate->Instantiate();

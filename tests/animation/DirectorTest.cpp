@@ -175,13 +175,16 @@ TEST_F(DirectorTest, DamagedTimelineIsAnErrorNamingTheFileAndPlace) {
         {"Fx/broken", "tracks[0].clips[0].clip: missing"},
         {"Fx/lost", "Anim/none"},
         {"Fx/odd", "sound is not animation"},
-        {"Fx/junk", "not a JSON object"},
+        {"Fx/junk", "not JSON: line 1, column"},
     };
     for (const auto& [path, part] : cases) {
         director->SetPlayableAssetPath(path);
         EXPECT_EQ(director->GetPlayableAsset(), nullptr) << path;
         EXPECT_TRUE(errors.Contains(path) && errors.Contains(part)) << path;
     }
+    // The loader's own words name the path; the director says who asked for it.
+    director->SetPlayableAssetPath("Fx/nothing");
+    EXPECT_TRUE(errors.Contains("host: PlayableDirector.playableAsset: asset not found: Fx/nothing"));
     director->Play();
     world.RunFrame();
     EXPECT_EQ(director->GetState(), EPlayState::Paused);

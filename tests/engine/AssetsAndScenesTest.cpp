@@ -137,7 +137,9 @@ TEST_F(Assets, BadTemplatesFailNamingTheFileAndTheField) {
         const char* expected;
     };
     const Case cases[] = {
-        {"{not json", "Bad.template: not a JSON object"},
+        {"{not json", "Bad.template: not JSON: line 1, column 3: syntax error"},
+        {"[1, 2]", "Bad.template: not a JSON object"},
+        {"{\"root\": {\n  \"name\": \"x\",\n}}", "Bad.template: not JSON: line 3, column 1:"},
         {R"({"root": {"components": [{"type": "NoSuchType"}]}})", "root.components[0].type: unknown component type"},
         {R"({"root": {"components": [{"type": "TestLink", "fields": {"nope": 1}}]}})", "fields.nope"},
         {R"({"root": {"components": [{"type": "TestLink", "fields": {"small": 300}}]}})",
@@ -221,7 +223,10 @@ TEST_F(Assets, SearchFoldersAreTriedInOrderAndLaterKindsLoadByTheirExtensions) {
     EXPECT_EQ(icon->GetAsset<Picture>()->size, 5u);
     EXPECT_EQ(icon->GetAsset()->GetPath(), "Text/icon.pic");
     EXPECT_EQ(loader->Load("broken", "Picture")->GetError(), "empty picture");
-    EXPECT_NE(loader->Load("icon", "Sound")->GetError(), "");
+    const std::string unknown = loader->Load("icon", "Sound")->GetError();
+    EXPECT_EQ(unknown.rfind("unknown asset kind Sound for icon; the kinds are ", 0), 0u) << unknown;
+    for (const char* kind : {"Picture", "Template", "Text"})
+        EXPECT_NE(unknown.find(kind), std::string::npos) << unknown;
 }
 
 TEST_F(Assets, AsyncRequestsCompleteInALaterFrameUnlessReleased) {

@@ -60,6 +60,19 @@ TEST(CommandLine, HelpListsTheOptions) {
     EXPECT_FALSE(ParseCommandLine({"--help"}, help).has_value());
     EXPECT_NE(help.find("--streaming"), std::string::npos);
     EXPECT_NE(help.find("--input"), std::string::npos);
+    for (const char* said : {"(default: 1280x720)", "(default: no limit)", "60 frames a second", "Exit status: 0"})
+        EXPECT_NE(help.find(said), std::string::npos) << said;
+}
+
+// CLI11's own check names the largest double, 309 digits long, as the range's end.
+TEST(CommandLine, AStepOfZeroSaysWhatItTakes) {
+    std::string help;
+    try {
+        ParseCommandLine({"--dt", "0"}, help);
+        ADD_FAILURE() << "accepted --dt 0";
+    } catch (const CommandLineError& error) {
+        EXPECT_EQ(std::string(error.what()), "--dt: expected a number above 0, got 0");
+    }
 }
 
 }  // namespace

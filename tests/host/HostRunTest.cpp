@@ -155,6 +155,32 @@ function HotUpdateScripts.Program.QuitGame() end
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("battle logic failed"), std::string::npos) << errors;
     EXPECT_NE(errors.find("korvane-throws.lua"), std::string::npos) << "the error names the script: " << errors;
+
+    LaunchOptions quitsAfterAnError = Sample();
+    quitsAfterAnError.module = WriteTemp("korvane-quits-after-an-error.lua", R"(
+HotUpdateScripts = { Program = {} }
+function HotUpdateScripts.Program.RunGame()
+  local frames = 0
+  BattleStateManager.Get().onUpdate = function()
+    frames = frames + 1
+    if frames == 1 then error("once") end
+    Application.Quit()
+  end
+end
+function HotUpdateScripts.Program.QuitGame() end
+)");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunHost(quitsAfterAnError), 1) << "a clean quit does not hide an error that escaped a step";
+    testing::internal::GetCapturedStderr();
+
+    LaunchOptions noEntry = Sample();
+    noEntry.module = WriteTemp("korvane-no-entry.lua", "Program = { RunGame = function() end }\n");
+    noEntry.frames = 2;
+    testing::internal::CaptureStderr();
+    RunHost(noEntry);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("defines no function HotUpdateScripts.Program.RunGame: nothing of it runs"), std::string::npos)
+        << said;
 }
 
 }  // namespace

@@ -129,18 +129,77 @@ TEST_F(RootFixture, FailedLoadsSayWhyAndRetryOnceWithoutSymbols) {
     EXPECT_FALSE(InitKorvane::GetSuccess());
     EXPECT_FALSE(root.usePdb);
     const auto lines = errors.Lines();
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0].text.rfind("加载热更DLL错误：\n", 0), 0u);
     EXPECT_EQ(lines[1].text.rfind("PDB不可用", 0), 0u);
     EXPECT_EQ(lines[2].text.rfind("加载热更DLL错误：\n", 0), 0u);
     EXPECT_EQ(lines[3].text.rfind("加载热更DLL失败", 0), 0u);
+    // The project's own line speaks of a missing file; the next one says what was really wrong.
+    EXPECT_EQ(lines[4].text, (m_project / InitKorvane::DLLPath).string() +
+                                 " was read but did not load: HotUpdateScripts:1: syntax error near 'is'");
     EXPECT_TRUE(InitKorvane::GetAppdomain()) << "a failed load leaves its domain";
 
     fs::remove(m_project / InitKorvane::DLLPath);
     errors.Clear();
     root.Load();
-    ASSERT_EQ(errors.Lines().size(), 1u);
+    ASSERT_EQ(errors.Lines().size(), 2u);
     EXPECT_EQ(errors.Lines()[0].text, "DLL文件不存在");
+    EXPECT_EQ(errors.Lines()[1].text, (m_project / InitKorvane::DLLPath).string() +
+                                          ": no script module there, and no Scripts/ folder to join one from");
+
+    HostEnvironment::Current().moduleOverride = "/nonexistent.lua";
+    errors.Clear();
+    root.Load();
+    ASSERT_EQ(errors.Lines().size(), 2u);
+    EXPECT_EQ(errors.Lines()[1].text, "/nonexistent.lua: no such file");
+}
+
+// The project road runs what Scripts/ holds now: a module older than a script is joined again, and
+// a script that does not compile is named with its line, as the project names it.
+TEST_F(RootFixture, ProjectRoadJoinsScriptsNewerThanTheModule) {
+    WriteFile(m_project / "Scripts/Program.lua", kProgram);
+    ErrorLogCapture log;
+    InitKorvane& root = MakeRoot(kKey);
+    root.Load();
+    ASSERT_TRUE(InitKorvane::GetSuccess());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "there is no script module yet: joined Scripts/ into " + (m_project / InitKorvane::DLLPath).string());
+
+    const auto moduleTime = fs::last_write_time(m_project / InitKorvane::DLLPath);
+    WriteFile(m_project / "Scripts/Program.lua",
+              "HotUpdateScripts = { Program = {} }\ncalls = {}\n"
+              "function HotUpdateScripts.Program.RunGame() calls[#calls + 1] = 'the new RunGame' end\n");
+    fs::last_write_time(m_project / "Scripts/Program.lua", moduleTime + std::chrono::seconds(2));
+    log.Clear();
+    root.Load();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.rfind("Scripts/Program.lua is newer than the script module: joined Scripts/", 0), 0u)
+        << log.Lines()[0].text;
+    root.OnHotFixLoaded();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"the new RunGame"});
+
+    WriteFile(m_project / "Scripts/Util.lua", "local x = = 1\n");
+    fs::last_write_time(m_project / "Scripts/Util.lua", moduleTime + std::chrono::seconds(4));
+    log.Clear();
+    root.Load();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "the script module is not run: Scripts/Util.lua is newer than the script module, and Scripts/ cannot "
+              "be joined: Scripts/Util.lua:1: unexpected symbol near '='");
+}
+
+TEST_F(RootFixture, AModuleWithoutItsEntrySaysWhatWasLookedFor) {
+    WriteFile(m_project / InitKorvane::DLLPath, "Program = {}\nfunction Program.RunGame() end\n");
+    ErrorLogCapture log;
+    InitKorvane& root = MakeRoot(kKey);
+    root.Load();
+    ASSERT_TRUE(InitKorvane::GetSuccess());
+    root.OnHotFixLoaded();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, (m_project / InitKorvane::DLLPath).string() +
+                                       " loaded, but defines no function HotUpdateScripts.Program.RunGame: nothing "
+                                       "of it runs");
 }
 
 TEST_F(RootFixture, ModuleKeysAreNeverLogged) {

@@ -21,7 +21,7 @@ TEST(Settings, LaterFilesOverrideFieldByField) {
 TEST(Settings, RefusesWhatItDoesNotKnowAndNamesIt) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"[1, 2]", "not a JSON object"},
-        {"{", "not a JSON object"},
+        {"{", "not JSON: line 1, column 2: syntax error"},
         {R"({"Updater": 3})", "Updater must be an object"},
         {R"({"Updater": {"baseUrl": "x"}})", "unknown setting Updater.baseUrl"},
         {R"({"Nobody": {"key": "x"}})", "unknown setting Nobody.key"},

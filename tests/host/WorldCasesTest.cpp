@@ -13,15 +13,18 @@
 #include "engine/assets/DeclaredScript.h"
 #include "engine/assets/FileSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/EngineLog.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiTypes.h"
 #include "host/LoadKiptar.h"
+#include "host/SearchPaths.h"
 #include "script/DeclaredScriptBinder.h"
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
+#include "support/DocBlocks.h"
 #include "support/LuaCases.h"
 #include "support/WorldHelpers.h"
 #include "ui/GuiManager.h"
@@ -45,6 +48,28 @@ namespace {
 const std::filesystem::path kFolder = std::filesystem::path(KORVANE_SOURCE_DIR) / "tests/host/world";
 
 struct WorldTestStatics {};
+
+// A guide's examples run in order as one case, so that a later one may use what an earlier one
+// made. Every other line of the guide becomes an empty line, so that an error's line number is
+// the guide's own.
+std::string GuideChunk(const std::string& a_guide, const std::string& a_name, int& a_examples) {
+    std::istringstream guide(test::ReadDocument(a_guide));
+    std::string chunk = "case('the examples of " + a_name + "', function()";
+    std::string line;
+    bool inExample = false;
+    a_examples = 0;
+    std::getline(guide, line);
+    while (std::getline(guide, line)) {
+        chunk += "\n";
+        if (line.starts_with("```")) {
+            inExample = line == "```lua";
+            a_examples += inExample ? 1 : 0;
+        } else if (inExample) {
+            chunk += line;
+        }
+    }
+    return chunk + " end)\n";
+}
 
 class LivingWorld {
 protected:
@@ -81,6 +106,29 @@ protected:
         Camera::SetScreenSize({0, 0});
         DeclaredScript::SetBinder(nullptr);
         std::filesystem::remove_all(m_root);
+    }
+
+    AssetLoader& Loader() { return *m_loader; }
+    const ErrorLogCapture& Log() const { return m_log; }
+
+    void Write(const std::string& a_path, const std::string& a_text) {
+        std::filesystem::create_directories((m_root / a_path).parent_path());
+        std::ofstream(m_root / a_path, std::ios::binary) << a_text;
+    }
+
+    /// Runs a guide's Lua examples as one case, in a domain bound as `Bind` binds it.
+    void RunGuide(const std::string& a_guide, const std::string& a_name, int a_atLeast) {
+        int examples = 0;
+        const std::string chunk = GuideChunk(a_guide, a_name, examples);
+        ASSERT_GE(examples, a_atLeast) << a_guide;
+        const auto file = std::filesystem::temp_directory_path() /
+                          ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                           std::filesystem::path(a_guide).stem().string() + ".lua");
+        std::ofstream(file, std::ios::binary) << chunk;
+        ScriptDomain domain;
+        Bind(domain);
+        test::RunLuaCases(domain, file, a_guide);
+        std::filesystem::remove(file);
     }
 
     void Bind(ScriptDomain& a_domain) {
@@ -146,34 +194,56 @@ protected:
     ScriptingGuide() : LivingWorld("guide") {}
 };
 
-// The guide's examples run in order as one case, so that a later one may use what an earlier one
-// made. Every other line of the guide becomes an empty line, so that an error's line number is
-// the guide's own.
 TEST_F(ScriptingGuide, EveryExampleRuns) {
-    std::istringstream guide(test::ReadTextFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "docs/scripting.md"));
-    std::string chunk = "case('the examples of the scripting guide', function()";
-    std::string line;
-    bool inExample = false;
-    int examples = 0;
-    std::getline(guide, line);
-    while (std::getline(guide, line)) {
-        chunk += "\n";
-        if (line.starts_with("```")) {
-            inExample = line == "```lua";
-            examples += inExample ? 1 : 0;
-        } else if (inExample) {
-            chunk += line;
-        }
+    RunGuide("docs/scripting.md", "the scripting guide", 4);
+}
+
+class ScreensGuide : public LivingWorld, public testing::Test {
+protected:
+    // As a project's Assets folder: the files under HotUpdateResources/, found as the host finds them,
+    // fonts and pictures included.
+    ScreensGuide() : LivingWorld("screens") {
+        RegisterScrollViewTypes();
+        Loader().SetSearchPaths(ProjectSearchPaths());
+        RegisterRenderAssets(Loader());
     }
-    chunk += " end)\n";
-    ASSERT_GT(examples, 3);
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("korvane-guide-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".lua");
-    std::ofstream(file, std::ios::binary) << chunk;
-    ScriptDomain domain;
-    Bind(domain);
-    test::RunLuaCases(domain, file, "docs/scripting.md");
-    std::filesystem::remove(file);
+    ~ScreensGuide() override { SetRenderAssetLoader(nullptr); }
+};
+
+// The screens guide's templates, timelines and clips are the files its captions name, in order; its
+// Lua then runs against them as one case.
+TEST_F(ScreensGuide, EveryTemplateLoadsAndEveryExampleRuns) {
+    std::vector<std::string> pending;
+    int files = 0;
+    for (const test::DocBlock& block : test::DocBlocks(test::ReadDocument("docs/screens.md"))) {
+        if (!block.caption.empty()) {
+            pending.clear();
+            // Each `Folder/Name.kind` in backticks names the next block's file.
+            for (std::size_t open = block.caption.find('`'); open != std::string::npos;
+                 open = block.caption.find('`', open + 1)) {
+                const std::size_t close = block.caption.find('`', open + 1);
+                if (close == std::string::npos)
+                    break;
+                const std::string quoted = block.caption.substr(open + 1, close - open - 1);
+                if (quoted.find('/') != std::string::npos &&
+                    (quoted.ends_with(".template") || quoted.ends_with(".anim") || quoted.ends_with(".timeline") ||
+                     quoted.ends_with(".font")))
+                    pending.push_back(quoted);
+                open = close;
+            }
+        }
+        if (block.language != "json")
+            continue;
+        ASSERT_FALSE(pending.empty()) << "docs/screens.md:" << block.line << ": a block with no file named before it";
+        Write("HotUpdateResources/" + pending.front(), block.text);
+        pending.erase(pending.begin());
+        ++files;
+    }
+    ASSERT_GT(files, 6);
+    RunGuide("docs/screens.md", "the screens guide", 6);
+    // Each template, font and timeline loads as it stands, and no widget misses what it names.
+    for (const ErrorLogCapture::Line& line : Log().Lines())
+        ADD_FAILURE() << line.text;
 }
 
 }  // namespace

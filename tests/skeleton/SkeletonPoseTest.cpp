@@ -119,7 +119,7 @@ TEST(SkeletonPose, DamagedFilesAreErrorsThatNameTheFileAndThePlace) {
         std::string bytes;
         std::string expected;
     } cases[] = {
-        {"{ \"bones\": [", "Skeletons/bad.skeleton: not a JSON object"},
+        {"{ \"bones\": [", "Skeletons/bad.skeleton: not JSON: line 1, column 13: syntax error"},
         {R"({"bones": []})", "Skeletons/bad.skeleton: bones: expected a list of at least one bone"},
         {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "bones[0].parent: no bone named \"b\""},
         {"{" + bones + R"(, "slots": [{"name": "s", "bone": "ghost"}]})", "slots[0].bone: no bone named \"ghost\""},

@@ -67,7 +67,7 @@ TEST(FontAsset, ErrorsNameTheAssetAndTheFontFile) {
         {"no face of that number",
          {{"Fonts/A.font", R"({"file": "wqy-microhei.ttc", "face": 7})"}},
          {"Fonts/A.font:", "wqy-microhei.ttc"}},
-        {"no JSON", {{"Fonts/A.font", "file = x"}}, {"Fonts/A.font: not a JSON object"}},
+        {"no JSON", {{"Fonts/A.font", "file = x"}}, {"Fonts/A.font: not JSON: line 1, column 2: syntax error"}},
         {"no file named", {{"Fonts/A.font", R"({"face": 0})"}}, {"Fonts/A.font: file:"}},
         {"unknown key", {{"Fonts/A.font", R"({"file": "a.ttf", "size": 12})"}}, {"Fonts/A.font: size: unknown key"}},
     };

@@ -121,6 +121,7 @@ TEST_F(TextGraphic, AMissingFontIsAnErrorNamingItAndTheTextDrawsNothing) {
     EngineLog::SetErrorSink(nullptr);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.back().find("Fonts/Missing"), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("/Label: Text.font: "), std::string::npos) << "who asked: " << errors.back();
     EXPECT_EQ(ink.count, 0);
     EXPECT_EQ(text->GetPreferredWidth(), 0.0f);
 }

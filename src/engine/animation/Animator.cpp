@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/EngineLog.h"
+#include "engine/scene/FieldOwner.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -45,8 +46,9 @@ void Animator::SetControllerPath(std::string a_path) {
             if (const AnimatorController* loaded = request->GetAsset<AnimatorController>())
                 controller = std::shared_ptr<const AnimatorController>(request, loaded);
             else
-                EngineLog::Error(request->GetError().empty() ? a_path + ": not an animator controller"
-                                                             : request->GetError());
+                EngineLog::Error(
+                    FieldOwner(*this, "runtimeAnimatorController") + ": " +
+                    (request->GetError().empty() ? a_path + ": not an animator controller" : request->GetError()));
         } else {
             EngineLog::Error(a_path + ": no asset loader to load the animator controller with");
         }

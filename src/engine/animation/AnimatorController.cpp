@@ -1,4 +1,5 @@
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/JsonObject.h"
 
 #include <cmath>
 
@@ -64,9 +65,10 @@ int AnimatorStringToHash(std::string_view a_name) {
 
 std::unique_ptr<AnimatorController> AnimatorController::Parse(const std::string& a_path, std::string_view a_bytes,
                                                               AssetLoader& a_loader) {
-    const json parsed = json::parse(a_bytes, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const json parsed = ParseJsonObject(a_bytes, why);
+    if (parsed.is_null())
+        throw AssetError(a_path + ": " + why);
     auto controller = std::make_unique<AnimatorController>();
     controller->SetPath(a_path);
     controller->SetName(a_path);

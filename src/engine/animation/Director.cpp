@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/scene/EngineLog.h"
+#include "engine/scene/FieldOwner.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TypeRegistry.h"
 #include "engine/scene/World.h"
@@ -52,7 +53,9 @@ void PlayableDirector::SetPlayableAssetPath(std::string a_path) {
             if (const TimelineAsset* loaded = request->GetAsset<TimelineAsset>())
                 timeline = std::shared_ptr<const TimelineAsset>(request, loaded);
             else
-                EngineLog::Error(request->GetError().empty() ? m_assetPath + ": not a timeline" : request->GetError());
+                EngineLog::Error(
+                    FieldOwner(*this, "playableAsset") + ": " +
+                    (request->GetError().empty() ? m_assetPath + ": not a timeline" : request->GetError()));
         } else {
             EngineLog::Error(m_assetPath + ": no asset loader to load the timeline with");
         }

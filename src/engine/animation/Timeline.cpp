@@ -1,4 +1,5 @@
 #include "engine/animation/Timeline.h"
+#include "engine/assets/JsonObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,9 +73,10 @@ TimelineTrack ParseTrack(const json& a_json, const std::string& a_where, AssetLo
 
 std::unique_ptr<TimelineAsset> TimelineAsset::Parse(const std::string& a_path, std::string_view a_bytes,
                                                     AssetLoader& a_loader) {
-    const json parsed = json::parse(a_bytes, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const json parsed = ParseJsonObject(a_bytes, why);
+    if (parsed.is_null())
+        throw AssetError(a_path + ": " + why);
     auto timeline = std::make_unique<TimelineAsset>();
     timeline->SetPath(a_path);
     timeline->SetName(a_path);

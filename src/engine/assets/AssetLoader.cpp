@@ -180,7 +180,10 @@ std::shared_ptr<AssetRequest> AssetLoader::Load(const std::string& a_path, const
     entry.done = true;
     const auto kind = state.kinds.find(a_kind);
     if (kind == state.kinds.end()) {
-        entry.error = "unknown asset kind " + a_kind + " for " + a_path;
+        std::string kinds;
+        for (const auto& [name, known] : state.kinds)
+            kinds += (kinds.empty() ? "" : ", ") + name;
+        entry.error = "unknown asset kind " + a_kind + " for " + a_path + "; the kinds are " + kinds;
         return request;
     }
     const std::string file = Resolve(a_path, a_kind);

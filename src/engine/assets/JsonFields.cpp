@@ -1,4 +1,5 @@
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/JsonObject.h"
 
 #include "engine/scene/TypeRegistry.h"
 
@@ -127,9 +128,10 @@ FieldValue FieldFromJson(const nlohmann::json& a_value, const FieldShape& a_shap
 }
 
 std::unique_ptr<Asset> LoadDataAsset(const std::string& a_path, const std::string& a_bytes) {
-    const nlohmann::json root = nlohmann::json::parse(a_bytes, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const nlohmann::json root = ParseJsonObject(a_bytes, why);
+    if (root.is_null())
+        throw AssetError(a_path + ": " + why);
     if (!root.contains("type") || !root["type"].is_string())
         throw AssetError(a_path + ": type: missing");
     const std::string typeName = root["type"].get<std::string>();

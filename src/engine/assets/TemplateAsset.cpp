@@ -1,4 +1,5 @@
 #include "engine/assets/TemplateAsset.h"
+#include "engine/assets/JsonObject.h"
 
 #include <functional>
 #include <map>
@@ -96,9 +97,10 @@ TemplateAsset::~TemplateAsset() = default;
 
 std::unique_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& a_path, const std::string& a_bytes,
                                                     AssetLoader& a_loader, EForm a_form) {
-    const nlohmann::json root = nlohmann::json::parse(a_bytes, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const nlohmann::json root = ParseJsonObject(a_bytes, why);
+    if (root.is_null())
+        throw AssetError(a_path + ": " + why);
     auto result = std::unique_ptr<TemplateAsset>(new TemplateAsset());
     result->m_file = a_path;
     std::map<std::string, int> ids;

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/EngineLog.h"
+#include "engine/scene/FieldOwner.h"
 #include "engine/scene/Type.h"
 #include "engine/scene/World.h"
 
@@ -39,7 +40,8 @@ void AudioSource::SetClipPath(std::string a_path) {
     }
     std::shared_ptr<AssetRequest> request = loader->Load(m_clipPath, AudioClip::kAssetKind);
     if (!request->GetAsset<AudioClip>()) {
-        EngineLog::Error(request->GetError().empty() ? m_clipPath + ": not a sound" : request->GetError());
+        EngineLog::Error(FieldOwner(*this, "clip") + ": " +
+                         (request->GetError().empty() ? m_clipPath + ": not a sound" : request->GetError()));
         return;
     }
     m_clip = std::move(request);

@@ -1,4 +1,5 @@
 #include "engine/render/RenderAssets.h"
+#include "engine/assets/JsonObject.h"
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Camera.h"
@@ -17,9 +18,10 @@ namespace {
 using Json = nlohmann::json;
 
 Json ParseJson(const std::string& a_path, const std::string& a_bytes) {
-    Json json = Json::parse(a_bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    Json json = ParseJsonObject(a_bytes, why);
+    if (json.is_null())
+        throw AssetError(a_path + ": " + why);
     return json;
 }
 

@@ -27,7 +27,7 @@ void SetRenderAssetLoader(AssetLoader* a_loader) {
     g_loader = a_loader;
 }
 
-std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who) {
+std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, std::string_view a_who) {
     if (!g_loader) {
         EngineLog::Error(std::string(a_who) + ": no asset loader to load " + a_path + " with");
         return nullptr;

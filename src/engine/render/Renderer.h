@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane {
@@ -168,8 +169,8 @@ std::shared_ptr<Mesh> LoadMeshPath(const std::string& a_path, std::shared_ptr<As
 /// picture), keeping its request in `a_request`; null and logged, naming the file, when it fails.
 std::shared_ptr<Sprite> LoadSpritePath(const std::string& a_path, std::shared_ptr<AssetRequest>& a_request,
                                        const char* a_who);
-/// Loads an asset of a kind through the renderer's loader; null (and logged) when it fails.
-std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, const char* a_who);
+/// Loads an asset of a kind through the renderer's loader; null (and logged, after `a_who`) when it fails.
+std::shared_ptr<AssetRequest> LoadRenderAsset(const std::string& a_path, const char* a_kind, std::string_view a_who);
 /// The loader that components resolve their paths with; `RegisterRenderAssets` sets it.
 void SetRenderAssetLoader(class AssetLoader* a_loader);
 

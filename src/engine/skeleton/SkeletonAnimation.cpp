@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/scene/FieldOwner.h"
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/assets/AssetLoader.h"
@@ -31,7 +32,7 @@ void SkeletonAnimation::SetSkeletonDataPath(std::string a_path) {
     m_dataPath = std::move(a_path);
     std::shared_ptr<AssetRequest> request;
     if (!m_dataPath.empty())
-        request = LoadRenderAsset(m_dataPath, SkeletonDataAsset::kAssetKind, "SkeletonAnimation");
+        request = LoadRenderAsset(m_dataPath, SkeletonDataAsset::kAssetKind, FieldOwner(*this, "skeletonData"));
     const SkeletonDataAsset* asset = request ? request->GetAsset<SkeletonDataAsset>() : nullptr;
     const std::string path = m_dataPath;
     SetSkeletonData(asset ? asset->data : nullptr, asset ? asset->material : nullptr);

@@ -1,4 +1,5 @@
 #include "engine/skeleton/SkeletonDataAsset.h"
+#include "engine/assets/JsonObject.h"
 
 #include <cmath>
 #include <limits>
@@ -440,9 +441,10 @@ std::unique_ptr<SkeletonDataAsset> SkeletonDataAsset::Parse(const std::string& a
     if (a_bytes.size() > kMaxFileSize)
         throw AssetError(a_path + ": larger than the " + std::to_string(kMaxFileSize >> 20) +
                          " MiB a skeleton may have");
-    const Json root = Json::parse(a_bytes, nullptr, false);
-    if (root.is_discarded() || !root.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const Json root = ParseJsonObject(a_bytes, why);
+    if (root.is_null())
+        throw AssetError(a_path + ": " + why);
     auto asset = std::make_unique<SkeletonDataAsset>();
     const SpriteAtlasAsset* atlas = nullptr;
     if (root.contains("atlas")) {

@@ -1,4 +1,5 @@
 #include "engine/text/Font.h"
+#include "engine/assets/JsonObject.h"
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/text/FontLocator.h"
@@ -60,9 +61,10 @@ std::optional<FoundFile> FindFontFile(const std::string& a_assetPath, const std:
 }
 
 std::unique_ptr<Font> ParseFontAsset(const std::string& a_path, const std::string& a_json, AssetLoader& a_loader) {
-    const nlohmann::json json = nlohmann::json::parse(a_json, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
-        throw AssetError(a_path + ": not a JSON object");
+    std::string why;
+    const nlohmann::json json = ParseJsonObject(a_json, why);
+    if (json.is_null())
+        throw AssetError(a_path + ": " + why);
     for (const auto& [key, value] : json.items())
         if (key != "file" && key != "face")
             throw AssetError(a_path + ": " + key + ": unknown key; a font asset has \"file\" and \"face\"");

@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/scene/FieldOwner.h"
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/RenderAssets.h"
@@ -49,8 +50,9 @@ void Graphic::SetTint(const Color& a_tint) {
 
 void Graphic::SetMaterialPath(std::string a_path) {
     m_materialPath = std::move(a_path);
-    m_materialRequest =
-        m_materialPath.empty() ? nullptr : LoadRenderAsset(m_materialPath, MaterialAsset::kAssetKind, kTypeName);
+    m_materialRequest = m_materialPath.empty()
+                            ? nullptr
+                            : LoadRenderAsset(m_materialPath, MaterialAsset::kAssetKind, FieldOwner(*this, "material"));
     m_material = m_materialRequest ? m_materialRequest->GetAsset<MaterialAsset>()->material : nullptr;
     SetMaterialDirty();
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/RawImage.h"
+#include "engine/scene/FieldOwner.h"
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/RenderAssets.h"
@@ -23,7 +24,9 @@ void RawImage::SetTexture(std::shared_ptr<Texture> a_texture) {
 
 void RawImage::SetTexturePath(std::string a_path) {
     m_texturePath = std::move(a_path);
-    m_request = m_texturePath.empty() ? nullptr : LoadRenderAsset(m_texturePath, TextureAsset::kAssetKind, kTypeName);
+    m_request = m_texturePath.empty()
+                    ? nullptr
+                    : LoadRenderAsset(m_texturePath, TextureAsset::kAssetKind, FieldOwner(*this, "texture"));
     m_texture = m_request ? m_request->GetAsset<TextureAsset>()->texture : nullptr;
     SetAllDirty();
 }

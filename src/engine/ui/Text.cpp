@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "engine/scene/FieldOwner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,8 @@ void Text::SetText(std::string a_text) {
 void Text::SetFontPath(std::string a_path) {
     WatchAtlas(nullptr);
     m_fontPath = std::move(a_path);
-    m_fontRequest = m_fontPath.empty() ? nullptr : LoadRenderAsset(m_fontPath, Font::kAssetKind, kTypeName);
+    m_fontRequest =
+        m_fontPath.empty() ? nullptr : LoadRenderAsset(m_fontPath, Font::kAssetKind, FieldOwner(*this, "font"));
     SetAllDirty();
 }
 

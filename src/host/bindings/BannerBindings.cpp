@@ -13,13 +13,16 @@ void BindTabPage(ScriptDomain& a_domain) {
     using T = GuiTabPage;
     a_domain.Class<GuiTabPage, GuiControl>("GuiTabPage")
         .Property("OnVisible", nullptr, &T::SetOnVisible)
+        .Note("Gets (tab look, index from 0, 1 when it is the selected tab and else 0) as each tab gets its look.")
         .Property("OnSelectChange", nullptr, &T::SetOnSelectChange)
+        .Note("Gets the newly selected index.")
         .Property("SelectIndex", &T::GetSelectIndex)
         .Property("SelectIndexs", [](const T& a_page) { return a_page.GetSelectIndexs(); })
         .Property("LayoutType", &T::GetLayoutType, &T::SetLayoutType)
         .Field("m_bMultiSelect", &T::m_bMultiSelect)
         .Method("Setup", static_cast<void (T::*)(int, const std::vector<int>&)>(&T::Setup))
         .Method("Setup", static_cast<void (T::*)(int, int)>(&T::Setup))
+        .Note("(count, selected index): makes the tabs anew.")
         .Method("Refresh", &T::Refresh)
         .Method("SelectElement", &T::SelectElement)
         .Method("SelectElements", &T::SelectElements)
@@ -53,7 +56,11 @@ void BindBanner(ScriptDomain& a_domain) {
     using B = GuiBannerScrollView;
     a_domain.Class<GuiBannerScrollView, GuiControl>("GuiBannerScrollView")
         .Property("OnSelect", nullptr, &B::SetOnSelect)
+        .Note(
+            "Gets (the banner's screen, the centred index, the banner's `m_nID`), in the frame after the centre "
+            "changes.")
         .Property("OnVisible", nullptr, &B::SetOnVisible)
+        .Note("Gets (item, index from 0, extra) as `SetCount` makes each item.")
         .Property("CurCenterChildItem", &B::GetCurCenterChildItem)
         .Property("CurCenterChildIndex", &B::GetCurCenterChildIndex)
         .Field("Dir", &B::Dir)
@@ -66,6 +73,7 @@ void BindBanner(ScriptDomain& a_domain) {
         .Field("OtherChildScale", &B::OtherChildScale)
         .Method("SetCount", &B::SetCount)
         .Method("SetCenterChild", &B::SetCenterChild)
+        .Note("Glides to the item of that index, from 0; an index outside the items changes nothing.")
         .Method("GetChildItemWidth", &B::GetChildItemWidth)
         .Method("GetChildItemHeight", &B::GetChildItemHeight)
         .Method("MaskCheck", &B::MaskCheck)

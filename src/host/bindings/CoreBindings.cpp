@@ -105,10 +105,14 @@ void BindEvents(ScriptDomain& a_domain) {
         .Method("DefineEvent", &EventSystem::DefineEvent)
         .Method("GetEventName", &EventSystem::GetEventName)
         .Method("RegisterEventHandler", &EventSystem::RegisterEventHandler)
+        .Note("The handler gets the `Event`; the same function given to `UnRegisterEventHandler` removes it.")
         .Method("UnRegisterEventHandler", &EventSystem::UnRegisterEventHandler)
         .Method("UnRegisterEventHandlers", &EventSystem::UnRegisterEventHandlers)
         .Property("CurrentMaxEventID", &EventSystem::GetCurrentMaxEventID)
         .Method("SendEvent", static_cast<void (EventSystem::*)(int, int)>(&EventSystem::SendEvent))
+        .Note(
+            "Queued: the handlers run at the event system's next tick, at the start of the next frame. An integer "
+            "arrives as the event's `intParam`, a text as `stringParam`, objects as `varParam1` to `varParam4`.")
         .Method("SendEvent", static_cast<void (EventSystem::*)(int, std::string_view)>(&EventSystem::SendEvent))
         .Method("SendEvent", static_cast<void (EventSystem::*)(int, Any, Any, Any, Any)>(&EventSystem::SendEvent))
         .Method("SendEvent", static_cast<void (EventSystem::*)(std::string_view)>(&EventSystem::SendEvent))
@@ -118,8 +122,10 @@ void BindEvents(ScriptDomain& a_domain) {
         .Method("SendEvent",
                 static_cast<void (EventSystem::*)(std::string_view, Any, Any, Any, Any)>(&EventSystem::SendEvent))
         .Method("SendEventDelay", &EventSystem::SendEventDelay)
+        .Note("(event, frames, object): delivered at the (frames + 1)-th tick after the send.")
         .Method("SendEventImmediate",
                 static_cast<void (EventSystem::*)(int, Any, Any, Any, Any)>(&EventSystem::SendEventImmediate))
+        .Note("The handlers run before it returns.")
         .Method("SendEventImmediate",
                 static_cast<void (EventSystem::*)(std::string_view, Any)>(&EventSystem::SendEventImmediate));
 }
@@ -152,11 +158,17 @@ void BindTimers(ScriptDomain& a_domain) {
     a_domain.Class<TimerManager>("TimerManager")
         .Static("Get", &TimerManager::Get)
         .Method("CreateTimer", &TimerManager::CreateTimer)
+        .Note(
+            "`delay` is seconds of real time, which a paused game or a time scale does not slow; the callback gets the "
+            "timer's id at each firing, `count` times, and a `count` below 1 (0 or -1) never ends. Returns the id, or "
+            "-1 unless `delay` is above 0.")
         .Method("GetTimerFromId", &TimerManager::GetTimerFromId)
         .Method("DestroyTimer", &TimerManager::DestroyTimer)
+        .Note("An unknown id is ignored; a callback may destroy its own timer.")
         .Method("DestroyAllTimers", &TimerManager::DestroyAllTimers)
         .Method("IsTimerValid", &TimerManager::IsTimerValid)
         .Method("AddTimerTime", &TimerManager::AddTimerTime)
+        .Note("Sets the time to the timer's next firing to that many seconds; its period stays.")
         .Method("Tick", &TimerManager::Tick);
 }
 

@@ -64,6 +64,7 @@ void BindGuiManager(ScriptDomain& a_domain) {
         .Constructor<std::string>()
         .Method("LoadGuiObject",
                 static_cast<GuiObject* (GuiScene::*)(const std::string&, const std::string&)>(&GuiScene::LoadGuiObject))
+        .Note("(name, template path): makes the screen once, closed, and gives the same one again after that.")
         .Method("LoadGuiObject", static_cast<GuiObject* (GuiScene::*)(const std::string&)>(&GuiScene::LoadGuiObject))
         .Method("FindGuiObject", &GuiScene::FindGuiObject)
         .Method("UnloadGuiObject", &GuiScene::UnloadGuiObject)
@@ -83,6 +84,9 @@ void BindGuiManager(ScriptDomain& a_domain) {
         .Method("Hide", &GuiScene::Hide)
         .Property("Name", &GuiScene::GetName)
         .Property("onTick", &GuiScene::GetOnTick, &GuiScene::SetOnTick)
+        .Note(
+            "Called each frame after the scene's open screens have ticked, with the elapsed time in whole "
+            "milliseconds, truncated.")
         .Field("emojiIndex", &GuiScene::emojiIndex);
 
     a_domain.Class<GuiManager>("GuiManager")
@@ -112,7 +116,11 @@ void BindGuiObject(ScriptDomain& a_domain) {
         .Method("Initialize", &G::Initialize)
         .Method("Clear", &G::Clear)
         .Method("Show", &G::Show)
+        .Note(
+            "(fade, onOpened): with fade, plays the `fadeInEffect` of `m_guiEffectPlayer` and calls onOpened when it "
+            "ends; without, opens at once and calls it before returning. An open screen calls nothing.")
         .Method("Hide", &G::Hide)
+        .Note("(fade, onClosed): as `Show`, with the `fadeOutEffect`.")
         .Method("isOpen", &G::isOpen)
         .Method("PlayEffect", &G::PlayEffect)
         .Method("PlaybackEffect", &G::PlaybackEffect)
@@ -126,6 +134,9 @@ void BindGuiObject(ScriptDomain& a_domain) {
         .Method("SetSortingOrder", &G::SetSortingOrder)
         .Property("sortingOrder", &G::GetSortingOrderValue, &G::SetSortingOrderValue)
         .Method("GetControl", &G::GetControl)
+        .Note(
+            "The first widget of this screen whose `m_nID` is that number, or nil; the widgets under a nested "
+            "`GuiObject` are that object's.")
         .Method("GetControls", &G::GetControls)
         .Method("CreateSubGui", &G::CreateSubGui)
         .Method("FindGuiObjectByName", &G::FindGuiObjectByName)

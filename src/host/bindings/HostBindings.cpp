@@ -20,6 +20,7 @@ void BindHost(ScriptDomain& a_domain) {
 
     a_domain.Class<Application>("Application")
         .Static("Quit", &Application::Quit)
+        .Note("Ends the run after the current frame, from anywhere, with recorded input still pending or not.")
         .StaticProperty("platform", &Application::GetPlatform)
         .StaticProperty("persistentDataPath", &Application::GetPersistentDataPath);
 }

@@ -159,10 +159,18 @@ void BindLFloat(ScriptDomain& a_domain) {
     a_domain.Value<LFloat>("LFloat")
         .Constructor<>()
         .Constructor<bool, int32_t>()
+        .Note(
+            "The raw value as it is, in thousandths: `LFloat(true, 1500)` is 1.5. The flag is kept and read by "
+            "nothing.")
         .Constructor<bool, int64_t>()
         .Constructor<int32_t>()
+        .Note("A whole number: `LFloat(3)` is 3, raw 3000.")
         .Constructor<int64_t>()
+        .Note(
+            "A whole number past the range of an int, converted as an int64 is: `LFloat(5000000000)` wraps to raw "
+            "658067456.")
         .Constructor<float>()
+        .Note("A Lua float times 1000 in single precision, truncated: `LFloat(0.5)` is raw 500.")
         .Field("_val", &LFloat::_val)
         .Field("_raw", &LFloat::_raw)
         .StaticField("Precision", &LFloat::Precision)
@@ -179,6 +187,7 @@ void BindLFloat(ScriptDomain& a_domain) {
         .StaticField("MaxValue", &LFloat::MaxValue)
         .StaticField("MinValue", &LFloat::MinValue)
         .Static("FromRaw", &LFloat::FromRaw)
+        .Note("The raw value in thousandths, as `LFloat(true, raw)`.")
         // The two implicit conversions: a whole number to an LFloat, an LFloat to its whole part.
         .Static("op_Implicit", [](int32_t a_value) { return LFloat(a_value); })
         .Static("op_Implicit", [](LFloat a_value) { return a_value.ToInt(); })
@@ -188,8 +197,12 @@ void BindLFloat(ScriptDomain& a_domain) {
         .Static("op_Explicit", [](double a_value) { return LFloat(a_value); })
         .Static("op_Explicit", [](LFloat a_value) { return static_cast<int16_t>(a_value); })
         .Method("ToInt", &LFloat::ToInt)
+        .Note("The whole part, truncated toward zero.")
         .Method("ToLong", &LFloat::ToLong)
         .Method("ToFloat", &LFloat::ToFloat)
+        .Note(
+            "The raw value times 0.001 in single precision, so `LFloat(3):ToFloat()` is 3.0000002: for what is drawn, "
+            "never for the battle logic.")
         .Method("ToDouble", &LFloat::ToDouble)
         .Method("Floor", &LFloat::Floor)
         .Method("Ceil", &LFloat::Ceil)
@@ -465,7 +478,11 @@ void BindLVector2(ScriptDomain& a_domain) {
         .StaticField("ROTATE_CW_360", &LVector2::ROTATE_CW_360)
         // A whole number turns by quarter turns (the static form), an LFloat by degrees.
         .Method("Rotate", [](const LVector2& a_v, int32_t a_r) { return LVector2::Rotate(a_v, a_r); })
+        .Note("Quarter turns, exact: 1 turns (x, y) into (y, -x), 2 into (-x, -y), 3 into (-y, x).")
         .Method("Rotate", static_cast<LVector2 (LVector2::*)(LFloat) const>(&LVector2::Rotate))
+        .Note(
+            "Degrees, counter-clockwise, through the factor 0.017 and the sine tables: (1, 0) turned by 90 is (0.041, "
+            "0.999).")
         .Static("Min", static_cast<LVector2 (*)(const LVector2&, const LVector2&)>(&LVector2::Min))
         .Static("Max", static_cast<LVector2 (*)(const LVector2&, const LVector2&)>(&LVector2::Max))
         .Method("Normalize", &LVector2::Normalize)

@@ -466,9 +466,13 @@ void BindSerializer(ScriptDomain& a_domain) {
         .Method("ClearProtoPool", &ProtoBufSerializer::ClearProtoPool)
         .Static("Serialize", [](MemoryStream& a_dest,
                                 const MessageRef& a_instance) { ProtoBufSerializer::Serialize(a_dest, a_instance); })
-        .Static("Deserialize", [](MemoryStream& a_source, const MessageClass& a_type, int a_length) {
-            return ProtoBufSerializer::Deserialize(a_source, *a_type.type, a_length);
-        });
+        .Static("Deserialize",
+                [](MemoryStream& a_source, const MessageClass& a_type, int a_length) {
+                    return ProtoBufSerializer::Deserialize(a_source, *a_type.type, a_length);
+                })
+        .Note(
+            "(stream, message type such as `Pb.LoginRsp`, length): reads that many bytes from the stream's position "
+            "into a new message.");
 
     a_domain.Class<NetPacket>("NetPacket")
         .Static("DeserializeBroadcastFrameDataRsp",

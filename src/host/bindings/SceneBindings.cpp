@@ -438,6 +438,9 @@ void BindServicesOfTheEngine(ScriptDomain& a_domain) {
     a_domain.Class<AssetStatics>("Assets")
         .Static("Load", [loader](const std::string& a_path,
                                  const std::string& a_kind) { return loader()->Load(a_path, a_kind); })
+        .Note(
+            "(path without its extension, kind such as `Template`, `TextAsset` or `Sprite`): loads at once; the "
+            "request's `error` says why it failed, and an unknown kind's lists the kinds.")
         .Static("LoadAsync",
                 [loader](const std::string& a_path, const std::string& a_kind,
                          std::optional<Callback<void(std::shared_ptr<AssetRequest>)>> a_done) {

@@ -137,8 +137,14 @@ void BindScrollViews(ScriptDomain& a_domain) {
     using V = GuiScrollView;
     a_domain.Class<V, GuiControl>("GuiScrollView")
         .Method("SetCount", [](V& a_view, int a_count) { a_view.SetCount(a_count, std::nullopt); })
+        .Note(
+            "The number of items; with `m_useOptimized` only those in view get objects. Each object made or reused for "
+            "an index calls `OnVisible`.")
         .Method("SetCount", [](V& a_view, int a_count, const Sizes& a_sizes) { a_view.SetCount(a_count, a_sizes); })
         .Property("OnVisible", nullptr, &V::SetOnVisible)
+        .Note(
+            "Gets (item, index from 0, the list's `UserData.userDataInt` or 0) each time an item object is made or "
+            "reused for an index.")
         .Property("scollRect", &V::GetScollRect)
         .Property("contentSize", &V::GetContentSize)
         .Property("verticalNormalizedPosition", &V::GetVerticalNormalizedPosition, &V::SetVerticalNormalizedPosition)

@@ -82,18 +82,35 @@ void BindSocketManager(ScriptDomain& a_domain) {
                    bool a_bDomainName) {
                     a_manager.ConnectSocket(a_serverType, a_addr.value_or(std::string()), a_port, a_bDomainName);
                 })
+        .Note(
+            "(server type, address, port, whether the address is a host name to resolve): server type 100 is KCP, any "
+            "other TCP. The result comes later to the connect listener; an empty address or a port of 0 or less does "
+            "nothing.")
         .Method("ReconnectSocket", &SocketManager::ReconnectSocket)
+        .Note("Three attempts, at once and then 2 seconds after each failure; the reconnect listener gets the outcome.")
         .Method("RemoveSocket", &SocketManager::RemoveSocket)
         .Method("SendMsg", &SocketManager::SendMsg)
+        .Note(
+            "(server type, command id, message bytes), sent as one frame: the id in 2 bytes and the length in 3, "
+            "little-endian, then the bytes. On TCP, a send before the connection is up fails at once with a Lua "
+            "error (not connected); nothing is kept to send later.")
         .Method("WaitMsg", &SocketManager::WaitMsg)
+        .Note(
+            "(command id, onReply(bytes, length), time-out in seconds, onTimeout(command id)): one reply, with "
+            "`EEventID.WaitServerGuiOpen` raised now and `WaitServerGuiClose` at the end. A time-out of 0 or less "
+            "never fires; refused while the command has a handler.")
         .Method("AddServerPushListener", &SocketManager::AddServerPushListener)
+        .Note(
+            "Every frame of that command, as onReply(bytes, length), until removed; it replaces the command's handler.")
         .Method("UnRegisterMsgHandler", &SocketManager::UnRegisterMsgHandler)
         .Method("CancelWaitMsg", &SocketManager::CancelWaitMsg)
         .Method("RemoveAllMsgHandler", &SocketManager::RemoveAllMsgHandler)
         .Method("UnRegisterMsgHandlers", &SocketManager::UnRegisterMsgHandlers)
         .Method("AddConnectListener", &SocketManager::AddConnectListener)
+        .Note("The listener gets (server type, connected).")
         .Method("AddDisconnectListener", &SocketManager::AddDisconnectListener)
         .Method("AddReconnectListener", &SocketManager::AddReconnectListener)
+        .Note("The listener gets (server type, reconnected) once the attempts have ended.")
         .Method("HandleMsg", &SocketManager::HandleMsg)
         .Method("Tick", &SocketManager::Tick);
 }
@@ -119,10 +136,20 @@ void BindHttp(ScriptDomain& a_domain) {
                         a_manager->Get(std::move(a_url), std::move(a_form), a_enctype, std::move(a_fun));
                 })
         .Method("Get", static_cast<Text>(&HttpManager::Get))
+        .Note(
+            "(url, form, enctype, onReply(text)): a GET with the form as its body; `onReply` is called only for a 2xx "
+            "reply.")
         .Method("Post", static_cast<Encrypted>(&HttpManager::Post))
+        .Note(
+            "(message name, host, port, message bytes, time-out in seconds or 0 for the client's own, onReply(reply "
+            "bytes), onFailed(state, text)): the lobby channel, posted to `http://host:port/` and the name with `_` as "
+            "`/`; `docs/formats.md`, \"The lobby channel\", gives its bytes and the failure states.")
         .Method("Post", static_cast<Text>(&HttpManager::Post))
+        .Note(
+            "(url, form, enctype, onReply(text)): a plain POST of the form; `onReply` is called only for a 2xx reply.")
         .Static("ReplaceSpecificSymbol", &HttpManager::ReplaceSpecificSymbol)
         .Property("accessToken", &HttpManager::GetAccessToken, &HttpManager::SetAccessToken)
+        .Note("Sent as the `Authorization` header exactly as it is, with no scheme word; no header while it is empty.")
         .Property("isHttps", &HttpManager::GetIsHttps, &HttpManager::SetIsHttps)
         .Property("url", &HttpManager::GetUrl);
 

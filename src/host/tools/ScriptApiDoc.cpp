@@ -4,7 +4,11 @@
 #include <map>
 #include <sstream>
 
+#include <google/protobuf/descriptor.h>
+
 #include "host/bindings/Bindings.h"
+#include "host/bindings/MessageValues.h"
+#include "net/MessageType.h"
 #include "script/ScriptDomain.h"
 
 namespace korvane {
@@ -31,6 +35,34 @@ const char* MemberKindName(EMemberKind a_kind) {
     return "";
 }
 
+namespace {
+
+// A field's type as scripts see it: the schema's scalar names, a record by its global.
+std::string FieldType(const google::protobuf::FieldDescriptor& a_field) {
+    if (a_field.message_type())
+        return "Pb." + MessageType::Of(*a_field.message_type()).Name();
+    return a_field.type_name();
+}
+
+std::string MessageSection(const MessageType& a_type) {
+    std::ostringstream section;
+    section << "## Pb." << a_type.Name() << "\n\nA message, `Pb." << a_type.Name()
+            << "()`; each field is read and written under its property name. Field numbers are those of "
+               "the wire.\n\n";
+    for (const ProtoProperty& property : a_type.Properties()) {
+        const google::protobuf::FieldDescriptor& field = *property.field;
+        section << "- `" << property.name << "` field " << field.number() << ": `";
+        if (field.is_repeated())
+            section << "list of " << FieldType(field) << "`" << (property.packed ? ", `nil` while it is empty" : "");
+        else
+            section << FieldType(field) << "`";
+        section << "\n";
+    }
+    return section.str() + "\n";
+}
+
+}  // namespace
+
 std::string WriteScriptApi(const ScriptRegistry& a_registry) {
     // Sections by name, so that the reference reads the same however the bindings were ordered.
     std::map<std::string, std::string> sections;
@@ -46,9 +78,12 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
             section << (info.isValue ? "A value type: copied whenever it crosses." : "A reference type.") << "\n\n";
         if (!info.note.empty())
             section << info.note << "\n\n";
-        for (const MemberInfo& member : info.listed)
+        for (const MemberInfo& member : info.listed) {
             section << "- `" << member.name << "` " << MemberKindName(member.kind) << ": `"
                     << member.Signature(a_registry) << "`\n";
+            if (!member.note.empty())
+                section << "  " << member.note << "\n";
+        }
         sections[info.name] += section.str() + "\n";
     }
     for (const auto& info : a_registry.Enums()) {
@@ -58,6 +93,9 @@ std::string WriteScriptApi(const ScriptRegistry& a_registry) {
             section << "- `" << name << "` = " << value << "\n";
         sections[info.name] += section.str() + "\n";
     }
+    if (a_registry.Find<ScriptMessage>())
+        for (const MessageType* type : MessageType::All())
+            sections["Pb." + type->Name()] += MessageSection(*type);
     std::string text =
         "# Script API\n\nWhat the script module reaches, written from the host's bindings by "
         "`korvane-editor script-api`. Every host type is a global under its bare name, messages under `Pb`.\n\n";

@@ -25,4 +25,7 @@ case("malformed, cyclic and too deeply nested values are errors", function()
   for _ = 1, 1000 do at.next = {} at = at.next end
   expect_error("Json.Encode", function() Json.Encode(deep) end)
   expect_error("Json.Encode", function() Json.Encode({ f = print }) end)
+  local ok, message = pcall(Json.Encode, Pb.LoginReq())
+  assert(not ok and message:find("Json.Encode: a userdata has no JSON form", 1, true), message)
+  assert(not message:find("Json.Encode: Json.Encode", 1, true), "the member is named once: " .. message)
 end)
