@@ -72,6 +72,7 @@ void GuiObject::_SetupCanvas() {
 }
 
 void GuiObject::Clear() {
+    _LeaveFadeList();
     m_guiEffectPlayer.Clear();
     // Taken out first: a widget's clear may reach back into this object.
     std::vector<Handle<GuiControl>> controls;
@@ -89,9 +90,15 @@ void GuiObject::Clear() {
 
 void GuiObject::OnDestroy() {
     // A screen destroyed by other means than its scene must not stay listed as fading.
-    if (m_guiState == EGuiState::FadeIn || m_guiState == EGuiState::FadeOut)
-        if (const std::shared_ptr<GuiScene> scene = m_owner.lock())
-            scene->DeleteFadeInOrOutGuiObject(m_strName);
+    _LeaveFadeList();
+}
+
+void GuiObject::_LeaveFadeList() {
+    if (!m_bFadeListed)
+        return;
+    m_bFadeListed = false;
+    if (const std::shared_ptr<GuiScene> scene = m_owner.lock())
+        scene->DeleteFadeInOrOutGuiObject(m_strName);
 }
 
 void GuiObject::_SetVisible(bool a_bVisible) {
@@ -100,16 +107,19 @@ void GuiObject::_SetVisible(bool a_bVisible) {
 }
 
 void GuiObject::_SetState(EGuiState a_eState) {
-    const bool wasFading = m_guiState == EGuiState::FadeIn || m_guiState == EGuiState::FadeOut;
-    const bool isFading = a_eState == EGuiState::FadeIn || a_eState == EGuiState::FadeOut;
+    // A fade-in ends in `Opened` and a fade-out in `Closed`; the other ways out of a fade are an
+    // open or close at once, which cut it short.
+    const bool fadeEnds = (m_guiState == EGuiState::FadeIn && a_eState == EGuiState::Opened) ||
+                          (m_guiState == EGuiState::FadeOut && a_eState == EGuiState::Closed);
     m_guiState = a_eState;
-    const std::shared_ptr<GuiScene> scene = m_owner.lock();
-    if (!scene)
-        return;
-    if (isFading)
-        scene->AddFadeInOrOutGuiObject(m_strName);
-    else if (wasFading)
-        scene->DeleteFadeInOrOutGuiObject(m_strName);
+    if (a_eState == EGuiState::FadeIn || a_eState == EGuiState::FadeOut) {
+        if (const std::shared_ptr<GuiScene> scene = m_owner.lock()) {
+            scene->AddFadeInOrOutGuiObject(m_strName);
+            m_bFadeListed = true;
+        }
+    } else if (fadeEnds) {
+        _LeaveFadeList();
+    }
 }
 
 void GuiObject::Show(bool a_bPlayFadeInAnim, FinishedCallback a_onFinished) {

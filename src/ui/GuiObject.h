@@ -128,8 +128,13 @@ protected:
 
 private:
     void _SetVisible(bool a_bVisible);
-    /// Every state change passes here, so that the scene's list of fading objects always matches.
+    /// Every state change passes here: a fade that starts lists the name in the scene's fade list,
+    /// and only a fade that runs to its end takes it out again. A fade cut short by an open or close
+    /// at once leaves it listed until a later fade of this object ends, or until the object is let go.
     void _SetState(EGuiState a_eState);
+    /// Takes the name out of the fade list if this object put it there: the object is let go, so no
+    /// later fade of it can end.
+    void _LeaveFadeList();
     void _OpenAtOnce(FinishedCallback a_onFinished);
     void _OnOpenFinished(FinishedCallback a_onFinished);
     void _OnCloseFinished(FinishedCallback a_onFinished);
@@ -142,6 +147,8 @@ private:
     std::vector<Handle<GuiControl>> m_arrGuiControls;
     std::string m_strName;
     EGuiState m_guiState = EGuiState::Invalid;
+    // Whether the name this object listed in its scene's fade list is still there on its account.
+    bool m_bFadeListed = false;
     bool m_bVisible = false;
     Handle<Canvas> m_canvas;
     Handle<GraphicRaycaster> m_raycaster;

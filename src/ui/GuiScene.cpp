@@ -59,19 +59,15 @@ void GuiScene::UnloadGuiObject(const std::string& a_strName) {
         return;
     GuiInfo info = std::move(*found);
     m_listGuiInfos.erase(found);
-    // Its fade, if one was under way, will never end now.
-    DeleteFadeInOrOutGuiObject(a_strName);
+    // Its clear takes its name out of the fade list: no fade of it will end now.
     Release(info);
 }
 
 void GuiScene::Clear() {
     std::vector<GuiInfo> infos;
     infos.swap(m_listGuiInfos);
-    for (GuiInfo& info : infos) {
-        if (const GuiObject* object = info.guiObject.Get())
-            DeleteFadeInOrOutGuiObject(object->GetName());
+    for (GuiInfo& info : infos)
         Release(info);
-    }
 }
 
 int GuiScene::GetMaxOrderInLayer(EGuiLayer a_eGuiLayer) const {

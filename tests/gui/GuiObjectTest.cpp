@@ -144,7 +144,7 @@ TEST_F(ScreenTest, FadesRunThroughTheirStatesAndTheFadeList) {
     EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty());
 }
 
-TEST_F(ScreenTest, AFadeCutShortLeavesTheFadeList) {
+TEST_F(ScreenTest, AFadeCutShortStaysListedUntilALaterFadeEnds) {
     GuiObject* screen = scene->LoadGuiObject("Faded", "UI/Faded");
     screen->Show(false, nullptr);
     int closed = 0;
@@ -152,7 +152,7 @@ TEST_F(ScreenTest, AFadeCutShortLeavesTheFadeList) {
     Step(2);
     screen->Show(false, nullptr);
     EXPECT_EQ(screen->GetState(), EGuiState::Opened);
-    EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty());
+    EXPECT_FALSE(manager->FadeInOrOutGuiObjectListIsEmpty()) << "no fade has ended";
     Step(8);
     EXPECT_EQ(screen->GetState(), EGuiState::Opened) << "the cancelled fade-out never closes it";
     EXPECT_TRUE(screen->GetGameObject()->GetActiveSelf());
@@ -164,11 +164,17 @@ TEST_F(ScreenTest, AFadeCutShortLeavesTheFadeList) {
     screen->Show(true, nullptr);
     EXPECT_EQ(screen->GetState(), EGuiState::FadeIn);
     screen->Hide(false, nullptr);
-    EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty());
-
+    EXPECT_EQ(scene->GetFadeList(), std::vector<std::string>{"Faded"}) << "listed once";
     screen->Show(true, nullptr);
+    Step(6);
+    EXPECT_EQ(screen->GetState(), EGuiState::Opened);
+    EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty()) << "a later fade ran to its end";
+
+    screen->Hide(true, nullptr);
+    screen->Show(false, nullptr);
     scene->UnloadGuiObject("Faded");
-    EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty()) << "an unloaded screen's fade never ends";
+    EXPECT_TRUE(manager->FadeInOrOutGuiObjectListIsEmpty())
+        << "an unloaded screen's fade never ends, nor one it had cut short";
 }
 
 TEST_F(ScreenTest, APlainScreenOpensAndClosesAtOnceWhenAFadeIsAsked) {
