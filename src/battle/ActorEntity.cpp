@@ -429,8 +429,10 @@ bool ActorEntity::IsEffectFinished(int a_nGUID) {
 }
 
 void ActorEntity::UpdateEffects(int a_timeElapsed) {
-    if (m_effectHolder)
-        m_effectHolder->UpdateEffects(a_timeElapsed);
+    // Held for the update: an effect's animation event may run a script that disposes or rebuilds
+    // this unit, which lets the holder go.
+    if (const std::shared_ptr<EffectHolderCommon> holder = m_effectHolder)
+        holder->UpdateEffects(a_timeElapsed);
 }
 
 void ActorEntity::SetAnimatorSpeed(float a_speed) {

@@ -192,7 +192,8 @@ private:
     bool m_isPlayer = false;
     bool m_checkDanger = false;
     Handle<GuiObject> m_header;
-    std::unique_ptr<EffectHolderCommon> m_effectHolder;
+    // Shared, so that an update keeps it through an effect's event that disposes this unit.
+    std::shared_ptr<EffectHolderCommon> m_effectHolder;
 };
 
 }  // namespace korvane

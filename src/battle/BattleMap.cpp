@@ -148,8 +148,7 @@ void BattleMap::RemovePlot(int a_id) {
 }
 
 void BattleMap::UpdateGraph(int a_timeElapsed) {
-    if (IEffectHolder* holder = GetEffectHolder())
-        holder->UpdateEffects(a_timeElapsed);
+    UpdateEffects(a_timeElapsed);
 }
 
 IEffectHolder* BattleMap::GetEffectHolder() {
@@ -202,7 +201,10 @@ bool BattleMap::IsEffectFinished(int a_nGUID) {
 }
 
 void BattleMap::UpdateEffects(int a_timeElapsed) {
-    if (IEffectHolder* holder = GetEffectHolder())
+    // Held for the update: an effect's animation event may run a script that destroys this map's
+    // objects, or the map itself, which lets the holder go.
+    Prepare();
+    if (const std::shared_ptr<IEffectHolder> holder = m_effectHolder)
         holder->UpdateEffects(a_timeElapsed);
 }
 

@@ -112,7 +112,8 @@ private:
     Vector3 m_randomPos;
     bool m_bShake = false;
     bool m_bPrepared = false;
-    std::unique_ptr<IEffectHolder> m_effectHolder;
+    // Shared, so that an update keeps it through an effect's event that ends the map's objects.
+    std::shared_ptr<IEffectHolder> m_effectHolder;
     std::minstd_rand m_random{std::random_device{}()};
 };
 

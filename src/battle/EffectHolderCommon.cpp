@@ -133,7 +133,10 @@ int EffectHolderCommon::PlaySpine(const std::string& a_strPath, const Vector3Int
     record->assetObj = std::move(asset);
     m_dictEffectSpine[record->guid] = record;
     record->Init(a_nLoopDuration);
-    record->PlayAnim(a_animate, a_loop, [this](int a_nGUID) { StopEffect(a_nGUID); });
+    record->PlayAnim(a_animate, a_loop, [self = std::weak_ptr<EffectHolderCommon*>(m_self)](int a_nGUID) {
+        if (const std::shared_ptr<EffectHolderCommon*> holder = self.lock())
+            (*holder)->StopEffect(a_nGUID);
+    });
     return record->guid;
 }
 

@@ -78,6 +78,9 @@ private:
     std::map<int, std::shared_ptr<EffectAnimator>> m_dictEffectAnimator;
     std::map<int, std::shared_ptr<EffectImage>> m_dictEffectImage;
     std::map<int, std::shared_ptr<EffectSpine>> m_dictEffectSpine;
+    // What a skeletal effect's completion reaches this holder through: its state may be held by a
+    // script, and complete, after the holder is gone.
+    std::shared_ptr<EffectHolderCommon*> m_self = std::make_shared<EffectHolderCommon*>(this);
 };
 
 }  // namespace korvane

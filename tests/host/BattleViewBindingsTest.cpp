@@ -4,6 +4,8 @@
 #include "battle/BlockPlot.h"
 #include "battle/GrassManager.h"
 #include "battle/PlotGrass.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/skeleton/SkeletonDataAsset.h"
 #include "engine/ui/UiTypes.h"
 #include "host/bindings/Bindings.h"
 #include "script/ScriptDomain.h"
@@ -40,6 +42,18 @@ protected:
         Template("Battle/indicator", "Indicator");
         Template("Battle/quan", "Ring", R"("children": [{"name": "arrow"}])");
         Template("Battle/shadow", "Shadow");
+        // An effect whose animation calls `OnCue` on its object a tenth of a second in, and a skeletal
+        // one whose swing completes in half a second.
+        RegisterParticleTypes();
+        RegisterSkeletonAssets(loader);
+        files["Anim/cue.controller"] = R"({"layers": [{"states": [{"name": "Cue",
+            "clip": {"length": 0.5, "events": [{"time": 0.1, "method": "OnCue"}]}}]}]})";
+        Template("Effects/cue", "Cue", R"("components": [{"type": "Animator",
+            "fields": {"runtimeAnimatorController": "Anim/cue"}}])");
+        files["Skeletons/swing.skeleton"] = R"({"bones": [{"name": "root"}],
+            "animations": {"swing": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 90}]}}}}})";
+        Template("Effects/swing", "Swing", R"("components": [{"type": "SkeletonAnimation",
+            "fields": {"skeletonData": "Skeletons/swing"}}])");
         // A head-up display: a screen with an image of id 2, under a UI root with its camera.
         RegisterUiTypes();
         RegisterGuiTypes();

@@ -286,3 +286,64 @@ case("a unit faces its direction in the world under a turned actor root, on foot
   unit:Dispose()
   actors.eulerAngles = Vector3(0, 0, 0)
 end)
+
+-- What an effect's animation event or completion may do to the unit or map that plays it: the
+-- holder it is called from is gone, or is busy updating.
+local Cues = ScriptComponent.Class("Cues", {})
+local onCue
+function Cues:OnCue() if onCue then onCue() end end
+
+case("an effect's animation event may dispose its unit or end its map's effects while they update", function()
+  local skin = CombineSkin()
+  skin.skeleton = "Role/hero"
+  local one = Vector3Int(1000, 1000, 1000)
+  local owners = {
+    {"a unit disposed", function(unit) unit:Dispose() end},
+    {"a unit built again", function(unit) unit:Init(skin, true) end},
+    {"a unit's effects cleared", function(unit) unit:ClearEffects() end},
+  }
+  for _, owner in ipairs(owners) do
+    local unit = ActorEntity()
+    unit:Init(skin, true)
+    local ids = {}
+    for i = 1, 3 do
+      ids[i] = unit:PlayAnimator("Effects/cue", "Cue", Vector3Int(0, 0, 0), one, false, 0)
+      assert(ids[i] ~= 0, owner[1] .. ": effect " .. i)
+    end
+    GameObject.Find("Cue"):AddComponent(Cues)
+    local cued = 0
+    onCue = function()
+      cued = cued + 1
+      owner[2](unit)
+      collectgarbage()
+    end
+    unit:UpdateEffects(200)
+    onCue = nil
+    expect_eq(true, cued >= 1, owner[1] .. ": cued")
+    unit:UpdateEffects(200)
+    unit:Dispose()
+  end
+  local map = BattleMap.Instance
+  map:PlayAnimator("Effects/cue", "Cue", Vector3Int(0, 0, 0), one, false, 0)
+  map:PlayAnimator("Effects/cue", "Cue", Vector3Int(0, 0, 0), one, false, 0)
+  GameObject.Find("Cue"):AddComponent(Cues)
+  onCue = function() map:ClearEffects() end
+  map:UpdateEffects(200)
+  onCue = nil
+  map:UpdateEffects(200)
+end)
+
+case("a skeletal effect's state held by the script outlives the unit that played it", function()
+  local skin = CombineSkin()
+  skin.skeleton = "Role/hero"
+  local unit = ActorEntity()
+  unit:Init(skin, true)
+  local id = unit:PlaySpine("Effects/swing", Vector3Int(0, 0, 0), Vector3Int(1000, 1000, 1000), "swing", false, 0)
+  assert(id ~= 0, "the swing plays")
+  local state = GameObject.Find("Swing"):GetComponent(SkeletonAnimation).animationState
+  unit:Dispose()
+  collectgarbage()
+  state:Update(1) -- the swing completes, and the unit that would stop it is gone
+  state:SetAnimation(0, "swing", false)
+  state:Update(1)
+end)
