@@ -16,6 +16,7 @@
 #include "script/MainThreadQueue.h"
 #include "script/ScriptDomain.h"
 #include "script/ScriptError.h"
+#include "support/MemberAccess.h"
 
 namespace korvane {
 namespace {
@@ -89,26 +90,6 @@ function Walk(className, member, kind)
 end
 )lua";
 
-const char* KindOf(EMemberKind a_kind) {
-    switch (a_kind) {
-        case EMemberKind::Constructor:
-            return "constructor";
-        case EMemberKind::Method:
-            return "method";
-        case EMemberKind::Static:
-            return "static";
-        case EMemberKind::Property:
-        case EMemberKind::Field:
-            return "property";
-        case EMemberKind::StaticProperty:
-        case EMemberKind::StaticField:
-            return "static property";
-        case EMemberKind::Operator:
-            return "";
-    }
-    return "";
-}
-
 TEST(BindingWalk, EveryMemberGivesAResultOrAnErrorNamingItForWrongArgumentsAndDestroyedObjects) {
     const auto root = std::filesystem::temp_directory_path() / "korvane-binding-walk";
     std::filesystem::create_directories(root);
@@ -131,7 +112,7 @@ TEST(BindingWalk, EveryMemberGivesAResultOrAnErrorNamingItForWrongArgumentsAndDe
             if (kLeftOutClasses.count(info.name) || info.name.find('<') != std::string::npos)
                 continue;
             for (const MemberInfo& member : info.listed) {
-                const std::string kind = KindOf(member.kind);
+                const std::string kind = test::AccessOf(member.kind);
                 if (kind.empty() || kLeftOutMembers.count(info.name + "." + member.name))
                     continue;
                 const std::string failures = walk(info.name, member.name, kind);

@@ -23,6 +23,7 @@
 #include "net/MessageType.h"
 #include "script/ScriptDomain.h"
 #include "support/LuaCases.h"
+#include "support/MemberAccess.h"
 #include "ui/GuiManager.h"
 
 namespace korvane {
@@ -50,23 +51,6 @@ int ClassOf(lua_State* a_L) {
     return 1;
 }
 
-const char* KindName(EMemberKind a_kind) {
-    switch (a_kind) {
-        case EMemberKind::Method:
-            return "method";
-        case EMemberKind::Static:
-            return "static";
-        case EMemberKind::Property:
-        case EMemberKind::Field:
-            return "property";
-        case EMemberKind::StaticField:
-        case EMemberKind::StaticProperty:
-            return "static property";
-        default:
-            return "other";
-    }
-}
-
 int MembersOf(lua_State* a_L) {
     const std::string name = luaL_checkstring(a_L, 1);
     const ScriptRegistry& registry = script::RegistryOf(a_L);
@@ -79,7 +63,7 @@ int MembersOf(lua_State* a_L) {
             lua_createtable(a_L, 0, 3);
             lua_pushstring(a_L, member.name.c_str());
             lua_setfield(a_L, -2, "name");
-            lua_pushstring(a_L, KindName(member.kind));
+            lua_pushstring(a_L, test::AccessOf(member.kind));
             lua_setfield(a_L, -2, "kind");
             lua_pushstring(a_L, member.Signature(registry).c_str());
             lua_setfield(a_L, -2, "signature");

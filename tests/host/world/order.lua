@@ -20,6 +20,17 @@ WriteResource("UI/Faded.template", [=[{"root": {"name": "Faded", "components": [
 
 local function fading() return not GuiManager.Get():FadeInOrOutGuiObjectListIsEmpty() end
 local function load(scene) return GuiManager.Get():CreateGuiScene(scene or "Order"):LoadGuiObject("Faded", "UI/Faded") end
+
+-- A fade-in just started: still fading, and listed, a frame on (`when` says why it still is), and
+-- open and unlisted once it has run its course.
+local function fadesInToItsEnd(screen, when)
+  RunFrames(1)
+  expect_eq(EGuiState.FadeIn, screen.State)
+  expect_eq(true, fading(), when)
+  RunFrames(5)
+  expect_eq(EGuiState.Opened, screen.State)
+  expect_eq(false, fading())
+end
 local function done() GuiManager.Get():DestroyGuiScene("Order") end
 
 -- Each shape: how the screen starts, the fade that is cut short, the call that cuts it, and the state it is left in.
@@ -82,12 +93,7 @@ case("a screen loaded, unloaded and loaded again in one frame: the new one's fad
   assert(again ~= first, "a new instance")
   again:Show(true, nil)
   expect_eq(true, fading(), "in the frame")
-  RunFrames(1)
-  expect_eq(EGuiState.FadeIn, again.State)
-  expect_eq(true, fading(), "after the old one is destroyed at the end of the frame")
-  RunFrames(5)
-  expect_eq(EGuiState.Opened, again.State)
-  expect_eq(false, fading())
+  fadesInToItsEnd(again, "after the old one is destroyed at the end of the frame")
   done()
 end)
 
@@ -96,12 +102,7 @@ case("a scene destroyed and created again under its name in one frame: its new s
   done()
   local screen = load()
   screen:Show(true, nil)
-  RunFrames(1)
-  expect_eq(EGuiState.FadeIn, screen.State)
-  expect_eq(true, fading(), "a frame later")
-  RunFrames(5)
-  expect_eq(EGuiState.Opened, screen.State)
-  expect_eq(false, fading())
+  fadesInToItsEnd(screen, "a frame later")
   done()
 end)
 
